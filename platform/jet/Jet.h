@@ -1,0 +1,202 @@
+#pragma once
+// The database engine the program speaks to: connections, recordsets and saved queries in the
+// shape the program's data procedures call, over a SQLite file. Jet SQL texts are translated in
+// one place (JetSql), so callers write the dialect unchanged.
+#include <QDate>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace jet {
+
+// The engine's error numbers that callers tell apart.
+namespace errors {
+inline constexpr int kNoCurrentRecord = 3021;
+inline constexpr int kDuplicateKey = 3022;
+inline constexpr int kNotValidPassword = 3031;
+inline constexpr int kDiskOrNetwork = 3043;
+inline constexpr int kPathNotValid = 3044;
+inline constexpr int kCannotOpenFile = 3051;
+inline constexpr int kTooFewParameters = 3061;
+inline constexpr int kUnknownTableOrQuery = 3078;
+inline constexpr int kDatabaseExists = 3204;
+inline constexpr int kItemNotFound = 3265;
+inline constexpr int kExclusivelyLocked = 3356;
+inline constexpr int kTypeMismatch = 3464;
+inline constexpr int kSyntaxError = 3075;
+inline constexpr int kRelationViolated = 3201;
+inline constexpr int kUpdateWithoutEdit = 3020;
+}  // namespace errors
+
+// Every failure of the layer: the engine's number and a Turkish text.
+class Error : public std::exception {
+public:
+    Error(int number, QString text);
+    int number() const { return number_; }
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    int number_;
+    QString text_;
+    std::string utf8_;
+};
+
+// A field value: Null is kept apart from empty text and from 0.
+class Value {
+public:
+    Value() = default;  // Null
+    Value(int v) : data_(static_cast<qint64>(v)) {}
+    Value(qint64 v) : data_(v) {}
+    Value(double v) : data_(v) {}
+    Value(const QString& v) : data_(v) {}
+    Value(const char* v) : data_(QString::fromUtf8(v)) {}
+    Value(const QDate& v) : data_(v) {}
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(data_); }
+    bool isNumber() const;  // whole number or number with decimals
+    bool isText() const { return std::holds_alternative<QString>(data_); }
+    bool isDate() const { return std::holds_alternative<QDate>(data_); }
+
+    // Conversions as the program reads fields. A Null or non-numeric text reads as 0 / empty /
+    // an invalid date; callers that must tell Null apart test isNull() first.
+    qint64 toInteger() const;
+    double toDouble() const;
+    QDate toDate() const;
+    // Text of the value: numbers in plain form with a decimal comma and no grouping ("1234,5"),
+    // dates as dd.MM.yyyy, Null as "".
+    QString toText() const;
+
+    bool operator==(const Value& other) const { return data_ == other.data_; }
+
+private:
+    std::variant<std::monostate, qint64, double, QString, QDate> data_;
+};
+
+enum class RecordsetType { Dynaset, Snapshot, ForwardOnly };
+
+class Connection;
+
+// Rows of one query. A new recordset stands on its first row, or at its end when it has none.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool eof() const;
+    bool bof() const;
+    void moveNext();
+    void moveFirst();
+    void moveLast();
+    // As the engine gives it: a snapshot or dynaset knows its exact count after moveLast();
+    // before that, the rows visited so far (at least 1 when there are rows).
+    int recordCount() const;
+
+    // The value of a field of the current row; no current row fails with 3021, an unknown
+    // field with 3265.
+    Value field(const QString& name) const;
+
+    // Dynasets only: start a new row or change the current one, assign fields, then store.
+    void addNew();
+    void edit();
+    void setField(const QString& name, const Value& value);
+    void update();
+    void close();
+    bool isOpen() const;
+
+    struct Impl;
+    explicit Recordset(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// A saved query of the file: its text, its parameters (bracketed names that are not fields,
+// numbered by first appearance, nested queries' parameters shared by name and counted once).
+class QueryDef {
+public:
+    QueryDef(Connection& connection, QString name);
+    const QString& name() const { return name_; }
+    int parameterCount() const;
+    QString sql() const;
+    void setSql(const QString& sql);
+    // Positions count from 0; a parameter left unset fails with 3061 when the query is opened.
+    void setParameter(int position, const Value& value);
+    Recordset openRecordset(RecordsetType type = RecordsetType::Dynaset);
+
+private:
+    Connection* connection_;
+    QString name_;
+    std::map<int, Value> parameters_;
+};
+
+struct OpenOptions {
+    bool exclusive = false;
+    bool readOnly = false;
+    QString connect;  // ";Pwd=secret" and optional locale parts
+};
+
+// One open database file.
+class Connection {
+public:
+    // Fails with 3044 (no such folder), 3051 (not a database, no permission, damaged),
+    // 3031 (missing or wrong password), 3356 (held exclusively by another connection).
+    static std::unique_ptr<Connection> open(const QString& path, const OpenOptions& options = {});
+    ~Connection();
+    void close();
+
+    // INSERT, UPDATE or DELETE in the dialect; a statement that touches no row is no error.
+    void execute(const QString& sql);
+    Recordset openRecordset(const QString& sqlOrQueryName, RecordsetType type = RecordsetType::Dynaset);
+    QueryDef queryDef(const QString& name);  // unknown name fails with 3265
+    void refreshQueryDefs();
+
+    int relationCount();
+    void deleteRelation(const QString& name);  // unknown name fails with 3265
+    void refreshRelations();
+
+    // The key given to the row most recently inserted through this connection.
+    qint64 lastInsertedKey() const;
+
+    // A quick integrity check of the open file.
+    bool checkIntegrity();
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    explicit Connection(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Writes a compacted copy of the source into a new file that must not exist (3204 when it does),
+// with the password given in the destination locale text. Never fails silently.
+void compactDatabase(const QString& source, const QString& destination, const QString& destinationLocale,
+                     const QString& sourceConnect);
+
+// Makes two or more writes one: rolls back unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+// Literals for SQL texts the program builds: 'text' with every ' doubled, #m/d/yyyy# dates,
+// and a LIKE pattern that matches the given text literally (its *, ?, # and [ enclosed in []).
+QString textLiteral(const QString& value);
+QString dateLiteral(const QDate& date);
+QString likeLiteralText(const QString& value);
+
+}  // namespace jet

@@ -1,0 +1,24 @@
+#pragma once
+// The one regional convention of the whole program: decimal comma, grouping dot and dd.MM.yyyy
+// dates, whatever the host's own locale says (the splash only warns about the host).
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace regional {
+
+inline constexpr QChar kDecimal = u',';
+inline constexpr QChar kGrouping = u'.';
+
+// 1234.5 -> "1.234,50" with two decimals; decimals = 0 gives "1.235". Halves round away from zero.
+QString formatNumber(double value, int decimals = 2);
+
+// Reads a number written the regional way: "1.234,50", "1234,5", ",5", "1," and "-5,00" are
+// numbers; "", ",", "1,2,3" and letters are not. Grouping dots are skipped wherever they stand.
+std::optional<double> parseNumber(const QString& text);
+
+// "05.03.2026" (also "5.3.2026") <-> 5 March 2026.
+QString formatDate(const QDate& date);
+std::optional<QDate> parseDate(const QString& text);
+
+}  // namespace regional

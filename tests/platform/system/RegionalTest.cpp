@@ -1,0 +1,38 @@
+#include "platform/system/Regional.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Regional, FormatsNumbersWithDecimalCommaAndGroupingDot)
+{
+    const struct { double value; int decimals; const char* text; } cases[] = {
+        {1234.5, 2, "1.234,50"}, {0.5, 2, "0,50"}, {0, 2, "0,00"}, {-5, 2, "-5,00"},
+        {1234567.891, 2, "1.234.567,89"}, {2.675, 2, "2,68"}, {1234, 0, "1.234"}, {999.5, 0, "1.000"},
+        {-0.001, 2, "0,00"}, {12.5 + 7.25 + 3, 2, "22,75"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(regional::formatNumber(c.value, c.decimals), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(Regional, ParsesRegionalNumbersAndRefusesTheRest)
+{
+    const struct { const char* text; std::optional<double> value; } cases[] = {
+        {"1.234,50", 1234.5}, {"1234,5", 1234.5}, {",5", 0.5}, {"1,", 1.0}, {"-5,00", -5.0},
+        {"1.234", 1234.0}, {"0", 0.0}, {" 7,5 ", 7.5}, {"", std::nullopt}, {",", std::nullopt},
+        {"1,2,3", std::nullopt}, {"12a", std::nullopt}, {"3,5 MM", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(regional::parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(Regional, FormatsAndParsesDates)
+{
+    EXPECT_EQ(regional::formatDate(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(regional::parseDate(QStringLiteral("05.03.2026")), QDate(2026, 3, 5));
+    EXPECT_EQ(regional::parseDate(QStringLiteral("5.3.2026")), QDate(2026, 3, 5));
+    EXPECT_EQ(regional::parseDate(QStringLiteral("31.02.2026")), std::nullopt);
+    EXPECT_EQ(regional::parseDate(QStringLiteral("2026-03-05")), std::nullopt);
+}
+
+}  // namespace
