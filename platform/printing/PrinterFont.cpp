@@ -1,0 +1,15 @@
+#include "platform/printing/PrinterFont.h"
+
+#include <QFontDatabase>
+
+namespace printing {
+
+QString printableFace(const QString& asked)
+{
+    if (!asked.isEmpty() && QFontDatabase::hasFamily(asked)) return asked;
+    const QString fallback = QString::fromLatin1(kFallbackFace);
+    if (QFontDatabase::hasFamily(fallback)) return fallback;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+}  // namespace printing

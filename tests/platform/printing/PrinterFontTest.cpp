@@ -1,0 +1,20 @@
+#include "platform/printing/PrinterFont.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrinterFont, MissingFacesFallBackToOneWithTurkishLetters)
+{
+    const struct { const char* asked; const char* used; } cases[] = {
+        {"Arial Tur", "DejaVu Sans"},
+        {"Yok Böyle Bir Yazı Tipi", "DejaVu Sans"},
+        {"", "DejaVu Sans"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"DejaVu Sans", "DejaVu Sans"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printing::printableFace(QString::fromUtf8(c.asked)), QString::fromUtf8(c.used)) << c.asked;
+}
+
+}  // namespace
