@@ -1,0 +1,50 @@
+#pragma once
+// The canvas over a real printer or a PDF file. The document starts with the first output and
+// goes to the printer (or is written to the file) at endDocument(); a canvas can print one
+// document after another.
+#include "platform/printing/Canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+namespace printing {
+
+class PainterCanvas : public Canvas {
+public:
+    // Prints on `printer` as it is set up (device, paper, margins); the printable area is its page.
+    explicit PainterCanvas(std::unique_ptr<QPrinter> printer);
+    // A document not yet ended when the canvas goes away is still handed to the printer.
+    ~PainterCanvas() override;
+
+    // An A4 PDF file at `path` with the printable area of the sheet constants; the folder is made
+    // when missing.
+    static std::unique_ptr<PainterCanvas> toPdfFile(const QString& path);
+
+    double pageWidth() const override;
+    double pageHeight() const override;
+
+protected:
+    QString availableFace(const QString& asked) const override;
+    double measureWidth(const Font& font, const QString& text) const override;
+    double measureLineHeight(const Font& font) const override;
+    void drawText(double x, double y, const Font& font, const QString& text) override;
+    void drawSegment(double x1, double y1, double x2, double y2) override;
+    void startPage() override;
+    void finishDocument() override;
+
+private:
+    QFont toQFont(const Font& font) const;
+    double toDots(double mm) const;
+    double toMillimetres(double dots) const;
+    // The painter of the document in progress; the first call starts the document.
+    QPainter& painter();
+    QString printerLabel() const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+};
+
+}  // namespace printing
