@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPen>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace printing {
 
@@ -40,6 +41,15 @@ std::unique_ptr<PainterCanvas> PainterCanvas::toPdfFile(const QString& path)
                                        QMarginsF(kSheetBorder, kSheetBorder, kSheetBorder, kSheetBorder),
                                        QPageLayout::Millimeter));
     return std::make_unique<PainterCanvas>(std::move(printer));
+}
+
+std::unique_ptr<PainterCanvas> PainterCanvas::forPrinter(const Printer& printer)
+{
+    if (printer.toPdfFile()) return toPdfFile(printer.outputFile);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.deviceName);
+    if (info.isNull())
+        throw PrintError(QStringLiteral("\"%1\" yazıcısı bulunamadı!").arg(printer.deviceName));
+    return std::make_unique<PainterCanvas>(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
 }
 
 double PainterCanvas::pageWidth() const

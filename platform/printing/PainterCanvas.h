@@ -3,6 +3,7 @@
 // goes to the printer (or is written to the file) at endDocument(); a canvas can print one
 // document after another.
 #include "platform/printing/Canvas.h"
+#include "platform/printing/Printer.h"
 
 #include <QFont>
 #include <QPainter>
@@ -22,6 +23,9 @@ public:
     // An A4 PDF file at `path` with the printable area of the sheet constants; the folder is made
     // when missing.
     static std::unique_ptr<PainterCanvas> toPdfFile(const QString& path);
+    // The canvas of `printer`: its PDF file, or the device of that name in the print service.
+    // Throws PrintError when the device is no longer there.
+    static std::unique_ptr<PainterCanvas> forPrinter(const Printer& printer);
 
     double pageWidth() const override;
     double pageHeight() const override;
