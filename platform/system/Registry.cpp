@@ -1,0 +1,60 @@
+#include "platform/system/Registry.h"
+
+#include <QProcess>
+
+namespace sys {
+
+namespace {
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Two values are known here: the Program Files folder (the environment variable "ProgramFiles")
+// and the registration of a spreadsheet program (the desktop's default handler of workbooks).
+class HostRegistry : public Registry {
+public:
+    QVariant read(RegistryRoot root, const QString& key, const QString& valueName) const override
+    {
+        if (root == RegistryRoot::LocalMachine && sameName(key, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion")) &&
+            sameName(valueName, QStringLiteral("ProgramFilesDir"))) {
+            const QString folder = qEnvironmentVariable("ProgramFiles");
+            return folder.isEmpty() ? QVariant() : QVariant(folder);
+        }
+        if (root == RegistryRoot::ClassesRoot && sameName(key, QStringLiteral("Excel.Application")) && valueName.isEmpty()) {
+            const QString handler = workbookHandler();
+            return handler.isEmpty() ? QVariant() : QVariant(handler);
+        }
+        return {};
+    }
+
+private:
+    static QString workbookHandler()
+    {
+        QProcess query;
+        query.start(QStringLiteral("xdg-mime"),
+                    {QStringLiteral("query"), QStringLiteral("default"),
+                     QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+        if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    }
+};
+
+Registry* installed = nullptr;
+
+}  // namespace
+
+Registry& registry()
+{
+    static HostRegistry real;
+    return installed ? *installed : real;
+}
+
+void installRegistry(Registry* registry)
+{
+    installed = registry;
+}
+
+}  // namespace sys

@@ -1,0 +1,30 @@
+#pragma once
+// A run-time failure that is not the database's: the number and Turkish text that the program's
+// error box shows, in the same shape as the database layer's errors.
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace sys {
+
+// The run-time error numbers the program raises itself.
+namespace runtime {
+inline constexpr int kInvalidProcedureCall = 5;
+inline constexpr int kTypeMismatch = 13;
+inline constexpr int kInvalidUseOfNull = 94;
+}  // namespace runtime
+
+class RunTimeError : public std::exception {
+public:
+    RunTimeError(int number, QString text) : number_(number), text_(std::move(text)), utf8_(text_.toStdString()) {}
+    int number() const { return number_; }
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    int number_;
+    QString text_;
+    std::string utf8_;
+};
+
+}  // namespace sys

@@ -1,0 +1,172 @@
+#pragma once
+// Test doubles of the system seams. Each one replaces the real service while it lives.
+#include "platform/system/Clock.h"
+#include "platform/system/Files.h"
+#include "platform/system/Folders.h"
+#include "platform/system/ImmediateEnd.h"
+#include "platform/system/LocaleFacts.h"
+#include "platform/system/OsVersion.h"
+#include "platform/system/Registry.h"
+#include "platform/system/Shell.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QUrl>
+#include <map>
+#include <tuple>
+
+// Thrown where the program would have ended at once; not a std::exception, so no error handler
+// of the program catches it.
+struct ProgramEnded {};
+
+class EndCatcher : public sys::ImmediateEnd {
+public:
+    EndCatcher() { sys::installImmediateEnd(this); }
+    ~EndCatcher() override { sys::installImmediateEnd(nullptr); }
+    EndCatcher(const EndCatcher&) = delete;
+    EndCatcher& operator=(const EndCatcher&) = delete;
+    void endNow() override { throw ProgramEnded{}; }
+};
+
+class FixedClock : public sys::Clock {
+public:
+    explicit FixedClock(QDate today) : today_(today) { sys::installClock(this); }
+    ~FixedClock() override { sys::installClock(nullptr); }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+    QDate today() const override { return today_; }
+    void set(QDate today) { today_ = today; }
+
+private:
+    QDate today_;
+};
+
+// An in-memory file system: files with their last-write times, and folders.
+class FakeFiles : public sys::Files {
+public:
+    FakeFiles() { sys::installFiles(this); }
+    ~FakeFiles() override { sys::installFiles(nullptr); }
+    FakeFiles(const FakeFiles&) = delete;
+    FakeFiles& operator=(const FakeFiles&) = delete;
+
+    void addFile(const QString& path, const QDateTime& written) { files_[path] = written; }
+    void addFolder(const QString& path) { folders_.insert(sys::withTrailingSeparator(path)); }
+    bool hasFile(const QString& path) const { return files_.contains(path); }
+    bool hasFolder(const QString& path) const { return folders_.contains(sys::withTrailingSeparator(path)); }
+    // Every later copy fails, leaving the target as it was.
+    void failCopies() { failCopies_ = true; }
+
+    bool exists(const QString& path) const override { return files_.contains(path) || hasFolder(path); }
+    std::optional<QDateTime> lastWriteTime(const QString& path) const override
+    {
+        if (!files_.contains(path)) return std::nullopt;
+        return files_.value(path);
+    }
+    bool copyFile(const QString& source, const QString& target) override
+    {
+        if (failCopies_ || !files_.contains(source)) return false;
+        files_[target] = files_.value(source);
+        return true;
+    }
+    bool createFolder(const QString& path) override
+    {
+        if (hasFolder(path)) return false;
+        folders_.insert(sys::withTrailingSeparator(path));
+        return true;
+    }
+    bool removeFile(const QString& path) override { return files_.remove(path) > 0; }
+
+private:
+    QMap<QString, QDateTime> files_;
+    QSet<QString> folders_;
+    bool failCopies_ = false;
+};
+
+class FakeOsFacts : public sys::OsFacts {
+public:
+    explicit FakeOsFacts(sys::OsVersion version) : version_(std::move(version)) { sys::installOsFacts(this); }
+    ~FakeOsFacts() override { sys::installOsFacts(nullptr); }
+    FakeOsFacts(const FakeOsFacts&) = delete;
+    FakeOsFacts& operator=(const FakeOsFacts&) = delete;
+    sys::OsVersion version() const override { return version_; }
+
+private:
+    sys::OsVersion version_;
+};
+
+// Turkish regional settings until a test changes a field.
+class FakeLocaleFacts : public sys::LocaleFacts {
+public:
+    FakeLocaleFacts() { sys::installLocaleFacts(this); }
+    ~FakeLocaleFacts() override { sys::installLocaleFacts(nullptr); }
+    FakeLocaleFacts(const FakeLocaleFacts&) = delete;
+    FakeLocaleFacts& operator=(const FakeLocaleFacts&) = delete;
+
+    QString decimal = QStringLiteral(",");
+    QString grouping = QStringLiteral(".");
+    QString currencyDecimal = QStringLiteral(",");
+    QString currencyGrouping = QStringLiteral(".");
+    bool turkishLetters = true;
+
+    QString decimalSymbol() const override { return decimal; }
+    QString groupingSymbol() const override { return grouping; }
+    QString currencyDecimalSymbol() const override { return currencyDecimal; }
+    QString currencyGroupingSymbol() const override { return currencyGrouping; }
+    bool supportsTurkishLetters() const override { return turkishLetters; }
+};
+
+class FakeFolders : public sys::Folders {
+public:
+    FakeFolders(QString programFolder, QString userDataFolder)
+        : program_(sys::withTrailingSeparator(programFolder)), userData_(sys::withTrailingSeparator(userDataFolder))
+    {
+        sys::installFolders(this);
+    }
+    ~FakeFolders() override { sys::installFolders(nullptr); }
+    FakeFolders(const FakeFolders&) = delete;
+    FakeFolders& operator=(const FakeFolders&) = delete;
+    QString programFolder() const override { return program_; }
+    QString userDataFolder() const override { return userData_; }
+
+private:
+    QString program_;
+    QString userData_;
+};
+
+// Holds only the values a test sets; keys and value names compare without regard to case.
+class FakeRegistry : public sys::Registry {
+public:
+    FakeRegistry() { sys::installRegistry(this); }
+    ~FakeRegistry() override { sys::installRegistry(nullptr); }
+    FakeRegistry(const FakeRegistry&) = delete;
+    FakeRegistry& operator=(const FakeRegistry&) = delete;
+
+    void set(sys::RegistryRoot root, const QString& key, const QString& valueName, const QVariant& value)
+    {
+        values_[{root, key.toLower(), valueName.toLower()}] = value;
+    }
+    QVariant read(sys::RegistryRoot root, const QString& key, const QString& valueName) const override
+    {
+        const auto found = values_.find({root, key.toLower(), valueName.toLower()});
+        return found == values_.end() ? QVariant() : found->second;
+    }
+
+private:
+    std::map<std::tuple<sys::RegistryRoot, QString, QString>, QVariant> values_;
+};
+
+// Records what the program asked the shell to open.
+class RecordingShell : public sys::Shell {
+public:
+    RecordingShell() { sys::installShell(this); }
+    ~RecordingShell() override { sys::installShell(nullptr); }
+    RecordingShell(const RecordingShell&) = delete;
+    RecordingShell& operator=(const RecordingShell&) = delete;
+    bool open(const QUrl& target) override
+    {
+        opened.append(target);
+        return true;
+    }
+    QList<QUrl> opened;
+};
