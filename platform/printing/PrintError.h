@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace printing {
 

@@ -25,6 +25,7 @@ public:
     static QString defaultPdfPath();
 
     const QList<Printer>& printers() const { return printers_; }
+    // Whether printing is possible at all (the program's service always offers the PDF printer).
     bool hasPrinter() const { return !printers_.isEmpty(); }
     // The position of the printer with this device name, or -1.
     int indexOf(const QString& deviceName) const;
