@@ -1,0 +1,111 @@
+#include "platform/controls/EntryRules.h"
+
+#include "platform/controls/FocusWatch.h"
+#include "platform/controls/KeyRules.h"
+#include "platform/system/TurkishText.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QValidator>
+
+namespace controls {
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Keeps the digits of whatever reaches the box, pasted text included.
+class DigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override
+    {
+        QString digits;
+        int newPosition = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            if (!isAsciiDigit(input.at(i))) continue;
+            digits += input.at(i);
+            if (i < position) ++newPosition;
+        }
+        input = digits;
+        position = newPosition;
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void selectAllText(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    else if (auto* text = qobject_cast<QTextEdit*>(box)) text->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) plain->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) spin->selectAll();
+}
+
+void paintLabel(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void paintLabelAsWindowText(QLabel* label)
+{
+    paintLabel(label, label->window()->palette().color(QPalette::WindowText));
+}
+
+void highlightOnFocus(QWidget* box, QLabel* label, const QColor& focusColour, Highlight kind)
+{
+    FocusWatch* watch = FocusWatch::of(box);
+    QPointer<QLabel> guarded(label);
+    QObject::connect(watch, &FocusWatch::entered, box, [box, guarded, focusColour, kind] {
+        if (kind == Highlight::Full) selectAllText(box);
+        if (guarded) paintLabel(guarded, focusColour);
+    });
+    QObject::connect(watch, &FocusWatch::left, box, [guarded] {
+        if (guarded) paintLabelAsWindowText(guarded);
+    });
+}
+
+void moveFocusToNextControl(QWidget* from)
+{
+    // The window's own Tab handling knows the tab order, skips what takes no focus and wraps.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(from->window(), &tab);
+}
+
+void enterMovesFocus(QWidget* box)
+{
+    KeyRules::of(box)->add([box](QChar& key) {
+        if (key != u'\r') return;
+        key = QChar();
+        moveFocusToNextControl(box);
+    });
+}
+
+void upperCaseTypedKeys(QWidget* box)
+{
+    KeyRules::of(box)->add([](QChar& key) { key = turkish::upper(key); });
+}
+
+void digitsOnly(QLineEdit* box)
+{
+    KeyRules::of(box)->add([](QChar& key) {
+        if (!isAsciiDigit(key) && key != u'\b') key = QChar();
+    });
+    box->setValidator(new DigitsValidator(box));
+}
+
+}  // namespace controls

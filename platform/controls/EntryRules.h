@@ -1,0 +1,46 @@
+#pragma once
+// The rules an entry control of a window may follow, each attached once to a plain Qt control.
+// Rules attached to one box run in the order they were attached, on typed keys and on leaving
+// alike; attach them in the order the window's rule letters give (highlight, Enter, capitals,
+// then the box's own text rule), so that, for example, the label colour comes back before a
+// number is reformatted.
+#include <QColor>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace controls {
+
+// Selects the whole text of a text box (line, multi-line, editable combo, spin or date box), so
+// that typing replaces it.
+void selectAllText(QWidget* box);
+// Paints a caption label's text in a colour.
+void paintLabel(QLabel* label, const QColor& colour);
+// Paints a caption label's text in its window's own text colour, as read at this moment.
+void paintLabelAsWindowText(QLabel* label);
+
+enum class Highlight {
+    Full,       // entering selects the box's whole text and paints the label
+    LabelOnly,  // entering only paints the label
+};
+// Entering the box paints its caption label in the focus colour (and, for Full, selects its
+// text); leaving paints the label in the window's text colour again.
+void highlightOnFocus(QWidget* box, QLabel* label, const QColor& focusColour, Highlight kind);
+
+// Moves the focus to the next control of the window's tab order, as the Tab key does: disabled,
+// hidden and focus-less controls are skipped, and after the last control comes the first.
+void moveFocusToNextControl(QWidget* from);
+// Enter in the box moves to the next control: the key is dropped, so a multi-line box gets no line
+// break and the window's default button is never pressed.
+void enterMovesFocus(QWidget* box);
+
+// Typed letters become capitals by Turkish rules (i -> İ, ı -> I, é -> É); capitals, digits,
+// signs and pasted text stay as they are.
+void upperCaseTypedKeys(QWidget* box);
+
+// Only the digits 0 to 9 reach the box: other typed keys (Enter included) are dropped and the
+// other characters of pasted text are removed.
+void digitsOnly(QLineEdit* box);
+
+}  // namespace controls

@@ -1,0 +1,48 @@
+#include "platform/controls/NumberBox.h"
+
+#include "platform/controls/FocusWatch.h"
+#include "platform/controls/KeyRules.h"
+#include "platform/system/Regional.h"
+
+#include <QLineEdit>
+
+namespace controls {
+
+bool numberBoxAcceptsKey(QChar key, NumberKind kind)
+{
+    if (key >= u'0' && key <= u'9') return true;
+    if (key == u'\b') return true;
+    return kind == NumberKind::Decimal && key == regional::kDecimal;
+}
+
+QString numberTextOnLeaving(const QString& text, NumberKind kind)
+{
+    const std::optional<double> value = regional::parseNumber(text);
+    if (!value) return text;
+    return regional::formatNumber(*value, kind == NumberKind::Decimal ? 2 : 0);
+}
+
+void numberBox(QLineEdit* box, NumberKind kind)
+{
+    KeyRules* keys = KeyRules::of(box);
+    keys->add([kind](QChar& key) {
+        if (!key.isNull() && !numberBoxAcceptsKey(key, kind)) key = QChar();
+    });
+    if (kind == NumberKind::Decimal) {
+        // Backspace by Backspace until the text is a number again: the character in front of the
+        // caret is the one just typed.
+        keys->addAfterKey([box] {
+            while (!box->text().isEmpty() && !regional::parseNumber(box->text())) {
+                const QString before = box->text();
+                box->backspace();
+                if (box->text() == before) break;
+            }
+        });
+    }
+    QObject::connect(FocusWatch::of(box), &FocusWatch::left, box, [box, kind] {
+        const QString text = numberTextOnLeaving(box->text(), kind);
+        if (text != box->text()) box->setText(text);
+    });
+}
+
+}  // namespace controls

@@ -1,0 +1,24 @@
+#pragma once
+// The number box: a text box for a quantity or weight (decimal) or a whole count, written the
+// regional way ("1.234,50"). Typing lets through only digits and Backspace, and in a decimal box
+// the decimal comma; a key that would leave a decimal box holding no number is taken back at once
+// (a second comma, a comma in an empty box). Leaving the box writes a number anew with two decimals
+// (decimal) or none (count) and the digit grouping; an empty box stays empty, and a text that is
+// no number (pasted, say) stays as it is for the window's own checks.
+#include <QChar>
+#include <QString>
+
+class QLineEdit;
+
+namespace controls {
+
+enum class NumberKind { Decimal, Count };
+
+void numberBox(QLineEdit* box, NumberKind kind);
+
+// Whether a typed key may reach a number box of this kind.
+bool numberBoxAcceptsKey(QChar key, NumberKind kind);
+// The text the box shows after leaving it.
+QString numberTextOnLeaving(const QString& text, NumberKind kind);
+
+}  // namespace controls

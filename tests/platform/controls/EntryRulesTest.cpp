@@ -1,0 +1,157 @@
+#include "platform/controls/EntryRules.h"
+#include "WidgetDriving.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kFocusColour(10, 80, 220);
+
+TEST(EntryRules, TypedLettersBecomeTurkishCapitalsAndPastedTextStaysAsItIs)
+{
+    QLineEdit box;
+    controls::upperCaseTypedKeys(&box);
+    driving::showActive(box);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"istanbul", "\u0130STANBUL"}, {"\u0131l\u0131k", "ILIK"}, {"\u00e7\u011f\u00f6\u015f\u00fc", "\u00c7\u011e\u00d6\u015e\u00dc"},
+        {"caf\u00e9", "CAF\u00c9"}, {"Ankara 06", "ANKARA 06"}, {"a-b,c'd", "A-B,C'D"},
+    };
+    for (const auto& c : cases) {
+        box.clear();
+        driving::type(&box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+
+    box.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("istanbul ılık"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("istanbul ılık"));
+    // Backspace still edits.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("istanbul ılı"));
+}
+
+TEST(EntryRules, CapitalsAlsoInMultiLineBoxesAndEditableCombos)
+{
+    QTextEdit notes;
+    controls::upperCaseTypedKeys(&notes);
+    driving::showActive(notes);
+    driving::type(&notes, QStringLiteral("şişli"));
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("ŞİŞLİ"));
+
+    QComboBox units;
+    units.setEditable(true);
+    controls::upperCaseTypedKeys(&units);
+    driving::showActive(units);
+    driving::type(&units, QStringLiteral("koli"));
+    EXPECT_EQ(units.currentText(), QStringLiteral("KOLİ"));
+}
+
+// A window of boxes in tab order: name, a disabled box, a hidden box, notes (multi-line), amount,
+// a button; Enter moves through the boxes that follow the rule.
+struct EnterWindow : ::testing::Test {
+    EnterWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : std::initializer_list<QWidget*>{name, disabled, hidden, notes, amount, save}) layout->addWidget(w);
+        disabled->setEnabled(false);
+        hidden->hide();
+        save->setDefault(true);
+        for (QWidget* box : std::initializer_list<QWidget*>{name, notes, amount}) controls::enterMovesFocus(box);
+        QWidget::setTabOrder(name, disabled);
+        QWidget::setTabOrder(disabled, hidden);
+        QWidget::setTabOrder(hidden, notes);
+        QWidget::setTabOrder(notes, save);
+        QWidget::setTabOrder(save, amount);
+        driving::showActive(window);
+    }
+    QDialog window;
+    QLineEdit* name = new QLineEdit(&window);
+    QLineEdit* disabled = new QLineEdit(&window);
+    QLineEdit* hidden = new QLineEdit(&window);
+    QTextEdit* notes = new QTextEdit(&window);
+    QLineEdit* amount = new QLineEdit(&window);
+    QPushButton* save = new QPushButton(QStringLiteral("Kaydet"), &window);
+};
+
+TEST_F(EnterWindow, EnterMovesToTheNextControlSkippingDisabledAndHiddenOnesAndWraps)
+{
+    QSignalSpy saved(save, &QPushButton::clicked);
+    name->setFocus();
+    name->setText("DEPO");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), notes);
+    EXPECT_EQ(name->text(), "DEPO");
+
+    notes->setPlainText("RAF 3");
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClick(notes, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(notes->toPlainText(), "RAF 3");  // no line break
+    EXPECT_EQ(QApplication::focusWidget(), save);
+
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_Return);  // the last control: back to the first
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(saved.count(), 0);  // nor was the default button pressed
+}
+
+TEST(EntryRules, FocusHighlightPaintsTheLabelAndSelectsTheTextOrOnlyPaintsTheLabel)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* nameLabel = new QLabel("Depo &Ad\u0131 :", &window);
+    auto* name = new QLineEdit("MERKEZ", &window);
+    auto* listLabel = new QLabel("&Depolar :", &window);
+    auto* list = new QListWidget(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{nameLabel, name, listLabel, list}) layout->addWidget(w);
+    controls::highlightOnFocus(name, nameLabel, kFocusColour, controls::Highlight::Full);
+    controls::highlightOnFocus(list, listLabel, kFocusColour, controls::Highlight::LabelOnly);
+    QPalette windowPalette = window.palette();
+    windowPalette.setColor(QPalette::WindowText, QColor(20, 20, 20));
+    window.setPalette(windowPalette);
+    driving::showActive(window);
+
+    name->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(nameLabel->palette().color(QPalette::WindowText), kFocusColour);
+    EXPECT_EQ(name->selectedText(), "MERKEZ");
+
+    list->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(nameLabel->palette().color(QPalette::WindowText), QColor(20, 20, 20));
+    EXPECT_EQ(listLabel->palette().color(QPalette::WindowText), kFocusColour);
+
+    // Another window coming up leaves the box entered.
+    QDialog other;
+    driving::showActive(other);
+    EXPECT_EQ(listLabel->palette().color(QPalette::WindowText), kFocusColour);
+}
+
+TEST(EntryRules, ADigitsOnlyBoxTakesDigitsTypedOrPasted)
+{
+    QLineEdit pin;
+    controls::digitsOnly(&pin);
+    driving::showActive(pin);
+    driving::type(&pin, "12a-3 4,");
+    EXPECT_EQ(pin.text(), "1234");
+    QTest::keyClick(&pin, Qt::Key_Backspace);
+    EXPECT_EQ(pin.text(), "123");
+    QGuiApplication::clipboard()->setText("9 8-7x");
+    pin.paste();
+    EXPECT_EQ(pin.text(), "123987");
+    QTest::keyClick(&pin, Qt::Key_Return);
+    EXPECT_EQ(pin.text(), "123987");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "platform/controls/EntryRules.h"
+#include "platform/controls/NumberBox.h"
+#include "WidgetDriving.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using controls::NumberKind;
+
+namespace {
+
+// A number box and a box after it to leave to.
+struct NumberWindow {
+    explicit NumberWindow(NumberKind kind)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        controls::enterMovesFocus(box);
+        controls::numberBox(box, kind);
+        driving::showActive(window);
+        box->setFocus();
+    }
+    QString typeAndLeave(const QString& keys)
+    {
+        box->setFocus();
+        box->clear();
+        driving::type(box, keys);
+        typed = box->text();
+        next->setFocus();
+        return box->text();
+    }
+    QDialog window;
+    QLineEdit* box = new QLineEdit(&window);
+    QLineEdit* next = new QLineEdit(&window);
+    QString typed;
+};
+
+TEST(NumberBox, KeepsTheKeysOfANumberAndWritesItAnewOnLeaving)
+{
+    const struct {
+        NumberKind kind;
+        const char* keys;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {NumberKind::Decimal, "1234,5", "1234,5", "1.234,50"},
+        {NumberKind::Decimal, ",5", "5", "5,00"},             // a comma into an empty box is taken back
+        {NumberKind::Decimal, "1,5,", "1,5", "1,50"},        // a second comma is taken back
+        {NumberKind::Decimal, ",", "", ""},                   // a comma alone is no number
+        {NumberKind::Decimal, "1,", "1,", "1,00"},
+        {NumberKind::Decimal, "12.5-a b", "125", "125,00"},  // dot, minus, letters, blank do nothing
+        {NumberKind::Decimal, "0,125", "0,125", "0,13"},
+        {NumberKind::Decimal, "", "", ""},
+        {NumberKind::Count, "12,5", "125", "125"},
+        {NumberKind::Count, "1234", "1234", "1.234"},
+        {NumberKind::Count, "0012", "0012", "12"},
+        {NumberKind::Count, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        NumberWindow window(c.kind);
+        EXPECT_EQ(window.typeAndLeave(QString::fromUtf8(c.keys)), QString::fromUtf8(c.left)) << c.keys;
+        EXPECT_EQ(window.typed, QString::fromUtf8(c.typed)) << c.keys;
+    }
+}
+
+TEST(NumberBox, WritesANumberAnewWithGroupingAndDecimalsAndLeavesOtherTexts)
+{
+    const struct {
+        NumberKind kind;
+        const char* text;
+        const char* left;
+    } cases[] = {
+        {NumberKind::Decimal, "1234,5", "1.234,50"}, {NumberKind::Decimal, ",5", "0,50"},
+        {NumberKind::Decimal, "1,", "1,00"},         {NumberKind::Decimal, ",", ","},
+        {NumberKind::Decimal, "", ""},               {NumberKind::Decimal, "1.234,5", "1.234,50"},
+        {NumberKind::Decimal, "1234567", "1.234.567,00"}, {NumberKind::Decimal, "12 kg", "12 kg"},
+        {NumberKind::Count, "1234", "1.234"},        {NumberKind::Count, "", ""},
+        {NumberKind::Count, "1.234", "1.234"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(controls::numberTextOnLeaving(QString::fromUtf8(c.text), c.kind), QString::fromUtf8(c.left)) << c.text;
+}
+
+TEST(NumberBox, ACommaBeforeTypedDigitsStays)
+{
+    NumberWindow window(NumberKind::Decimal);
+    driving::type(window.box, "5");
+    QTest::keyClick(window.box, Qt::Key_Home);
+    driving::type(window.box, ",");
+    EXPECT_EQ(window.box->text(), ",5");
+    window.next->setFocus();
+    EXPECT_EQ(window.box->text(), "0,50");
+}
+
+TEST(NumberBox, BackspaceEditsAndEnterMovesOn)
+{
+    NumberWindow window(NumberKind::Decimal);
+    driving::type(window.box, "1,5");
+    QTest::keyClick(window.box, Qt::Key_Backspace);
+    EXPECT_EQ(window.box->text(), "1,");
+    QTest::keyClick(window.box, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.next);
+    EXPECT_EQ(window.box->text(), "1,00");
+}
+
+TEST(NumberBox, ATextThatIsNoNumberStaysForTheWindowsOwnChecks)
+{
+    NumberWindow window(NumberKind::Decimal);
+    QGuiApplication::clipboard()->setText("12 kg");
+    window.box->paste();
+    window.next->setFocus();
+    EXPECT_EQ(window.box->text(), "12 kg");
+}
+
+TEST(NumberBox, AcceptsDigitsBackspaceAndInDecimalBoxesTheComma)
+{
+    for (QChar key : QStringLiteral("0123456789\b")) {
+        EXPECT_TRUE(controls::numberBoxAcceptsKey(key, NumberKind::Decimal));
+        EXPECT_TRUE(controls::numberBoxAcceptsKey(key, NumberKind::Count));
+    }
+    EXPECT_TRUE(controls::numberBoxAcceptsKey(u',', NumberKind::Decimal));
+    for (QChar key : QStringLiteral(",.-+ a\r\u0661"))
+        EXPECT_FALSE(controls::numberBoxAcceptsKey(key, NumberKind::Count)) << int(key.unicode());
+    EXPECT_FALSE(controls::numberBoxAcceptsKey(u'.', NumberKind::Decimal));
+}
+
+}  // namespace
