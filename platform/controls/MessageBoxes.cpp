@@ -134,9 +134,9 @@ Answer showMessageBox(MessageBoxRequest request)
     return (installed ? *installed : real).show(request);
 }
 
-void installMessageBoxService(MessageBoxService* service)
+MessageBoxService* installMessageBoxService(MessageBoxService* service)
 {
-    installed = service;
+    return std::exchange(installed, service);
 }
 
 void centreNextMessageBox()

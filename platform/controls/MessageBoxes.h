@@ -46,8 +46,8 @@ public:
 // consumed here and handed on in the request's centreOver.
 Answer showMessageBox(MessageBoxRequest request);
 
-// nullptr puts the real service back.
-void installMessageBoxService(MessageBoxService* service);
+// nullptr puts the real service back; returns the one it replaces.
+MessageBoxService* installMessageBoxService(MessageBoxService* service);
 
 // Arms a one-shot centring for the next message box: over the active window, or over the whole
 // screen when no window of the program is active.

@@ -1,4 +1,5 @@
 #include "platform/system/Clock.h"
+#include <utility>
 
 namespace sys {
 
@@ -19,9 +20,9 @@ Clock& clock()
     return installed ? *installed : real;
 }
 
-void installClock(Clock* clock)
+Clock* installClock(Clock* clock)
 {
-    installed = clock;
+    return std::exchange(installed, clock);
 }
 
 }  // namespace sys

@@ -11,7 +11,7 @@ public:
 };
 
 Clock& clock();
-// nullptr puts the real clock back.
-void installClock(Clock* clock);
+// nullptr puts the real clock back; returns the one it replaces.
+Clock* installClock(Clock* clock);
 
 }  // namespace sys

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace sys {
 
@@ -62,9 +63,9 @@ Files& files()
     return installed ? *installed : real;
 }
 
-void installFiles(Files* files)
+Files* installFiles(Files* files)
 {
-    installed = files;
+    return std::exchange(installed, files);
 }
 
 }  // namespace sys

@@ -22,7 +22,7 @@ public:
 };
 
 Files& files();
-// nullptr puts the real file system back.
-void installFiles(Files* files);
+// nullptr puts the real file system back; returns the one it replaces.
+Files* installFiles(Files* files);
 
 }  // namespace sys

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <utility>
 
 namespace sys {
 
@@ -27,9 +28,9 @@ Folders& folders()
     return installed ? *installed : real;
 }
 
-void installFolders(Folders* folders)
+Folders* installFolders(Folders* folders)
 {
-    installed = folders;
+    return std::exchange(installed, folders);
 }
 
 QString withTrailingSeparator(const QString& folder)

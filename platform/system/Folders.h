@@ -14,8 +14,8 @@ public:
 };
 
 Folders& folders();
-// nullptr puts the real folders back.
-void installFolders(Folders* folders);
+// nullptr puts the real folders back; returns the one it replaces.
+Folders* installFolders(Folders* folders);
 
 // The text with the separator added unless it already ends in one.
 QString withTrailingSeparator(const QString& folder);

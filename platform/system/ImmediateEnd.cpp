@@ -1,6 +1,7 @@
 #include "platform/system/ImmediateEnd.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace sys {
 
@@ -23,9 +24,9 @@ void endProgramNow()
     std::_Exit(0);
 }
 
-void installImmediateEnd(ImmediateEnd* service)
+ImmediateEnd* installImmediateEnd(ImmediateEnd* service)
 {
-    installed = service;
+    return std::exchange(installed, service);
 }
 
 }  // namespace sys

@@ -14,7 +14,7 @@ public:
 
 [[noreturn]] void endProgramNow();
 
-// nullptr puts the real service back.
-void installImmediateEnd(ImmediateEnd* service);
+// nullptr puts the real service back; returns the one it replaces.
+ImmediateEnd* installImmediateEnd(ImmediateEnd* service);
 
 }  // namespace sys

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <clocale>
 #include <langinfo.h>
+#include <utility>
 
 namespace sys {
 
@@ -53,9 +54,9 @@ LocaleFacts& localeFacts()
     return installed ? *installed : real;
 }
 
-void installLocaleFacts(LocaleFacts* facts)
+LocaleFacts* installLocaleFacts(LocaleFacts* facts)
 {
-    installed = facts;
+    return std::exchange(installed, facts);
 }
 
 }  // namespace sys

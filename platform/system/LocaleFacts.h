@@ -17,7 +17,7 @@ public:
 };
 
 LocaleFacts& localeFacts();
-// nullptr puts the real facts back.
-void installLocaleFacts(LocaleFacts* facts);
+// nullptr puts the real facts back; returns the one it replaces.
+LocaleFacts* installLocaleFacts(LocaleFacts* facts);
 
 }  // namespace sys

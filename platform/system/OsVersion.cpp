@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QSysInfo>
+#include <utility>
 
 namespace sys {
 
@@ -32,9 +33,9 @@ OsFacts& osFacts()
     return installed ? *installed : real;
 }
 
-void installOsFacts(OsFacts* facts)
+OsFacts* installOsFacts(OsFacts* facts)
 {
-    installed = facts;
+    return std::exchange(installed, facts);
 }
 
 }  // namespace sys

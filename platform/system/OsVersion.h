@@ -23,7 +23,7 @@ public:
 };
 
 OsFacts& osFacts();
-// nullptr puts the real facts back.
-void installOsFacts(OsFacts* facts);
+// nullptr puts the real facts back; returns the one it replaces.
+OsFacts* installOsFacts(OsFacts* facts);
 
 }  // namespace sys

@@ -1,6 +1,7 @@
 #include "platform/system/Registry.h"
 
 #include <QProcess>
+#include <utility>
 
 namespace sys {
 
@@ -52,9 +53,9 @@ Registry& registry()
     return installed ? *installed : real;
 }
 
-void installRegistry(Registry* registry)
+Registry* installRegistry(Registry* registry)
 {
-    installed = registry;
+    return std::exchange(installed, registry);
 }
 
 }  // namespace sys

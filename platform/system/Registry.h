@@ -16,7 +16,7 @@ public:
 };
 
 Registry& registry();
-// nullptr puts the real registry back.
-void installRegistry(Registry* registry);
+// nullptr puts the real registry back; returns the one it replaces.
+Registry* installRegistry(Registry* registry);
 
 }  // namespace sys

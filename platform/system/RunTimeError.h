@@ -10,8 +10,11 @@ namespace sys {
 // The run-time error numbers the program raises itself.
 namespace runtime {
 inline constexpr int kInvalidProcedureCall = 5;
+inline constexpr int kOverflow = 6;
 inline constexpr int kTypeMismatch = 13;
+inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInvalidUseOfNull = 94;
+inline constexpr int kResourceNotFound = 326;
 }  // namespace runtime
 
 class RunTimeError : public std::exception {

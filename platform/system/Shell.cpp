@@ -1,6 +1,7 @@
 #include "platform/system/Shell.h"
 
 #include <QDesktopServices>
+#include <utility>
 
 namespace sys {
 
@@ -21,9 +22,9 @@ Shell& shell()
     return installed ? *installed : real;
 }
 
-void installShell(Shell* shell)
+Shell* installShell(Shell* shell)
 {
-    installed = shell;
+    return std::exchange(installed, shell);
 }
 
 }  // namespace sys

@@ -12,7 +12,7 @@ public:
 };
 
 Shell& shell();
-// nullptr puts the real shell back.
-void installShell(Shell* shell);
+// nullptr puts the real shell back; returns the one it replaces.
+Shell* installShell(Shell* shell);
 
 }  // namespace sys

@@ -2,14 +2,11 @@
 
 #include <QStringList>
 
-ScriptedMessageBoxes::ScriptedMessageBoxes()
-{
-    controls::installMessageBoxService(this);
-}
+ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(controls::installMessageBoxService(this)) {}
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    controls::installMessageBoxService(nullptr);
+    controls::installMessageBoxService(previous_);
 }
 
 ScriptedMessageBoxes& ScriptedMessageBoxes::answer(controls::Answer answer)

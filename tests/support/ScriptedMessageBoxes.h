@@ -1,6 +1,7 @@
 #pragma once
-// Replaces the message box service while it lives: answers each box from a script (the box's
-// default button once the script is used up) and records every box asked.
+// Replaces the message box service while it lives, then puts back the one it replaced: answers
+// each box from a script (the box's default button once the script is used up) and records every
+// box asked.
 #include "platform/controls/MessageBoxes.h"
 
 #include <QList>
@@ -34,6 +35,7 @@ public:
     controls::Answer show(const controls::MessageBoxRequest& request) override;
 
 private:
+    controls::MessageBoxService* previous_;
     std::deque<controls::Answer> script_;
     QList<Asked> asked_;
 };

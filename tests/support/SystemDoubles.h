@@ -1,5 +1,6 @@
 #pragma once
-// Test doubles of the system seams. Each one replaces the real service while it lives.
+// Test doubles of the system seams. Each one replaces the real service while it lives and puts
+// back whatever was installed before it.
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
@@ -16,25 +17,32 @@
 #include <map>
 #include <tuple>
 
+template <class Interface, Interface* (*install)(Interface*)>
+class InstalledDouble : public Interface {
+public:
+    ~InstalledDouble() override { install(previous_); }
+    InstalledDouble(const InstalledDouble&) = delete;
+    InstalledDouble& operator=(const InstalledDouble&) = delete;
+
+protected:
+    InstalledDouble() : previous_(install(this)) {}
+
+private:
+    Interface* previous_;
+};
+
 // Thrown where the program would have ended at once; not a std::exception, so no error handler
 // of the program catches it.
 struct ProgramEnded {};
 
-class EndCatcher : public sys::ImmediateEnd {
+class EndCatcher : public InstalledDouble<sys::ImmediateEnd, sys::installImmediateEnd> {
 public:
-    EndCatcher() { sys::installImmediateEnd(this); }
-    ~EndCatcher() override { sys::installImmediateEnd(nullptr); }
-    EndCatcher(const EndCatcher&) = delete;
-    EndCatcher& operator=(const EndCatcher&) = delete;
     void endNow() override { throw ProgramEnded{}; }
 };
 
-class FixedClock : public sys::Clock {
+class FixedClock : public InstalledDouble<sys::Clock, sys::installClock> {
 public:
-    explicit FixedClock(QDate today) : today_(today) { sys::installClock(this); }
-    ~FixedClock() override { sys::installClock(nullptr); }
-    FixedClock(const FixedClock&) = delete;
-    FixedClock& operator=(const FixedClock&) = delete;
+    explicit FixedClock(QDate today) : today_(today) {}
     QDate today() const override { return today_; }
     void set(QDate today) { today_ = today; }
 
@@ -43,13 +51,8 @@ private:
 };
 
 // An in-memory file system: files with their last-write times, and folders.
-class FakeFiles : public sys::Files {
+class FakeFiles : public InstalledDouble<sys::Files, sys::installFiles> {
 public:
-    FakeFiles() { sys::installFiles(this); }
-    ~FakeFiles() override { sys::installFiles(nullptr); }
-    FakeFiles(const FakeFiles&) = delete;
-    FakeFiles& operator=(const FakeFiles&) = delete;
-
     void addFile(const QString& path, const QDateTime& written) { files_[path] = written; }
     void addFolder(const QString& path) { folders_.insert(sys::withTrailingSeparator(path)); }
     bool hasFile(const QString& path) const { return files_.contains(path); }
@@ -83,12 +86,9 @@ private:
     bool failCopies_ = false;
 };
 
-class FakeOsFacts : public sys::OsFacts {
+class FakeOsFacts : public InstalledDouble<sys::OsFacts, sys::installOsFacts> {
 public:
-    explicit FakeOsFacts(sys::OsVersion version) : version_(std::move(version)) { sys::installOsFacts(this); }
-    ~FakeOsFacts() override { sys::installOsFacts(nullptr); }
-    FakeOsFacts(const FakeOsFacts&) = delete;
-    FakeOsFacts& operator=(const FakeOsFacts&) = delete;
+    explicit FakeOsFacts(sys::OsVersion version) : version_(std::move(version)) {}
     sys::OsVersion version() const override { return version_; }
 
 private:
@@ -96,13 +96,8 @@ private:
 };
 
 // Turkish regional settings until a test changes a field.
-class FakeLocaleFacts : public sys::LocaleFacts {
+class FakeLocaleFacts : public InstalledDouble<sys::LocaleFacts, sys::installLocaleFacts> {
 public:
-    FakeLocaleFacts() { sys::installLocaleFacts(this); }
-    ~FakeLocaleFacts() override { sys::installLocaleFacts(nullptr); }
-    FakeLocaleFacts(const FakeLocaleFacts&) = delete;
-    FakeLocaleFacts& operator=(const FakeLocaleFacts&) = delete;
-
     QString decimal = QStringLiteral(",");
     QString grouping = QStringLiteral(".");
     QString currencyDecimal = QStringLiteral(",");
@@ -116,16 +111,12 @@ public:
     bool supportsTurkishLetters() const override { return turkishLetters; }
 };
 
-class FakeFolders : public sys::Folders {
+class FakeFolders : public InstalledDouble<sys::Folders, sys::installFolders> {
 public:
-    FakeFolders(QString programFolder, QString userDataFolder)
+    FakeFolders(const QString& programFolder, const QString& userDataFolder)
         : program_(sys::withTrailingSeparator(programFolder)), userData_(sys::withTrailingSeparator(userDataFolder))
     {
-        sys::installFolders(this);
     }
-    ~FakeFolders() override { sys::installFolders(nullptr); }
-    FakeFolders(const FakeFolders&) = delete;
-    FakeFolders& operator=(const FakeFolders&) = delete;
     QString programFolder() const override { return program_; }
     QString userDataFolder() const override { return userData_; }
 
@@ -135,13 +126,8 @@ private:
 };
 
 // Holds only the values a test sets; keys and value names compare without regard to case.
-class FakeRegistry : public sys::Registry {
+class FakeRegistry : public InstalledDouble<sys::Registry, sys::installRegistry> {
 public:
-    FakeRegistry() { sys::installRegistry(this); }
-    ~FakeRegistry() override { sys::installRegistry(nullptr); }
-    FakeRegistry(const FakeRegistry&) = delete;
-    FakeRegistry& operator=(const FakeRegistry&) = delete;
-
     void set(sys::RegistryRoot root, const QString& key, const QString& valueName, const QVariant& value)
     {
         values_[{root, key.toLower(), valueName.toLower()}] = value;
@@ -157,12 +143,8 @@ private:
 };
 
 // Records what the program asked the shell to open.
-class RecordingShell : public sys::Shell {
+class RecordingShell : public InstalledDouble<sys::Shell, sys::installShell> {
 public:
-    RecordingShell() { sys::installShell(this); }
-    ~RecordingShell() override { sys::installShell(nullptr); }
-    RecordingShell(const RecordingShell&) = delete;
-    RecordingShell& operator=(const RecordingShell&) = delete;
     bool open(const QUrl& target) override
     {
         opened.append(target);
