@@ -1,0 +1,17 @@
+#pragma once
+// A progress bar of whole numbers whose value may run past its maximum: the maximum then grows to
+// the value, since rows that other users add while a job runs make a count taken before it short.
+#include <QProgressBar>
+
+namespace controls {
+
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+
+    // Values below the minimum show the minimum.
+    void setValue(int value);
+};
+
+}  // namespace controls

@@ -1,0 +1,57 @@
+#include "platform/controls/ScriptedModalRunner.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace controls {
+
+namespace {
+
+void makeActive(QWidget* window)
+{
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+}
+
+}  // namespace
+
+ScriptedModalRunner::ScriptedModalRunner() : previous_(ModalRunner::install(this)) {}
+
+ScriptedModalRunner::~ScriptedModalRunner()
+{
+    ModalRunner::install(previous_);
+}
+
+void ScriptedModalRunner::then(Action action)
+{
+    actions_.push_back(std::move(action));
+}
+
+int ScriptedModalRunner::run(QDialog& dialog)
+{
+    const size_t record = showings_.size();
+    showings_.push_back({dialog.windowTitle(), QString::fromLatin1(dialog.metaObject()->className()), dialog.parentWidget()});
+    QPointer<QWidget> previousActive = QApplication::activeWindow();
+    QPointer<QDialog> guarded(&dialog);
+
+    dialog.setResult(0);
+    dialog.show();
+    makeActive(&dialog);
+    if (guarded && guarded->isVisible() && !actions_.empty()) {
+        Action action = std::move(actions_.front());
+        actions_.pop_front();
+        action(dialog);
+    }
+    if (guarded && guarded->isVisible()) {
+        showings_[record].closedItself = false;
+        guarded->close();
+        if (guarded && guarded->isVisible()) guarded->done(QDialog::Rejected);
+    }
+    const int result = guarded ? guarded->result() : QDialog::Rejected;
+    showings_[record].result = result;
+    if (previousActive) makeActive(previousActive);
+    return result;
+}
+
+}  // namespace controls
