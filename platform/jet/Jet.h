@@ -29,6 +29,25 @@ inline constexpr int kTypeMismatch = 3464;
 inline constexpr int kSyntaxError = 3075;
 inline constexpr int kRelationViolated = 3201;
 inline constexpr int kUpdateWithoutEdit = 3020;
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kReserved = 3000;           // a fault of the file with no number of its own
+inline constexpr int kObjectExists = 3012;
+inline constexpr int kFileNotFound = 3024;
+inline constexpr int kReadOnly = 3027;
+inline constexpr int kFileInUse = 3045;          // an exclusive open while others have the file open
+inline constexpr int kCannotExecuteSelect = 3065;
+inline constexpr int kAmbiguousField = 3079;
+inline constexpr int kUndefinedFunction = 3085;
+inline constexpr int kCircularReference = 3103;
+inline constexpr int kInvalidStatement = 3129;
+inline constexpr int kCharactersAfterEnd = 3142;
+inline constexpr int kFieldTooSmall = 3163;
+inline constexpr int kFieldNotUpdatable = 3164;
+inline constexpr int kRelatedRecordsExist = 3200;
+inline constexpr int kCurrentlyLocked = 3218;    // still busy after the wait
+inline constexpr int kNotSupported = 3251;
+inline constexpr int kRequiredField = 3314;
+inline constexpr int kObjectInvalid = 3420;      // the connection or recordset was closed
 }  // namespace errors
 
 // Every failure of the layer: the engine's number and a Turkish text.
@@ -100,6 +119,8 @@ public:
     // The value of a field of the current row; no current row fails with 3021, an unknown
     // field with 3265.
     Value field(const QString& name) const;
+    int fieldCount() const;
+    QString fieldName(int index) const;
 
     // Dynasets only: start a new row or change the current one, assign fields, then store.
     void addNew();
@@ -191,6 +212,7 @@ public:
 private:
     Connection& connection_;
     bool done_ = false;
+    bool nested_ = false;  // inside a transaction already: a savepoint
 };
 
 // Literals for SQL texts the program builds: 'text' with every ' doubled, #m/d/yyyy# dates,

@@ -1,0 +1,55 @@
+#pragma once
+// The insides of a connection, shared by the layer's parts. Internal to the layer.
+#include "platform/jet/FileLock.h"
+#include "platform/jet/Jet.h"
+#include "platform/jet/JetSql.h"
+#include "platform/jet/Sqlite.h"
+
+#include <map>
+#include <set>
+
+struct sqlite3;
+
+namespace jet {
+
+namespace detail {
+// The settings of every connection to a database file: the text rules, a wait of some seconds
+// when another connection is writing (a second writer waits, it does not fail), no double-quoted
+// strings, the rollback journal with full syncs.
+void configureConnection(sqlite3* db);
+}  // namespace detail
+
+struct Connection::Impl final : sql::Catalog {
+    ~Impl() override;
+
+    // The open SQLite connection; a closed connection fails with 3420.
+    sqlite3* handle() const;
+    void close();
+
+    // The dialect text as SQLite text, against this file's tables and saved queries.
+    sql::Translation translate(const QString& jetSql, bool withRowid = false);
+    // Runs a translated statement with its parameters to its end.
+    void run(const sql::Translation& translation, const std::vector<Value>& parameters);
+
+    const sql::Table* table(const QString& name) override;
+    std::optional<QString> savedQuery(const QString& name) override;
+    QStringList savedQueryFields(const QString& name) override;
+
+    sqlite3* db = nullptr;
+    QString path;
+    bool readOnly = false;
+    std::unique_ptr<detail::FileLock> lock;
+    qint64 lastKey = 0;
+    std::set<Recordset::Impl*> recordsets;  // closed with the connection
+
+private:
+    void loadTables();
+    qint64 schemaVersion_ = -1;
+    std::map<QString, sql::Table> tables_;  // by lower-case name
+};
+
+// Opens a recordset on a translated SELECT with its parameters (Recordset.cpp).
+Recordset openTranslated(Connection::Impl& connection, const sql::Translation& translation,
+                         const std::vector<Value>& parameters, RecordsetType type);
+
+}  // namespace jet

@@ -1,0 +1,1 @@
+SELECT GirisToplamiSorgusu.UrunKodu, GirisToplamiSorgusu.UrunAdi, GirisToplamiSorgusu.GirenToplamMiktar, GirisToplamiSorgusu.GirenToplamAgirlik, CikisToplamiSorgusu.CikanToplamMiktar, CikisToplamiSorgusu.CikanToplamAgirlik FROM GirisToplamiSorgusu LEFT JOIN CikisToplamiSorgusu ON GirisToplamiSorgusu.UrunNo = CikisToplamiSorgusu.UrunNo

@@ -1,0 +1,163 @@
+// The dialect's translation, one rule per case, against a small catalogue: tables T and U and the
+// saved queries Q (with a parameter) and R (which names Q).
+#include "platform/jet/JetSql.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using jet::sql::ColumnKind;
+
+namespace {
+
+class FakeCatalog : public jet::sql::Catalog {
+public:
+    FakeCatalog()
+    {
+        tables_["t"] = {QStringLiteral("T"),
+                        {{QStringLiteral("Id"), ColumnKind::Integer, true},
+                         {QStringLiteral("Ad"), ColumnKind::Text, false},
+                         {QStringLiteral("Miktar"), ColumnKind::Real, false},
+                         {QStringLiteral("Tarih"), ColumnKind::Date, false},
+                         {QStringLiteral("Sayi"), ColumnKind::Integer, false}}};
+        tables_["u"] = {QStringLiteral("U"),
+                        {{QStringLiteral("Id"), ColumnKind::Integer, true},
+                         {QStringLiteral("TId"), ColumnKind::Integer, false},
+                         {QStringLiteral("Notu"), ColumnKind::Text, false}}};
+        queries_["q"] = {QStringLiteral("SELECT Id, Ad FROM T WHERE Sayi > [EnAz]"), {QStringLiteral("Id"), QStringLiteral("Ad")}};
+        queries_["r"] = {QStringLiteral("SELECT Q.Ad FROM Q WHERE Q.Id < [EnCok]"), {QStringLiteral("Ad")}};
+        queries_["s"] = {QStringLiteral("SELECT * FROM S"), {}};
+    }
+    const jet::sql::Table* table(const QString& name) override
+    {
+        const auto it = tables_.find(name.toLower().toStdString());
+        return it == tables_.end() ? nullptr : &it->second;
+    }
+    std::optional<QString> savedQuery(const QString& name) override
+    {
+        const auto it = queries_.find(name.toLower().toStdString());
+        if (it == queries_.end()) return std::nullopt;
+        return it->second.first;
+    }
+    QStringList savedQueryFields(const QString& name) override { return queries_.at(name.toLower().toStdString()).second; }
+
+private:
+    std::map<std::string, jet::sql::Table> tables_;
+    std::map<std::string, std::pair<QString, QStringList>> queries_;
+};
+
+struct Case {
+    const char* rule;
+    const char* jet;
+    const char* sqlite;
+    const char* parameters;  // joined by commas
+};
+
+const Case kCases[] = {
+    {"date literals without leading zeros", "SELECT Ad FROM T WHERE Tarih Between #3/1/2024# And #12/31/2024#",
+     "SELECT Ad FROM T WHERE Tarih Between '2024-03-01' And '2024-12-31'", ""},
+    {"DELETE * FROM", "DELETE * FROM T WHERE Id=5", "DELETE FROM T WHERE Id=5", ""},
+    {"DELETE Table.* FROM", "DELETE T.* FROM T WHERE Id=5", "DELETE FROM T WHERE Id=5", ""},
+    {"bracketed fields and tables", "SELECT [Ad] FROM [T] WHERE [T].[Id]=1", "SELECT \"Ad\" FROM \"T\" WHERE \"T\".\"Id\"=1", ""},
+    {"bracketed names that are no field are parameters by first appearance",
+     "SELECT Ad FROM T WHERE Sayi Between [Alt] And [Ust] OR Id=[alt]", "SELECT Ad FROM T WHERE Sayi Between ?1 And ?2 OR Id=?1",
+     "Alt,Ust"},
+    {"alias used in a later expression", "SELECT Sum(Miktar) AS Toplam, [Toplam]*[Sayi] AS Agirlik FROM T GROUP BY Sayi",
+     "SELECT Sum(Miktar) AS Toplam, (Sum(Miktar))*\"Sayi\" AS Agirlik FROM T GROUP BY Sayi", ""},
+    {"aliases built on aliases", "SELECT Sum(Miktar) AS A, A+1 AS B, [B]*2 AS C FROM T",
+     "SELECT Sum(Miktar) AS A, (Sum(Miktar))+1 AS B, ((Sum(Miktar))+1)*2 AS C FROM T", ""},
+    {"an alias named after ORDER BY stays a name", "SELECT Sum(Miktar) AS Toplam FROM T GROUP BY Ad ORDER BY [Toplam]",
+     "SELECT Sum(Miktar) AS Toplam FROM T GROUP BY Ad ORDER BY \"Toplam\"", ""},
+    {"saved queries in FROM, nested, their parameters first", "SELECT Ad FROM R WHERE Ad LIKE [Desen]",
+     "WITH \"Q\" AS (SELECT Id, Ad FROM T WHERE Sayi > ?1), \"R\" AS (SELECT Q.Ad FROM \"Q\" WHERE Q.Id < ?2) "
+     "SELECT Ad FROM \"R\" WHERE Ad LIKE ?3",
+     "EnAz,EnCok,Desen"},
+    {"a parameter of a nested query shared by name", "SELECT Ad FROM Q WHERE Id < [enaz]*2",
+     "WITH \"Q\" AS (SELECT Id, Ad FROM T WHERE Sayi > ?1) SELECT Ad FROM \"Q\" WHERE Id < ?1*2", "EnAz"},
+    {"joins in nested parentheses with a saved query",
+     "SELECT T.Ad FROM (T INNER JOIN U ON T.Id = U.TId) RIGHT JOIN Q ON T.Id = Q.Id",
+     "WITH \"Q\" AS (SELECT Id, Ad FROM T WHERE Sayi > ?1) SELECT T.Ad FROM (T INNER JOIN U ON T.Id = U.TId) RIGHT JOIN \"Q\" ON T.Id = Q.Id",
+     "EnAz"},
+    {"regional numbers written into number fields, text kept in text fields",
+     "INSERT INTO T (Ad, Miktar, Sayi) VALUES ('3,5 MM', '1.234,50', '1.234')",
+     "INSERT INTO T (Ad, Miktar, Sayi) VALUES ('3,5 MM', 1234.5, 1234)", ""},
+    {"quoted values of UPDATE by their fields", "UPDATE T SET Miktar= '7,5', Ad= 'A''B', T.Tarih= '05.03.2026' WHERE Id=1",
+     "UPDATE T SET Miktar= 7.5, Ad= 'A''B', T.Tarih= '2026-03-05' WHERE Id=1", ""},
+    {"INSERT without a field list takes the fields in order", "INSERT INTO T VALUES (1, 'x', '2,5', #1/2/2024#, '3')",
+     "INSERT INTO T VALUES (1, 'x', 2.5, '2024-01-02', 3)", ""},
+    {"IsNull", "SELECT IIf(IsNull(Sum(Miktar)), 0, Sum(Miktar)) AS S FROM T",
+     "SELECT IIf(jet_isnull(Sum(Miktar)), 0, Sum(Miktar)) AS S FROM T", ""},
+    {"double-quoted text", "SELECT Ad FROM T WHERE Ad = \"Ali'nin\"", "SELECT Ad FROM T WHERE Ad = 'Ali''nin'", ""},
+    {"Count with a blank and mixed-case keywords", "select Count (Ad) as Sayisi from T where ad like 'A*' Order By Ad",
+     "select Count (Ad) as Sayisi from T where ad like 'A*' Order By Ad", ""},
+    {"a closing semicolon", "SELECT Ad FROM T;", "SELECT Ad FROM T", ""},
+};
+
+class JetSqlTranslation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(JetSqlTranslation, GivesSqliteText)
+{
+    FakeCatalog catalog;
+    const Case& c = GetParam();
+    const jet::sql::Translation t = jet::sql::translate(QString::fromUtf8(c.jet), catalog);
+    EXPECT_EQ(t.sql.toStdString(), c.sqlite) << c.rule;
+    EXPECT_EQ(t.parameters.join(u',').toStdString(), c.parameters) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, JetSqlTranslation, ::testing::ValuesIn(kCases));
+
+struct Failure {
+    const char* jet;
+    int number;
+};
+
+const Failure kFailures[] = {
+    {"SELECT Ad FROM Yok", jet::errors::kUnknownTableOrQuery},
+    {"SELECT Ad FROM T WHERE Ad LIKE 'A[BC*'", jet::errors::kSyntaxError},
+    {"SELECT Ad FROM T WHERE Tarih = #13/45/2024#", jet::errors::kSyntaxError},
+    {"SELECT [Ad FROM T", jet::errors::kSyntaxError},
+    {"SELECT Ad FROM T WHERE Ad = 'abc", jet::errors::kSyntaxError},
+    {"INSERT INTO T (Miktar) VALUES ('abc')", jet::errors::kTypeMismatch},
+    {"INSERT INTO T (Sayi) VALUES ('')", jet::errors::kTypeMismatch},
+    {"UPDATE T SET Miktar= '1,2,3' WHERE Id=1", jet::errors::kTypeMismatch},
+    {"UPDATE T SET Tarih= 'dün' WHERE Id=1", jet::errors::kTypeMismatch},
+    {"SELECT Ad FROM T; DELETE FROM T", jet::errors::kCharactersAfterEnd},
+    {"DROP TABLE T", jet::errors::kInvalidStatement},
+    {"", jet::errors::kInvalidStatement},
+    {"SELECT * FROM S", jet::errors::kCircularReference},
+};
+
+class JetSqlFailure : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(JetSqlFailure, RaisesTheEngineNumber)
+{
+    FakeCatalog catalog;
+    try {
+        jet::sql::translate(QString::fromUtf8(GetParam().jet), catalog);
+        FAIL() << "translated: " << GetParam().jet;
+    } catch (const jet::Error& error) {
+        EXPECT_EQ(error.number(), GetParam().number) << GetParam().jet;
+        EXPECT_FALSE(error.text().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, JetSqlFailure, ::testing::ValuesIn(kFailures));
+
+TEST(JetSqlRowid, OnlyAPlainSelectOfOneTableCarriesItsRowId)
+{
+    FakeCatalog catalog;
+    const auto plain = jet::sql::translate(QStringLiteral("SELECT Ad FROM T AS X WHERE Id=1"), catalog, true);
+    EXPECT_EQ(plain.sql, QStringLiteral("SELECT Ad, \"X\".rowid AS jet_rowid FROM T AS X WHERE Id=1"));
+    EXPECT_EQ(plain.updatableTable, QStringLiteral("T"));
+    const auto star = jet::sql::translate(QStringLiteral("SELECT * FROM T"), catalog, true);
+    EXPECT_EQ(star.sql, QStringLiteral("SELECT *, \"T\".rowid AS jet_rowid FROM T"));
+
+    for (const char* readOnly : {"SELECT T.Ad FROM T INNER JOIN U ON T.Id = U.TId", "SELECT Max(Id) AS M FROM T",
+                                 "SELECT Ad FROM T GROUP BY Ad", "SELECT DISTINCT Ad FROM T", "SELECT Ad FROM Q"}) {
+        const auto t = jet::sql::translate(QString::fromUtf8(readOnly), catalog, true);
+        EXPECT_TRUE(t.updatableTable.isEmpty()) << readOnly;
+        EXPECT_FALSE(t.sql.contains(QStringLiteral("rowid"))) << readOnly;
+    }
+}
+
+}  // namespace
