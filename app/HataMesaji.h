@@ -1,0 +1,41 @@
+#pragma once
+// The common error routine of every data procedure, and the way a procedure runs its steps under
+// it so that after the user chooses to go on it resumes with its next step.
+//
+//     void ...::ListeOluştur()
+//     {
+//         DenetimliAdım([&] { ListeKayıtKümesi = AçıkVeritabanı().openRecordset(SorguMetni, jet::RecordsetType::Snapshot); });
+//         DenetimliAdım([&] {            // the whole row loop is one step: a failure is reported
+//             while (!ListeKayıtKümesi.eof()) { ...; ListeKayıtKümesi.moveNext(); }   // once and leaves it
+//         });
+//         DenetimliAdım([&] { ListeKayıtKümesi.close(); });   // closing steps are always reached
+//         DenetimliAdım([&] { İlerlemeGösterFormu...; });
+//     }
+//
+// Only std::exception and its kinds are caught: a test's stand-in for the immediate end passes.
+#include <QString>
+#include <exception>
+#include <functional>
+
+struct ÇalışmaHatası {
+    int numara = 0;
+    QString mesaj;
+};
+
+// The number and message of a caught error: the database's, the printer's and the program's own
+// errors carry theirs; any other error is an invalid procedure call with its own text.
+ÇalışmaHatası HatayıÇöz(std::exception_ptr hata);
+
+// 3043 and 3044: the network message, then the immediate end. 3051: the file message, then the
+// immediate end. 3356: nothing. Anything else: an export under way is emptied and shown to the
+// user, then the error box asks whether to go on; Yes returns, No ends the program at once.
+void HataMesajıGöster(const ÇalışmaHatası& hata);
+
+// Runs one step; an error goes to HataMesajıGöster and, when the user goes on, the step counts as
+// done. True when the step ran without an error.
+bool DenetimliAdım(const std::function<void()>& adım);
+
+// The test of a conditional step. When the test itself fails and the user goes on, the branch it
+// guards runs (the result is true), unless the caller names another result because that branch
+// would change stored data.
+bool DenetimliKoşul(const std::function<bool()>& koşul, bool hatadaSonuç = true);
