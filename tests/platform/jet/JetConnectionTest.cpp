@@ -1,0 +1,262 @@
+// Opening a database file, sharing it between connections and processes, relations and the
+// transaction guard.
+#include "StockRows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using jet::Value;
+
+namespace {
+
+int errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const jet::Error& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+jet::OpenOptions withConnect(const QString& connect, bool exclusive = false, bool readOnly = false)
+{
+    jet::OpenOptions options;
+    options.connect = connect;
+    options.exclusive = exclusive;
+    options.readOnly = readOnly;
+    return options;
+}
+
+TEST(JetConnection, OpenFailsWithTheEngineNumbers)
+{
+    TestDatabase db;
+    const QString folder = db.folder();
+    QFile text(QDir(folder).filePath(QStringLiteral("metin.vtb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(4096, 'x'));
+    text.close();
+    QFile damaged(QDir(folder).filePath(QStringLiteral("hasarli.vtb")));
+    QFile::copy(db.path(), damaged.fileName());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.write("not the header");
+    damaged.close();
+
+    const QString password = TestDatabase::connectText();
+    const struct {
+        const char* what;
+        QString path;
+        QString connect;
+        int number;
+    } cases[] = {
+        {"wrong password", db.path(), QStringLiteral(";Pwd=yanlis"), jet::errors::kNotValidPassword},
+        {"no password", db.path(), QString(), jet::errors::kNotValidPassword},
+        {"password in another case", db.path(), password.toUpper() == password ? password.toLower() : password.toUpper(),
+         jet::errors::kNotValidPassword},
+        {"no such folder", QDir(folder).filePath(QStringLiteral("yok/Qlm.vtb")), password, jet::errors::kPathNotValid},
+        {"no such file", QDir(folder).filePath(QStringLiteral("yok.vtb")), password, jet::errors::kFileNotFound},
+        {"not a database", text.fileName(), password, jet::errors::kCannotOpenFile},
+        {"damaged", damaged.fileName(), password, jet::errors::kCannotOpenFile},
+        {"a folder", folder, password, jet::errors::kCannotOpenFile},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { jet::Connection::open(c.path, withConnect(c.connect)); }), c.number) << c.what;
+    EXPECT_NO_THROW(jet::Connection::open(db.path(), withConnect(QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0") + password)));
+}
+
+TEST(JetConnection, AFileWithoutWritePermissionCannotBeOpenedForWriting)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    TestDatabase db;
+    QFile::setPermissions(db.path(), QFileDevice::ReadOwner);
+    EXPECT_EQ(errorOf([&] { db.openAnother(); }), jet::errors::kCannotOpenFile);
+    EXPECT_NO_THROW(db.openAnother(withConnect(TestDatabase::connectText(), false, true)));
+    QFile::setPermissions(db.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST(JetConnection, AReadOnlyConnectionReadsButDoesNotWrite)
+{
+    TestDatabase db;
+    StockRows(db).warehouse(QStringLiteral("MERKEZ"));
+    const auto reader = db.openAnother(withConnect(TestDatabase::connectText(), false, true));
+    EXPECT_EQ(reader->openRecordset(QStringLiteral("SELECT DepoAdi FROM DepoBilgileriTablosu")).field(QStringLiteral("DepoAdi")),
+              Value(QStringLiteral("MERKEZ")));
+    EXPECT_EQ(errorOf([&] { reader->execute(QStringLiteral("DELETE * FROM DepoBilgileriTablosu")); }), jet::errors::kReadOnly);
+}
+
+TEST(JetConnection, AnExclusiveHolderKeepsEveryOtherConnectionOut)
+{
+    TestDatabase db;
+    db.close();
+    {
+        const auto holder = db.openAnother(withConnect(TestDatabase::connectText(), true));
+        EXPECT_EQ(errorOf([&] { db.openAnother(); }), jet::errors::kExclusivelyLocked);
+        EXPECT_EQ(errorOf([&] { db.openAnother(withConnect(TestDatabase::connectText(), false, true)); }), jet::errors::kExclusivelyLocked);
+        EXPECT_EQ(errorOf([&] { db.openAnother(withConnect(TestDatabase::connectText(), true)); }), jet::errors::kExclusivelyLocked);
+        holder->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('A', 'A')"));
+    }
+    // Once it closes, shared connections open again; an exclusive open then finds the file in use.
+    const auto first = db.openAnother();
+    const auto second = db.openAnother();
+    EXPECT_EQ(second->openRecordset(QStringLiteral("SELECT Count(DepoNo) AS Sayi FROM DepoBilgileriTablosu")).field(QStringLiteral("Sayi")),
+              Value(1));
+    EXPECT_EQ(errorOf([&] { db.openAnother(withConnect(TestDatabase::connectText(), true)); }), jet::errors::kFileInUse);
+}
+
+TEST(JetConnection, AnExclusiveHolderInAnotherProcessKeepsThisOneOut)
+{
+    TestDatabase db;
+    db.close();
+    int toParent[2];
+    int toChild[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char signal = 'x';
+        try {
+            const auto holder = jet::Connection::open(db.path(), withConnect(TestDatabase::connectText(), true));
+            signal = 'o';
+            (void)!write(toParent[1], &signal, 1);
+            (void)!read(toChild[0], &signal, 1);
+        } catch (...) {
+            (void)!write(toParent[1], &signal, 1);
+        }
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(toParent[0], &signal, 1), 1);
+    ASSERT_EQ(signal, 'o');
+    EXPECT_EQ(errorOf([&] { db.openAnother(); }), jet::errors::kExclusivelyLocked);
+    (void)!write(toChild[1], &signal, 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_NO_THROW(db.openAnother());
+    for (const int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
+}
+
+TEST(JetConnection, ASecondWriterWaitsForTheFirstInsteadOfFailing)
+{
+    TestDatabase db;
+    StockRows stock(db);
+    const auto second = db.openAnother();
+    std::atomic<int> secondError{-1};
+    {
+        jet::Transaction busy(db.connection());
+        stock.warehouse(QStringLiteral("İLK"));
+        std::thread writer([&] {
+            secondError = errorOf([&] { second->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('B', 'İKİNCİ')")); });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(secondError.load(), -1);  // still waiting
+        busy.commit();
+        writer.join();
+    }
+    EXPECT_EQ(secondError.load(), 0);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(DepoNo) AS Sayi FROM DepoBilgileriTablosu")), Value(2));
+}
+
+TEST(JetConnection, ATransactionRollsBackUnlessCommitted)
+{
+    TestDatabase db;
+    StockRows stock(db);
+    {
+        jet::Transaction transaction(db.connection());
+        stock.warehouse(QStringLiteral("A"));
+        stock.warehouse(QStringLiteral("B"));
+    }
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(DepoNo) AS Sayi FROM DepoBilgileriTablosu")), Value(0));
+    {
+        jet::Transaction transaction(db.connection());
+        stock.warehouse(QStringLiteral("A"));
+        {
+            jet::Transaction inner(db.connection());
+            stock.warehouse(QStringLiteral("B"));
+        }
+        transaction.commit();
+    }
+    EXPECT_EQ(db.value(QStringLiteral("SELECT DepoAdi FROM DepoBilgileriTablosu")), Value(QStringLiteral("A")));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(DepoNo) AS Sayi FROM DepoBilgileriTablosu")), Value(1));
+}
+
+class JetRelations : public ::testing::Test {
+protected:
+    TestDatabase db;
+    StockRows stock{db};
+};
+
+TEST_F(JetRelations, SixRelationsGuardProductsWarehousesAndPersonsOnly)
+{
+    EXPECT_EQ(db.connection().relationCount(), 6);
+    const qint64 depot = stock.warehouse(QStringLiteral("KUZEY"));
+    const qint64 other = stock.warehouse(QStringLiteral("GÜNEY"));
+    const qint64 product = stock.product(QStringLiteral("V1"), QStringLiteral("VİDA"));
+    stock.entry(product, depot, 5, QDate(2024, 1, 1), 1, 4321);  // no such supplier: refused by no relation
+    stock.transfer(product, depot, other, 2, QDate(2024, 1, 2));  // warehouse numbers as firms
+    const qint64 exit = stock.exit(product, depot, 1, QDate(2024, 1, 3), 0, 4321);
+    db.execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu WHERE IslemNo= %1").arg(exit));
+    db.execute(QStringLiteral("INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) "
+                              "VALUES (%1, %2, 4321, %3, #1/4/2024#, '1')")
+                   .arg(exit)
+                   .arg(product)
+                   .arg(depot));
+    stock.criticalLevel(depot, product + 100, 1);
+
+    const auto errorOfSql = [&](const QString& sql) { return errorOf([&] { db.execute(sql); }); };
+    EXPECT_EQ(errorOfSql(QStringLiteral("DELETE * FROM UrunBilgileriTablosu WHERE UrunNo= %1").arg(product)), jet::errors::kRelatedRecordsExist);
+    EXPECT_EQ(errorOfSql(QStringLiteral("DELETE * FROM DepoBilgileriTablosu WHERE DepoNo= %1").arg(depot)), jet::errors::kRelatedRecordsExist);
+    EXPECT_EQ(errorOf([&] { stock.entry(product + 100, depot, 1, QDate(2024, 1, 5)); }), jet::errors::kRelationViolated);
+    EXPECT_EQ(errorOf([&] { stock.exit(product, depot + 100, 1, QDate(2024, 1, 5)); }), jet::errors::kRelationViolated);
+    EXPECT_EQ(errorOfSql(QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisiYapan= 999")), jet::errors::kRelationViolated);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(UrunNo) AS Sayi FROM UrunBilgileriTablosu")), Value(1));
+    // A product without movements goes, and its critical-level rows stay.
+    const qint64 lone = stock.product(QStringLiteral("Y1"), QStringLiteral("YALNIZ"));
+    stock.criticalLevel(other, lone, 3);
+    EXPECT_EQ(errorOfSql(QStringLiteral("DELETE * FROM UrunBilgileriTablosu WHERE UrunNo= %1").arg(lone)), 0);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(UrunNo) AS Sayi FROM KritikStokBilgileriTablosu")), Value(2));
+}
+
+TEST_F(JetRelations, DeletingARelationByNameEndsItsGuard)
+{
+    const qint64 depot = stock.warehouse(QStringLiteral("KUZEY"));
+    EXPECT_EQ(errorOf([&] { db.connection().deleteRelation(QStringLiteral("YokIliski")); }), jet::errors::kItemNotFound);
+    db.connection().deleteRelation(QStringLiteral("UrunBilgileriTablosuGirisIslemleriTablosu"));
+    db.connection().refreshRelations();
+    EXPECT_EQ(db.connection().relationCount(), 5);
+    EXPECT_NO_THROW(stock.entry(777, depot, 1, QDate(2024, 1, 1)));
+    EXPECT_EQ(errorOf([&] { stock.exit(777, depot, 1, QDate(2024, 1, 1)); }), jet::errors::kRelationViolated);
+    EXPECT_EQ(db.openAnother()->relationCount(), 5);
+}
+
+TEST(JetOlderRelations, TheSeventhRefusesWarehouseNumbersAsCustomersUntilDeleted)
+{
+    TestDatabase older(TestDatabase::File::Older);
+    StockRows stock(older);
+    const qint64 depot = stock.warehouse(QStringLiteral("KUZEY"));
+    const qint64 target = stock.warehouse(QStringLiteral("GÜNEY"));
+    const qint64 product = stock.product(QStringLiteral("V1"), QStringLiteral("VİDA"));
+    EXPECT_EQ(errorOf([&] { stock.transfer(product, depot, target, 1, QDate(2024, 1, 1)); }), jet::errors::kRelationViolated);
+    older.connection().deleteRelation(QStringLiteral("AliciFirmaBilgileriTablosuCikisIslemleriTablosu"));
+    EXPECT_EQ(errorOf([&] { stock.exit(product, depot, 1, QDate(2024, 1, 1), 99, target); }), 0);
+}
+
+TEST(JetConnectionIntegrity, TheDeliveredFileIsWholeAndCarriesNoRows)
+{
+    TestDatabase db;
+    EXPECT_TRUE(db.connection().checkIntegrity());
+    for (const char* table : {"UrunBilgileriTablosu", "DepoBilgileriTablosu", "SaticiFirmaBilgileriTablosu", "AliciFirmaBilgileriTablosu",
+                              "GirisIslemleriTablosu", "CikisIslemleriTablosu", "IadeBilgileriTablosu", "KritikStokBilgileriTablosu",
+                              "GirisCikisYapanlarTablosu"})
+        EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) AS Sayi FROM %1").arg(QString::fromUtf8(table))), Value(0)) << table;
+}
+
+}  // namespace
