@@ -210,6 +210,14 @@ struct Select {
 struct Frame {
     int select = -1;
     Clause clause = Clause::None;
+    int fromItem = -1;  // first token of the FROM item being read
+};
+
+// "Left RIGHT JOIN Right ON condition", turned into "Right LEFT JOIN Left ON condition": the same
+// rows, but SQLite reads the kept side first instead of going over it a second time.
+struct RightJoin {
+    int leftStart;
+    int keyword;
 };
 
 class StatementTranslator {
@@ -242,6 +250,7 @@ public:
     QString body(bool withRowid, QString* updatableTable)
     {
         for (size_t i = 0; i < tokens_.size(); ++i) out_[i] = render(static_cast<int>(i));
+        for (const RightJoin& r : rightJoins_) turnRightJoin(r);
         if (withRowid && kind_ == StatementKind::Select) addRowid(updatableTable);
         return join(0, static_cast<int>(tokens_.size()));
     }
@@ -309,7 +318,7 @@ private:
             case Tk::LParen: {
                 const int after = next(i);
                 if (after >= 0 && isWord(tokens_[after], "SELECT")) stack.push_back(Frame{});
-                else stack.push_back(Frame{f.select, f.clause == Clause::From ? Clause::From : f.clause});
+                else stack.push_back(Frame{f.select, f.clause, f.clause == Clause::From ? i + 1 : -1});
                 break;
             }
             case Tk::RParen:
@@ -323,6 +332,7 @@ private:
                     itemOf_[i] = -1;
                     closeItem(*s, i);
                 }
+                if (f.clause == Clause::From) f.fromItem = i + 1;
                 break;
             case Tk::Word:
                 if (analyseWord(i, stack)) break;
@@ -363,6 +373,7 @@ private:
         if (isWord(t, "FROM")) {
             if (s && f.clause == Clause::List) closeItem(*s, i);
             f.clause = Clause::From;
+            f.fromItem = i + 1;
             return true;
         }
         if (isAnyWord(t, {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "SET", "VALUES"})) {
@@ -374,6 +385,7 @@ private:
         if (f.clause == Clause::From || f.clause == Clause::On) {
             if (isAnyWord(t, {"JOIN", "INNER", "LEFT", "RIGHT", "OUTER", "FULL", "CROSS"})) {
                 if (s) s->join = true;
+                if (isWord(t, "RIGHT") && f.fromItem >= 0) rightJoins_.push_back({f.fromItem, i});
                 f.clause = Clause::From;
                 return true;
             }
@@ -545,6 +557,52 @@ private:
         }
     }
 
+    bool isJoinWord(int i) const { return isAnyWord(tokens_[i], {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"}); }
+
+    // The end (exclusive) of a join operand: a name with its alias, or a parenthesised group.
+    int operandEnd(int start) const
+    {
+        const int n = static_cast<int>(tokens_.size());
+        int i = start;
+        if (i < n && tokens_[i].type == Tk::LParen) {
+            for (int depth = 0; i < n; ++i) {
+                if (tokens_[i].type == Tk::LParen) ++depth;
+                if (tokens_[i].type == Tk::RParen && --depth == 0) break;
+            }
+        }
+        ++i;
+        if (i < n && isWord(tokens_[i], "AS")) return i + 2;
+        if (i < n && isNameToken(tokens_[i]) && !isWord(tokens_[i], "ON") && !isJoinWord(i)) return i + 1;
+        return i;
+    }
+
+    void turnRightJoin(const RightJoin& r)
+    {
+        const int n = static_cast<int>(tokens_.size());
+        int rightStart = r.keyword + 1;
+        if (rightStart < n && isWord(tokens_[rightStart], "OUTER")) ++rightStart;
+        if (rightStart >= n || !isWord(tokens_[rightStart], "JOIN")) return;
+        ++rightStart;
+        const int rightEnd = operandEnd(rightStart);
+        if (rightEnd >= n || !isWord(tokens_[rightEnd], "ON")) return;
+        int end = rightEnd + 1;
+        for (int depth = 0; end < n; ++end) {
+            const Token& t = tokens_[end];
+            if (t.type == Tk::LParen) ++depth;
+            if (t.type == Tk::RParen && --depth < 0) break;
+            if (depth == 0 && (t.type == Tk::Comma || isJoinWord(end) ||
+                               isAnyWord(t, {"WHERE", "GROUP", "ORDER", "HAVING", "UNION"})))
+                break;
+        }
+        const bool single = operandEnd(r.leftStart) == r.keyword;
+        const QString left = join(r.leftStart, r.keyword);
+        const QString turned = join(rightStart, rightEnd) + QStringLiteral(" LEFT JOIN ") +
+                               (single ? left : QLatin1Char('(') + left + QLatin1Char(')')) + QLatin1Char(' ') +
+                               join(rightEnd, end);
+        for (int i = r.leftStart; i < end; ++i) out_[i].clear();
+        out_[r.leftStart] = turned;
+    }
+
     QString querySource(const QString& name)
     {
         if (!shared_.hasCte(name)) {
@@ -586,6 +644,7 @@ private:
     std::vector<Token> tokens_;
     StatementKind kind_ = StatementKind::Select;
     std::vector<Select> selects_;
+    std::vector<RightJoin> rightJoins_;
     std::vector<Role> role_;
     std::vector<int> selectOf_;
     std::vector<int> itemOf_;

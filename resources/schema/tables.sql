@@ -74,7 +74,8 @@ CREATE TABLE GirisIslemleriTablosu (
 );
 CREATE INDEX GirisUrunDepoDizini ON GirisIslemleriTablosu (UrunNo, DepoNo);
 CREATE INDEX GirisDepoDizini ON GirisIslemleriTablosu (DepoNo);
-CREATE INDEX GirisTarihDizini ON GirisIslemleriTablosu (IslemTarihi);
+-- The date index also carries what the stock sums read, so that summing a period reads the index alone.
+CREATE INDEX GirisTarihDizini ON GirisIslemleriTablosu (IslemTarihi, DepoNo, GirisNedeni, UrunNo, GirisMiktari);
 CREATE INDEX GirisNedenDizini ON GirisIslemleriTablosu (GirisNedeni);
 CREATE INDEX GirisYapanDizini ON GirisIslemleriTablosu (GirisiYapan);
 CREATE INDEX GirisFirmaDizini ON GirisIslemleriTablosu (SaticiFirmaNo);
@@ -92,7 +93,7 @@ CREATE TABLE CikisIslemleriTablosu (
 );
 CREATE INDEX CikisUrunDepoDizini ON CikisIslemleriTablosu (UrunNo, DepoNo);
 CREATE INDEX CikisDepoDizini ON CikisIslemleriTablosu (DepoNo);
-CREATE INDEX CikisTarihDizini ON CikisIslemleriTablosu (IslemTarihi);
+CREATE INDEX CikisTarihDizini ON CikisIslemleriTablosu (IslemTarihi, DepoNo, CikisNedeni, UrunNo, CikisMiktari);
 CREATE INDEX CikisNedenDizini ON CikisIslemleriTablosu (CikisNedeni);
 CREATE INDEX CikisYapanDizini ON CikisIslemleriTablosu (CikisiYapan);
 CREATE INDEX CikisFirmaDizini ON CikisIslemleriTablosu (AliciFirmaNo);

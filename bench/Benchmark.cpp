@@ -1,0 +1,190 @@
+// Times the database layer against SQLite's own API on a generated stock of 1,000,000 movement
+// rows: (a) MevcutStokSorgusu for all warehouses and dates through the layer, as a snapshot read
+// to its end, against (b) the same figures by hand-written SQL; (c) compacting the file through
+// the layer against a plain VACUUM INTO. Prints each time (the best of a few runs) and the
+// ratio layer / raw.
+#include "GeneratedDatabase.h"
+
+#include "platform/jet/Jet.h"
+#include "platform/jet/TextRules.h"
+#include "resources/DatabasePassword.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRuns = 3;
+const QString kLocale = QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0");
+const QDate kFirstDate(2020, 1, 1);
+const QDate kLastDate(2024, 12, 31);
+constexpr int kReasonLimit = 99;
+
+struct Figures {
+    long long rows = 0;
+    double entered = 0;
+    double issued = 0;
+};
+
+double bestSeconds(const std::function<void()>& run, const std::function<void()>& between = {})
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (between) between();
+    }
+    return best;
+}
+
+Figures throughLayer(jet::Connection& connection)
+{
+    jet::QueryDef query = connection.queryDef(QStringLiteral("MevcutStokSorgusu"));
+    query.setParameter(0, jet::Value(1));
+    query.setParameter(1, jet::Value(bench::kWarehouses));
+    query.setParameter(2, jet::Value(kFirstDate));
+    query.setParameter(3, jet::Value(kLastDate));
+    query.setParameter(4, jet::Value(kReasonLimit));
+    jet::Recordset rows = query.openRecordset(jet::RecordsetType::Snapshot);
+    Figures figures;
+    for (; !rows.eof(); rows.moveNext()) {
+        ++figures.rows;
+        rows.field(QStringLiteral("UrunKodu")).toText();
+        rows.field(QStringLiteral("UrunAdi")).toText();
+        figures.entered += rows.field(QStringLiteral("GirenToplamMiktar")).toDouble();
+        rows.field(QStringLiteral("GirenToplamAgirlik")).toDouble();
+        figures.issued += rows.field(QStringLiteral("CikanToplamMiktar")).toDouble();
+        rows.field(QStringLiteral("CikanToplamAgirlik")).toDouble();
+    }
+    return figures;
+}
+
+// The same rows written directly for SQLite: entries and exits summed per product apart, then
+// joined to the products.
+const char* const kRawQuery =
+    "SELECT p.UrunKodu, p.UrunAdi, g.Miktar, g.Miktar * p.BirimAgirligi, c.Miktar, c.Miktar * p.BirimAgirligi "
+    "FROM (SELECT UrunNo, sum(GirisMiktari) AS Miktar FROM GirisIslemleriTablosu "
+    "      WHERE DepoNo BETWEEN ?1 AND ?2 AND IslemTarihi BETWEEN ?3 AND ?4 AND GirisNedeni < ?5 GROUP BY UrunNo) AS g "
+    "LEFT JOIN UrunBilgileriTablosu AS p ON p.UrunNo = g.UrunNo "
+    "LEFT JOIN (SELECT UrunNo, sum(CikisMiktari) AS Miktar FROM CikisIslemleriTablosu "
+    "      WHERE DepoNo BETWEEN ?1 AND ?2 AND IslemTarihi BETWEEN ?3 AND ?4 AND CikisNedeni < ?5 GROUP BY UrunNo) AS c "
+    "ON c.UrunNo = g.UrunNo";
+
+sqlite3* openRaw(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    // The file's text columns declare the Turkish collation; rebuilding their indexes needs it.
+    jet::registerTextRules(db);
+    return db;
+}
+
+Figures throughSqlite(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, kRawQuery, -1, &statement, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_bind_int(statement, 1, 1);
+    sqlite3_bind_int(statement, 2, bench::kWarehouses);
+    const QByteArray first = kFirstDate.toString(Qt::ISODate).toUtf8();
+    const QByteArray last = kLastDate.toString(Qt::ISODate).toUtf8();
+    sqlite3_bind_text(statement, 3, first.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 4, last.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(statement, 5, kReasonLimit);
+    Figures figures;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++figures.rows;
+        sqlite3_column_text(statement, 0);
+        sqlite3_column_text(statement, 1);
+        figures.entered += sqlite3_column_double(statement, 2);
+        sqlite3_column_double(statement, 3);
+        figures.issued += sqlite3_column_double(statement, 4);
+        sqlite3_column_double(statement, 5);
+    }
+    sqlite3_finalize(statement);
+    return figures;
+}
+
+void vacuumInto(const QString& source, const QString& destination)
+{
+    sqlite3* db = openRaw(source);
+    const std::string sql = "VACUUM INTO '" + destination.toStdString() + "'";
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) throw std::runtime_error(message ? message : "VACUUM INTO");
+}
+
+bool same(const Figures& a, const Figures& b)
+{
+    const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)); };
+    return a.rows == b.rows && near(a.entered, b.entered) && near(a.issued, b.issued);
+}
+
+void line(const char* what, double layer, double raw)
+{
+    std::printf("%-44s layer %8.3f s   raw %8.3f s   layer/raw %5.2f\n", what, layer, raw, layer / raw);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZELVORA_BUILD_DIR "/bench/Qlm-bench.vtb");
+    const QString connect = QStringLiteral(";Pwd=") + VeritabanıParolası();
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        if (bench::ensureGeneratedDatabase(QStringLiteral(ZELVORA_BUILD_DIR "/Qlm.vtb"), path))
+            std::printf("generated %d movement rows in %.1f s: %s\n", bench::kMovementRows, static_cast<double>(timer.elapsed()) / 1000.0,
+                        qPrintable(path));
+        else
+            std::printf("using the generated database %s\n", qPrintable(path));
+
+        jet::OpenOptions options;
+        options.connect = connect;
+        const auto connection = jet::Connection::open(path, options);
+        sqlite3* raw = openRaw(path);
+        Figures layerFigures = throughLayer(*connection);  // warms the file cache for both
+        const Figures rawFigures = throughSqlite(raw);
+        if (!same(layerFigures, rawFigures)) {
+            std::printf("the two queries disagree: %lld rows %.3f / %.3f against %lld rows %.3f / %.3f\n", layerFigures.rows,
+                        layerFigures.entered, layerFigures.issued, rawFigures.rows, rawFigures.entered, rawFigures.issued);
+            return 1;
+        }
+        std::printf("MevcutStokSorgusu: %lld rows, both ways the same figures\n", layerFigures.rows);
+        const double layerQuery = bestSeconds([&] { layerFigures = throughLayer(*connection); });
+        const double rawQuery = bestSeconds([&] { throughSqlite(raw); });
+        sqlite3_close_v2(raw);
+        connection->close();
+
+        const QString layerCopy = path + QStringLiteral(".layer-copy");
+        const QString rawCopy = path + QStringLiteral(".raw-copy");
+        QFile::remove(layerCopy);
+        QFile::remove(rawCopy);
+        const double layerCompact = bestSeconds([&] { jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect); },
+                                                [&] { QFile::remove(layerCopy); });
+        const double rawCompact = bestSeconds([&] { vacuumInto(path, rawCopy); }, [&] { QFile::remove(rawCopy); });
+
+        std::printf("\n");
+        line("(a/b) MevcutStokSorgusu, snapshot read to end", layerQuery, rawQuery);
+        line("(c) compaction against VACUUM INTO", layerCompact, rawCompact);
+    } catch (const jet::Error& error) {
+        std::printf("database error %d: %s\n", error.number(), error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::printf("error: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
