@@ -3,6 +3,7 @@
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/system/TurkishText.h"
@@ -89,6 +90,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
     for (QLineEdit* ad : {FirmaAdıKutusu, BirinciYetkiliAdıKutusu, İkinciYetkiliAdıKutusu}) ad->setMaxLength(255);
     for (QLineEdit* telefon : {TelefonuKutusu, FaksıKutusu, BirinciYetkiliTelefonuKutusu, İkinciYetkiliTelefonuKutusu})
         telefon->setMaxLength(14);
+    controls::limitLength(AdresiKutusu, 255);
     AdresiKutusu->setTabChangesFocus(true);
     AçıklamaKutusu->setTabChangesFocus(true);
 

@@ -15,6 +15,7 @@ inline constexpr int kTypeMismatch = 13;
 inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInvalidUseOfNull = 94;
 inline constexpr int kResourceNotFound = 326;
+inline constexpr int kInvalidPicture = 481;
 }  // namespace runtime
 
 class RunTimeError : public std::exception {
