@@ -125,6 +125,15 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
     connect(FirmaListesi, &controls::ListBox::clicked, this, &FirmaİşlemleriFormu::FirmaListesi_Click);
 }
 
+void FirmaİşlemleriniAç(const QString& tür, QWidget* sahip)
+{
+    auto& pencere = Formlar::Al<FirmaİşlemleriFormu>();
+    pencere.FirmaTürüBilgisi = tür;
+    pencere.setWindowTitle(tür == QStringLiteral("Satici") ? QStringLiteral("Satıcı Firma İşlemleri")
+                                                            : QStringLiteral("Alıcı Firma İşlemleri"));
+    FormuGöster(pencere, sahip);
+}
+
 QString FirmaİşlemleriFormu::Tablo() const
 {
     return FirmaTürüBilgisi + QStringLiteral("FirmaBilgileriTablosu");
@@ -223,8 +232,9 @@ QString FirmaİşlemleriFormu::DeğiştirmeKomutu() const
     QStringList atamalar;
     const auto kutular = KayıtKutuları();
     for (int i = 0; i < 9; ++i) atamalar << QString::fromLatin1(kAlanlar[i]) + u'=' + jet::textLiteral(KutuMetni(kutular[i]));
-    return QStringLiteral("UPDATE %1 SET %2 WHERE FirmaNo=%3").arg(Tablo(), atamalar.join(QStringLiteral(", ")))
-        .arg(SeçiliFirmaNo);
+    // One pass of arg(): a value holding "%3" stays as it is.
+    return QStringLiteral("UPDATE %1 SET %2 WHERE FirmaNo=%3")
+        .arg(Tablo(), atamalar.join(QStringLiteral(", ")), QString::number(SeçiliFirmaNo));
 }
 
 void FirmaİşlemleriFormu::KayıttanSonra()

@@ -180,17 +180,17 @@ TEST_F(FirmaPenceresi, AChangedFirmKeepsItsPlaceAndNumber)
     sürme::tıkla(p().DeğiştirDüğmesi);
     EXPECT_TRUE(düzenlemeKipinde());
     EXPECT_EQ(p().FirmaAdıKutusu->text(), QStringLiteral("BETA")) << "changing starts from the loaded values";
-    p().FirmaAdıKutusu->setText(QStringLiteral("ZÜMRÜT"));
+    p().FirmaAdıKutusu->setText(QStringLiteral("ZÜMRÜT %3"));
     p().AdresiKutusu->setPlainText(QStringLiteral("ANKARA"));
     kaydet();
 
-    EXPECT_EQ(öğeler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("ZÜMRÜT"), QStringLiteral("GAMA")}));
+    EXPECT_EQ(öğeler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("ZÜMRÜT %3"), QStringLiteral("GAMA")}));
     EXPECT_EQ(p().FirmaListesi->listIndex(), 1);
     EXPECT_EQ(p().FirmaListesi->itemData(1), beta);
     EXPECT_EQ(SeçiliSıraNo, 1);
     EXPECT_EQ(p().AdresiKutusu->toPlainText(), QStringLiteral("ANKARA"));
     EXPECT_EQ(db.value(QStringLiteral("SELECT FirmaAdi FROM SaticiFirmaBilgileriTablosu WHERE FirmaNo=%1").arg(beta)).toText(),
-              QStringLiteral("ZÜMRÜT"));
+              QStringLiteral("ZÜMRÜT %3"));
     EXPECT_TRUE(gözatmaKipinde());
     EXPECT_EQ(odak(), p().FirmaListesi);
 }
@@ -398,12 +398,8 @@ TEST_F(FirmaPenceresi, EscCancelsWhileEditingClosesInBrowseAndTheNextOpeningBrow
                      << firma.FirmaAdıKutusu->text() << QString::number(firma.FirmaListesi->count());
         d.close();
     });
-    for (int i = 0; i < 2; ++i) {
-        auto& firma = Formlar::Al<FirmaİşlemleriFormu>();
-        firma.FirmaTürüBilgisi = kAlıcı;
-        firma.setWindowTitle(QStringLiteral("Alıcı Firma İşlemleri"));
-        FormuGöster(firma, nullptr);
-    }
+    FirmaİşlemleriniAç(kAlıcı, nullptr);
+    FirmaİşlemleriniAç(kAlıcı, nullptr);
     EXPECT_EQ(ikinciAçılış, (QStringList{QStringLiteral("Firmayı &Sil"), QStringLiteral("-1"), QString(), QStringLiteral("2")}));
     EXPECT_EQ(firmaSayısı(kAlıcı), 2);
 }
