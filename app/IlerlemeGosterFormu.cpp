@@ -169,51 +169,54 @@ void İlerlemeGösterFormu::ListeİşiniYap(std::uint8_t işKodu)
     const auto& sayılar = KayıtSayıları;
     const auto enÇok = [this](std::int32_t değer) { DenetimliAdım([&] { İlerlemeÇubuğu->setMaximum(değer); }); };
     const auto boşalt = [](controls::ListBox* liste) { DenetimliAdım([&] { gerekli(liste).clear(); }); };
-    QString ürünAlanı, depoAlanı;
-    DenetimliAdım([&] {
-        ürünAlanı = adlarGösterilir(hedef.ÜrünKoduAdıSeçeneği, 0) ? QStringLiteral("UrunAdi") : QStringLiteral("UrunKodu");
-    });
-    DenetimliAdım([&] {
-        depoAlanı = adlarGösterilir(hedef.DepoKoduAdıSeçeneği, işKodu == 11 ? 2 : 0) ? QStringLiteral("DepoAdi")
-                                                                                     : QStringLiteral("DepoKodu");
-    });
+    // The display fields, read only by the jobs that list products or warehouses: a window without
+    // the other option array is no fault.
+    const auto ürünAlanı = [&] {
+        return DenetimliKoşul([&] { return adlarGösterilir(hedef.ÜrünKoduAdıSeçeneği, 0); }) ? QStringLiteral("UrunAdi")
+                                                                                           : QStringLiteral("UrunKodu");
+    };
+    const auto depoAlanı = [&] {
+        return DenetimliKoşul([&] { return adlarGösterilir(hedef.DepoKoduAdıSeçeneği, işKodu == 11 ? 2 : 0); })
+                   ? QStringLiteral("DepoAdi")
+                   : QStringLiteral("DepoKodu");
+    };
 
     switch (işKodu) {
     case 1:
         enÇok(sayılar[0] + sayılar[1] + sayılar[2]);
         FirmaListesiYükle(QStringLiteral("Satici"));
-        ÜrünListesiYükle(ürünAlanı);
-        DepoListesiYükle(depoAlanı);
+        ÜrünListesiYükle(ürünAlanı());
+        DepoListesiYükle(depoAlanı());
         break;
     case 2:
         enÇok(sayılar[0] + sayılar[2]);
         FirmaListesiYükle(QStringLiteral("Alici"));
-        DepoListesiYükle(depoAlanı);
+        DepoListesiYükle(depoAlanı());
         break;
     case 3: case 4: case 12:
         enÇok(sayılar[1]);
         boşalt(hedef.ÜrünListesi);
-        ÜrünListesiYükle(ürünAlanı);
+        ÜrünListesiYükle(ürünAlanı());
         break;
     case 8:
         enÇok(sayılar[2]);
         boşalt(hedef.DepoListesi);
         boşalt(hedef.YeniDepoListesi);
-        DepoListesiYükle(depoAlanı);
+        DepoListesiYükle(depoAlanı());
         break;
     case 11:
         enÇok(sayılar[2]);
         boşalt(hedef.YeniDepoListesi);
-        DepoListesiYükle(depoAlanı);
+        DepoListesiYükle(depoAlanı());
         break;
     case 5: case 6: case 10: case 13: case 15:
         enÇok(sayılar[2]);
         boşalt(hedef.DepoListesi);
-        DepoListesiYükle(depoAlanı);
+        DepoListesiYükle(depoAlanı());
         break;
     case 7: case 9: case 14:
         boşalt(hedef.ÜrünListesi);
-        DepodakiÜrünleriYükle(ürünAlanı);
+        DepodakiÜrünleriYükle(ürünAlanı());
         break;
     default: break;
     }

@@ -391,6 +391,21 @@ TEST_F(İlerlemeİşleri, AFailingStepIsReportedAndTheJobGoesOnWithTheNextList)
     EXPECT_EQ(görünüm.değer, 12);
 }
 
+TEST_F(İlerlemeİşleri, AWindowNeedsOnlyTheOptionArrayItsJobReads)
+{
+    // The movements of one product: a product list and its option, no warehouse choice.
+    SahteHedef hareketler(true);
+    hareketler.DepoKoduAdıSeçeneği = nullptr;
+    (*hareketler.ÜrünKoduAdıSeçeneği)[1]->setChecked(true);
+    hedefler[12] = &hareketler;
+
+    çalıştır(12);
+
+    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_EQ(hareketler.ÜrünListesi->count(), 10);
+    EXPECT_TRUE(hareketler.ÜrünListesi->text(0).startsWith(u'U'));
+}
+
 TEST_F(İlerlemeİşleri, ADatabaseErrorLeavesTheListEmptyReportedOnceAndTheWindowClosed)
 {
     SahteHedef giriş;
