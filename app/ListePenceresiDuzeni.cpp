@@ -4,7 +4,6 @@
 #include "app/HataMesaji.h"
 #include "platform/controls/ListView.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,15 +12,6 @@ std::int32_t SıralamaYönü = 0;
 std::uint8_t SayısalSıralama = 0;
 
 namespace {
-
-// The steps of these routines pass over their errors and go on with the next one.
-void hatasıGeçilen(const std::function<void()>& adım)
-{
-    try {
-        adım();
-    } catch (const std::exception&) {
-    }
-}
 
 controls::SortDirection yön()
 {
@@ -41,7 +31,7 @@ std::optional<int> saklıDeğer(const QString& bölüm, const QString& anahtar, 
 
 void SütunaSimgeKoy(controls::ListView& liste, int sütun)
 {
-    hatasıGeçilen([&] { liste.showSortArrow(sütun, yön()); });
+    HatasızAdım([&] { liste.showSortArrow(sütun, yön()); });
 }
 
 void ListeyiSırala(controls::ListView& liste)
@@ -49,7 +39,7 @@ void ListeyiSırala(controls::ListView& liste)
     // Any direction but the two compares every row alike: the order stays.
     if (SıralamaYönü != 0 && SıralamaYönü != 1) return;
     const auto tür = SayısalSıralama != 0 ? controls::SortKind::Number : controls::SortKind::Date;
-    hatasıGeçilen([&] { liste.sortRows(SıralamaSütunu + 1, tür, yön()); });
+    HatasızAdım([&] { liste.sortRows(SıralamaSütunu + 1, tür, yön()); });
 }
 
 void SütunDüzeniniYükle(controls::ListView& liste, const QString& bölüm)
@@ -68,8 +58,8 @@ void SütunDüzeniniYükle(controls::ListView& liste, const QString& bölüm)
 void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& bölüm)
 {
     for (int sütun = 1; sütun <= liste.columnCount(); ++sütun) {
-        hatasıGeçilen([&] { AyarYaz(bölüm, SütunKonumuAnahtarı(sütun), QString::number(liste.columnPosition(sütun))); });
-        hatasıGeçilen(
+        HatasızAdım([&] { AyarYaz(bölüm, SütunKonumuAnahtarı(sütun), QString::number(liste.columnPosition(sütun))); });
+        HatasızAdım(
             [&] { AyarYaz(bölüm, SütunGenişliğiAnahtarı(sütun), QString::number(liste.columnWidthTwips(sütun))); });
     }
 }
@@ -89,7 +79,7 @@ void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, Sütun
         ListeyiSırala(liste);
         break;
     case SütunTürü::Metin:
-        hatasıGeçilen([&] { liste.sortRows(sütun, controls::SortKind::Text, durum.direction); });
+        HatasızAdım([&] { liste.sortRows(sütun, controls::SortKind::Text, durum.direction); });
         break;
     }
     SütunaSimgeKoy(liste, sütun);
