@@ -27,7 +27,6 @@ constexpr std::uint8_t kDepoListesiİşi = 15;
 // the box it was meant for stays empty.
 QString ikiOndalıklı(const jet::Value& değer)
 {
-    if (değer.isNull()) throw sys::RunTimeError(sys::runtime::kInvalidUseOfNull, QStringLiteral("Null'ın geçersiz kullanımı"));
     if (!değer.isNumber()) throw sys::RunTimeError(sys::runtime::kTypeMismatch, QStringLiteral("Tür uyuşmazlığı"));
     return regional::formatNumber(değer.toDouble(), 2);
 }
