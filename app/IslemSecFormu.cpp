@@ -1,5 +1,6 @@
 #include "app/IslemSecFormu.h"
 
+#include "app/HataMesaji.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
@@ -50,7 +51,7 @@ void İşlemSeçFormu::TanımlamaSeçeneği_Click(int index)
 void İşlemSeçFormu::TamamDüğmesi_Click()
 {
     // A window that fails to open is passed over: the chooser stays.
-    try {
+    HatasızAdım([&] {
         switch (SeçiliTanımlama) {
         case 0:
             FormuGöster(Formlar::Al<ÜrünİşlemleriFormu>(), this);
@@ -67,8 +68,7 @@ void İşlemSeçFormu::TamamDüğmesi_Click()
         default:
             break;
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void İşlemSeçFormu::İptalDüğmesi_Click()

@@ -116,11 +116,10 @@ void FotoğrafSeçFormu::DosyaListesi_Click()
     const QString dosya = SeçiliDosya();
     if (dosya.isEmpty()) return;
     // A file that is not a readable picture leaves the preview as it was.
-    try {
+    HatasızAdım([&] {
         OrjinalFotoğrafKutusu->setPicture(ResimYükle(dosya));
         resminDosyası_ = dosya;
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void FotoğrafSeçFormu::OrjinalFotoğrafKutusu_Change()
