@@ -39,7 +39,7 @@ DepoİşlemleriFormu::DepoİşlemleriFormu(QWidget* sahip)
     placeInTwips(Altlık[0], 120, 210, 2775, 3615);
     Etiket[0]->setParent(Altlık[0]);
     Etiket[0]->setText(QStringLiteral("Aranan Depo :"));
-    placeInTwips(Etiket[0], 150, 120, 2475, 195);
+    placeInTwips(Etiket[0], 150, 120, 2475, 240);
     ArananDepoKutusu->setMaxLength(255);
     placeInTwips(ArananDepoKutusu, 150, 390, 2475, 315);
     AramaSeçeneği[0]->setParent(Altlık[0]);
@@ -53,7 +53,7 @@ DepoİşlemleriFormu::DepoİşlemleriFormu(QWidget* sahip)
     placeInTwips(AraDüğmesi, 150, 1440, 2475, 345);
     Etiket[1]->setParent(Altlık[0]);
     Etiket[1]->setText(QStringLiteral("Bulunan Depolar :"));
-    placeInTwips(Etiket[1], 150, 1980, 2475, 195);
+    placeInTwips(Etiket[1], 150, 1980, 2475, 240);
     BulunanDepolarListesi->setSorted(true);
     placeInTwips(BulunanDepolarListesi, 150, 2250, 2475, 1230);
 
@@ -78,7 +78,7 @@ DepoİşlemleriFormu::DepoİşlemleriFormu(QWidget* sahip)
         etiket->setParent(Altlık[1]);
         etiket->setText(QString::fromUtf8(kayıtKutuları[i].başlık));
         etiket->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1230, 195);
+        placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1230, 240);
         placeInTwips(kayıtKutuları[i].kutu, 1290, kayıtKutuları[i].üst, 2745, kayıtKutuları[i].yükseklik);
     }
     DepoKoduKutusu->setMaxLength(128);

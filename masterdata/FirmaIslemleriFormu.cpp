@@ -50,7 +50,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
     placeInTwips(FirmaListesi, 150, 90, 2475, 4155);
     Etiket[0]->setParent(Altlık[0]);
     Etiket[0]->setText(QStringLiteral("Firma Bul :"));
-    placeInTwips(Etiket[0], 150, 4410, 2475, 195);
+    placeInTwips(Etiket[0], 150, 4410, 2475, 240);
     FirmaBulKutusu->setMaxLength(255);
     placeInTwips(FirmaBulKutusu, 150, 4680, 2475, 315);
 
@@ -83,7 +83,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
         etiket->setText(QString::fromUtf8(kayıtKutuları[i].başlık));
         etiket->setAlignment(Qt::AlignRight | Qt::AlignTop);
         etiket->setBuddy(kutular[i]);
-        placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1290, 195);
+        placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1290, 240);
         const bool çokSatırlı = qobject_cast<QPlainTextEdit*>(kutular[i]) != nullptr;
         placeInTwips(kutular[i], 1350, kayıtKutuları[i].üst, 2715, çokSatırlı ? 495 : 315);
     }

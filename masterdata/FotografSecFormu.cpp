@@ -47,7 +47,7 @@ FotoğrafSeçFormu::FotoğrafSeçFormu(QWidget* sahip)
     for (int i = 0; i < 4; ++i) {
         Etiket[i]->setText(QString::fromUtf8(etiketler[i].başlık));
         Etiket[i]->setBuddy(etiketler[i].sonraki);
-        placeInTwips(Etiket[i], etiketler[i].sol, etiketler[i].üst, 2325, 195);
+        placeInTwips(Etiket[i], etiketler[i].sol, etiketler[i].üst, 2325, 240);
     }
     placeInTwips(SürücüListesi, 270, 630, 2385, 315);
     placeInTwips(KlasörListesi, 270, 1530, 2385, 2115);

@@ -67,7 +67,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
     placeInTwips(Altlık[0], 120, 210, 2775, 5205);
     Etiket[0]->setParent(Altlık[0]);
     Etiket[0]->setText(QStringLiteral("Aranan Ürün :"));
-    placeInTwips(Etiket[0], 150, 120, 2475, 195);
+    placeInTwips(Etiket[0], 150, 120, 2475, 240);
     ArananÜrünKutusu->setMaxLength(255);
     placeInTwips(ArananÜrünKutusu, 150, 390, 2475, 315);
     AramaSeçeneği[0]->setParent(Altlık[0]);
@@ -81,7 +81,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
     placeInTwips(AraDüğmesi, 150, 1440, 2475, 345);
     Etiket[1]->setParent(Altlık[0]);
     Etiket[1]->setText(QStringLiteral("Bulunan Ürünler :"));
-    placeInTwips(Etiket[1], 150, 1980, 2475, 195);
+    placeInTwips(Etiket[1], 150, 1980, 2475, 240);
     BulunanÜrünlerListesi->setSorted(true);
     placeInTwips(BulunanÜrünlerListesi, 150, 2250, 2475, 2790);
 
@@ -114,7 +114,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
         etiket->setText(QString::fromUtf8(kayıtKutuları[i].başlık));
         etiket->setAlignment(Qt::AlignRight | Qt::AlignTop);
         etiket->setBuddy(kayıtKutuları[i].kutu);
-        placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1380, 195);
+        placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1500, 240);
         placeInTwips(kayıtKutuları[i].kutu, 1530, kayıtKutuları[i].üst, 2205, kayıtKutuları[i].yükseklik);
     }
     ÜrünKoduKutusu->setMaxLength(128);
@@ -130,7 +130,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
     placeInTwips(KenarlıkKutusu, 3960, 600, 1920, 1470);
     Etiket[10]->setParent(Altlık[1]);
     Etiket[10]->setText(QStringLiteral("Ürün Fotoğrafı :"));
-    placeInTwips(Etiket[10], 3960, 330, 1095, 195);
+    placeInTwips(Etiket[10], 3960, 330, 1920, 240);
     ÜrünFotoğrafıKutusu->setBackground(Qt::white);
     placeInTwips(ÜrünFotoğrafıKutusu, 4020, 660, 1800, 1365);
     OrjinalFotoğrafKutusu->hide();
