@@ -22,12 +22,13 @@ void bilgiVer(const QString& metin)
     MesajGöster(metin, controls::Icon::Information);
 }
 
-}  // namespace
-
+// The focus goes to the control when it can take it: a disabled search side keeps it where it is.
 void OdakVer(QWidget* denetim)
 {
     if (denetim && denetim->isEnabled()) denetim->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace
 
 void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
                    const QString& anahtarAlanı)

@@ -10,7 +10,7 @@
 //
 // Change and delete first pass two guards (an empty list, nothing selected); a delete passes the
 // window's blockers and a Yes/No question whose default is No, then selects the item above the
-// removed one (or the new first). A save passes the window's checks and writes one statement; a
+// removed one (or the new first); a delete the database refuses keeps the item. A save passes the window's checks and writes one statement; a
 // statement that fails leaves the window in its mode with the input in place. A successful save
 // does what the window adds (a re-search, or the list updated in place) and ends in browse mode
 // with the saved record selected.
@@ -128,6 +128,3 @@ private:
     Metinler m_;
     Arama arama_;
 };
-
-// Moves the focus to the control when it can take it.
-void OdakVer(QWidget* denetim);
