@@ -1,5 +1,6 @@
 #include "platform/jet/JetSql.h"
 
+#include "platform/jet/GroupBeforeJoin.h"
 #include "platform/jet/JetErrors.h"
 #include "platform/jet/LikePattern.h"
 #include "platform/jet/SqlTokens.h"
@@ -135,6 +136,8 @@ public:
     QString body(bool withRowid, QString* updatableTable)
     {
         for (size_t i = 0; i < tokens_.size(); ++i) out_[i] = render(static_cast<int>(i));
+        if (kind_ == StatementKind::Select)
+            if (const auto grouping = findGroupBeforeJoin(tokens_, shared_.catalog)) groupBeforeJoin(*grouping);
         for (const RightJoin& r : rightJoins_) turnRightJoin(r);
         if (withRowid && kind_ == StatementKind::Select) addRowid(updatableTable);
         return join(0, static_cast<int>(tokens_.size()));
@@ -279,8 +282,7 @@ private:
                 return true;
             }
         }
-        if (s && f.clause == Clause::List &&
-            isAnyWord(t, {"COUNT", "SUM", "MAX", "MIN", "AVG", "FIRST", "LAST", "STDEV", "STDEVP", "VAR", "VARP"})) {
+        if (s && f.clause == Clause::List && isAggregateName(t)) {
             const int after = next(i);
             if (after >= 0 && tokens_[after].type == Tk::LParen) s->aggregate = true;
         }
@@ -440,6 +442,25 @@ private:
         default:
             return t.text;
         }
+    }
+
+    // The kept table becomes a query of it that sums its rows per group (GroupBeforeJoin.h); the
+    // WHERE, which names its fields alone, goes inside.
+    void groupBeforeJoin(const GroupBeforeJoin& g)
+    {
+        QStringList keys;
+        for (const QString& key : g.keys) keys.append(quoteIdentifier(key));
+        QStringList fields = keys;
+        for (const GroupBeforeJoin::Aggregate& a : g.aggregates)
+            fields.append(QStringLiteral("%1(%2) AS %2").arg(a.function, quoteIdentifier(a.field)));
+        QString inner = QStringLiteral("SELECT %1 FROM %2").arg(fields.join(QStringLiteral(", ")), join(g.operandStart, g.operandEnd));
+        if (g.whereStart >= 0) {
+            inner += QLatin1Char(' ') + join(g.whereStart, g.whereEnd);
+            for (int i = g.whereStart; i < g.whereEnd; ++i) out_[i].clear();
+        }
+        inner += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
+        for (int i = g.operandStart; i < g.operandEnd; ++i) out_[i].clear();
+        out_[g.operandStart] = QStringLiteral("(%1) AS %2").arg(inner, quoteIdentifier(g.reference));
     }
 
     void turnRightJoin(const RightJoin& r)

@@ -120,6 +120,11 @@ bool isJoinWord(const Token& t)
     return isAnyWord(t, {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"});
 }
 
+bool isAggregateName(const Token& t)
+{
+    return isAnyWord(t, {"COUNT", "SUM", "MAX", "MIN", "AVG", "FIRST", "LAST", "STDEV", "STDEVP", "VAR", "VARP"});
+}
+
 int operandEnd(const std::vector<Token>& tokens, int start)
 {
     const int n = static_cast<int>(tokens.size());

@@ -22,6 +22,7 @@ bool isWord(const Token& t, const char* keyword);  // ignoring case
 bool isAnyWord(const Token& t, std::initializer_list<const char*> keywords);
 bool isNameToken(const Token& t);                  // a word or a bracketed name
 bool isJoinWord(const Token& t);
+bool isAggregateName(const Token& t);  // Count, Sum, Max, ... (a call when a parenthesis follows)
 
 // The end (exclusive) of a join operand starting at start: a name with its alias, or a
 // parenthesised group.
