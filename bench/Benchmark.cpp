@@ -28,10 +28,13 @@ const QDate kFirstDate(2020, 1, 1);
 const QDate kLastDate(2024, 12, 31);
 constexpr int kReasonLimit = 99;
 
+// What both ways read, summed over the rows: enough to tell whether they computed the same figures.
 struct Figures {
     long long rows = 0;
     double entered = 0;
+    double enteredWeight = 0;
     double issued = 0;
+    double issuedWeight = 0;
 };
 
 double bestSeconds(const std::function<void()>& run, const std::function<void()>& between = {})
@@ -62,9 +65,9 @@ Figures throughLayer(jet::Connection& connection)
         rows.field(QStringLiteral("UrunKodu")).toText();
         rows.field(QStringLiteral("UrunAdi")).toText();
         figures.entered += rows.field(QStringLiteral("GirenToplamMiktar")).toDouble();
-        rows.field(QStringLiteral("GirenToplamAgirlik")).toDouble();
+        figures.enteredWeight += rows.field(QStringLiteral("GirenToplamAgirlik")).toDouble();
         figures.issued += rows.field(QStringLiteral("CikanToplamMiktar")).toDouble();
-        rows.field(QStringLiteral("CikanToplamAgirlik")).toDouble();
+        figures.issuedWeight += rows.field(QStringLiteral("CikanToplamAgirlik")).toDouble();
     }
     return figures;
 }
@@ -107,9 +110,9 @@ Figures throughSqlite(sqlite3* db)
         sqlite3_column_text(statement, 0);
         sqlite3_column_text(statement, 1);
         figures.entered += sqlite3_column_double(statement, 2);
-        sqlite3_column_double(statement, 3);
+        figures.enteredWeight += sqlite3_column_double(statement, 3);
         figures.issued += sqlite3_column_double(statement, 4);
-        sqlite3_column_double(statement, 5);
+        figures.issuedWeight += sqlite3_column_double(statement, 5);
     }
     sqlite3_finalize(statement);
     return figures;
@@ -128,7 +131,14 @@ void vacuumInto(const QString& source, const QString& destination)
 bool same(const Figures& a, const Figures& b)
 {
     const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)); };
-    return a.rows == b.rows && near(a.entered, b.entered) && near(a.issued, b.issued);
+    return a.rows == b.rows && near(a.entered, b.entered) && near(a.enteredWeight, b.enteredWeight) && near(a.issued, b.issued) &&
+           near(a.issuedWeight, b.issuedWeight);
+}
+
+void print(const char* what, const Figures& f)
+{
+    std::printf("  %-6s %lld rows, entered %.3f (weight %.3f), issued %.3f (weight %.3f)\n", what, f.rows, f.entered, f.enteredWeight,
+                f.issued, f.issuedWeight);
 }
 
 void line(const char* what, double layer, double raw)
@@ -158,8 +168,9 @@ int main(int argc, char** argv)
         Figures layerFigures = throughLayer(*connection);  // warms the file cache for both
         const Figures rawFigures = throughSqlite(raw);
         if (!same(layerFigures, rawFigures)) {
-            std::printf("the two queries disagree: %lld rows %.3f / %.3f against %lld rows %.3f / %.3f\n", layerFigures.rows,
-                        layerFigures.entered, layerFigures.issued, rawFigures.rows, rawFigures.entered, rawFigures.issued);
+            std::printf("the two queries disagree:\n");
+            print("layer", layerFigures);
+            print("raw", rawFigures);
             return 1;
         }
         std::printf("MevcutStokSorgusu: %lld rows, both ways the same figures\n", layerFigures.rows);
