@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 const QString kLocale = QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0");
 const QDate kFirstDate(2020, 1, 1);
 const QDate kLastDate(2024, 12, 31);
@@ -37,15 +37,29 @@ struct Figures {
     double issuedWeight = 0;
 };
 
-double bestSeconds(const std::function<void()>& run, const std::function<void()>& between = {})
+struct Timings {
+    double layer = 1e300;
+    double raw = 1e300;
+};
+
+double seconds(const std::function<void()>& run)
 {
-    double best = 1e300;
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The best of a few runs of each way, the two ways taking turns so that a busy spell of the
+// machine weighs on both alike; tidy runs after each run, untimed.
+Timings bestOfTurns(const std::function<void()>& layer, const std::function<void()>& raw, const std::function<void()>& tidy = {})
+{
+    Timings best;
     for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (between) between();
+        best.layer = std::min(best.layer, seconds(layer));
+        if (tidy) tidy();
+        best.raw = std::min(best.raw, seconds(raw));
+        if (tidy) tidy();
     }
     return best;
 }
@@ -141,9 +155,9 @@ void print(const char* what, const Figures& f)
                 f.issued, f.issuedWeight);
 }
 
-void line(const char* what, double layer, double raw)
+void line(const char* what, const Timings& t)
 {
-    std::printf("%-44s layer %8.3f s   raw %8.3f s   layer/raw %5.2f\n", what, layer, raw, layer / raw);
+    std::printf("%-44s layer %8.3f s   raw %8.3f s   layer/raw %5.2f\n", what, t.layer, t.raw, t.layer / t.raw);
 }
 
 }  // namespace
@@ -174,8 +188,7 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("MevcutStokSorgusu: %lld rows, both ways the same figures\n", layerFigures.rows);
-        const double layerQuery = bestSeconds([&] { layerFigures = throughLayer(*connection); });
-        const double rawQuery = bestSeconds([&] { throughSqlite(raw); });
+        const Timings query = bestOfTurns([&] { throughLayer(*connection); }, [&] { throughSqlite(raw); });
         sqlite3_close_v2(raw);
         connection->close();
 
@@ -183,13 +196,16 @@ int main(int argc, char** argv)
         const QString rawCopy = path + QStringLiteral(".raw-copy");
         QFile::remove(layerCopy);
         QFile::remove(rawCopy);
-        const double layerCompact = bestSeconds([&] { jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect); },
-                                                [&] { QFile::remove(layerCopy); });
-        const double rawCompact = bestSeconds([&] { vacuumInto(path, rawCopy); }, [&] { QFile::remove(rawCopy); });
+        const Timings compaction = bestOfTurns([&] { jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect); },
+                                               [&] { vacuumInto(path, rawCopy); },
+                                               [&] {
+                                                   QFile::remove(layerCopy);
+                                                   QFile::remove(rawCopy);
+                                               });
 
         std::printf("\n");
-        line("(a/b) MevcutStokSorgusu, snapshot read to end", layerQuery, rawQuery);
-        line("(c) compaction against VACUUM INTO", layerCompact, rawCompact);
+        line("(a/b) MevcutStokSorgusu, snapshot read to end", query);
+        line("(c) compaction against VACUUM INTO", compaction);
     } catch (const jet::Error& error) {
         std::printf("database error %d: %s\n", error.number(), error.what());
         return 1;
