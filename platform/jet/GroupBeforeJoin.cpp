@@ -155,10 +155,14 @@ private:
     // GROUP BY: fields only, those of the kept table being its keys.
     bool readGroups(int start, int end)
     {
+        result_.trailingGroups = end;
         for (int i = start; i < end;) {
             const Reference r = referenceAt(i);
             if (r.side != Side::Kept && r.side != Side::Other) return false;
-            if (r.side == Side::Kept && !result_.keys.contains(r.field, Qt::CaseInsensitive)) result_.keys.append(r.field);
+            if (r.side == Side::Kept) {
+                if (!result_.keys.contains(r.field, Qt::CaseInsensitive)) result_.keys.append(r.field);
+                result_.trailingGroups = i + r.length;
+            }
             i += r.length;
             if (i < end && tokens_[i].type != Tk::Comma) return false;
             ++i;

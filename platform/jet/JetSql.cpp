@@ -445,7 +445,8 @@ private:
     }
 
     // The kept table becomes a query of it that sums its rows per group (GroupBeforeJoin.h); the
-    // WHERE, which names its fields alone, goes inside.
+    // WHERE, which names its fields alone, goes inside, and the grouped fields that its key
+    // decides leave the GROUP BY.
     void groupBeforeJoin(const GroupBeforeJoin& g)
     {
         QStringList keys;
@@ -460,6 +461,7 @@ private:
         }
         inner += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
         for (int i = g.operandStart; i < g.operandEnd; ++i) out_[i].clear();
+        for (int i = g.trailingGroups; i < static_cast<int>(tokens_.size()); ++i) out_[i].clear();
         out_[g.operandStart] = QStringLiteral("(%1) AS %2").arg(inner, quoteIdentifier(g.reference));
     }
 

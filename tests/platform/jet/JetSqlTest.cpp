@@ -88,7 +88,7 @@ const Case kCases[] = {
      "SELECT U.TId, T.Ad, Sum(U.Adet) AS Toplam, [Toplam]*[Miktar] AS Agirlik FROM T RIGHT JOIN U ON T.Id=U.TId "
      "WHERE ((U.Notu)<>[Haric]) GROUP BY U.TId, T.Ad, T.Miktar",
      "SELECT U.TId, T.Ad, Sum(U.Adet) AS Toplam, (Sum(U.Adet))*\"Miktar\" AS Agirlik FROM (SELECT \"TId\", Sum(\"Adet\") AS \"Adet\" "
-     "FROM U WHERE ((U.Notu)<>?1) GROUP BY \"TId\") AS \"U\" LEFT JOIN T ON T.Id=U.TId GROUP BY U.TId, T.Ad, T.Miktar",
+     "FROM U WHERE ((U.Notu)<>?1) GROUP BY \"TId\") AS \"U\" LEFT JOIN T ON T.Id=U.TId GROUP BY U.TId",
      "Haric"},
     {"totals of the kept side of a LEFT JOIN, by aliases, without WHERE",
      "SELECT h.TId, Max(h.Adet) AS EnCok, t.Ad FROM U AS h LEFT OUTER JOIN T t ON (t.Id = h.TId) GROUP BY t.Ad, TId",
