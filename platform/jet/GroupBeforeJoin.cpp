@@ -18,14 +18,14 @@ struct Reference {
     int length = 0;
 };
 
-// The positions of the statement's clauses; nullopt when it has a clause or a subquery that the
-// rule does not take.
 struct Clauses {
     int from = -1;
     int where = -1;
     int group = -1;
 };
 
+// The positions of the statement's clauses; nullopt when it has a clause or a subquery that the
+// rule does not take.
 std::optional<Clauses> clausesOf(const std::vector<Token>& tokens)
 {
     const int n = static_cast<int>(tokens.size());
