@@ -3,6 +3,13 @@
 // asked and by the PIN prompt after a correct PIN: when the setting "KritikStokUyarisi" is 1 and
 // KritikStokSorgusu has rows at or below their level, the critical stock list is built through
 // progress job 33 and shown modally over the owner (the main window).
+#include <functional>
+
 class QWidget;
 
 void KritikStokUyarısınıGöster(QWidget* sahip);
+
+// Shows KritikStokListesiFormu modally over the owner once job 33 has built its list; used by the
+// warning above and by the command "Kritik Stok Listesi". The list window sets it where it is
+// built; while it is empty the list is built but not shown.
+std::function<void(QWidget* sahip)>& KritikStokListesiniGöster();
