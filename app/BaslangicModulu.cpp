@@ -3,10 +3,12 @@
 #include "app/Ayarlar.h"
 #include "app/HataMesaji.h"
 #include "app/Kaynaklar.h"
+#include "app/KarsilamaFormu.h"
 #include "app/KritikStokUyarisi.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/OrtakYordamlarModulu.h"
+#include "app/Pencere.h"
 #include "app/VeritabaniDosyasi.h"
 #include "app/VeritabaniYukseltmeleri.h"
 #include "platform/printing/PrinterService.h"
@@ -79,6 +81,7 @@ void Main()
     HatasızAdım([] { OrtakDenetimleriBaşlat(); });
     HatasızAdım([] { PencereBaşlığı = PencereBaşlığınıOluştur(); });
 
+    DenetimliAdım([] { Formlar::Al<KarşılamaFormu>().Göster(); });
     WindowsSürümünüDenetle();
 
     DenetimliAdım([] { ProgramKlasörü = sys::withTrailingSeparator(sys::folders().programFolder()); });
