@@ -1,5 +1,6 @@
 #include "app/BaslangicModulu.h"
 
+#include "app/AnaForm.h"
 #include "app/Ayarlar.h"
 #include "app/HataMesaji.h"
 #include "app/Kaynaklar.h"
@@ -96,7 +97,8 @@ void Main()
     OdakRengi = QColor(10, 80, 220);
     YazıcılarıDenetle();
 
-    QWidget* anaForm = nullptr;
+    DenetimliAdım([] { (new AnaForm)->MDIForm_Load(); });
+    AnaForm* anaForm = AçıkAnaForm();
 
     DenetimliAdım([] { GirişŞifresiSorulsun = AyarMantıksalOku(GirişŞifresiSorAnahtarı); });
     if (GirişŞifresiSorulsun) {

@@ -1,5 +1,7 @@
 #include "app/Resimler.h"
 
+#include <QFile>
+
 // The resources live in a static library: registering them by name keeps the linker from
 // dropping them.
 static QString resimYolu(const QString& ad)
@@ -15,4 +17,15 @@ static QString resimYolu(const QString& ad)
 QPixmap KarşılamaResmi()
 {
     return QPixmap(resimYolu(QStringLiteral("KARSILAMA")));
+}
+
+QIcon AnaFormSimgesi()
+{
+    return QIcon(resimYolu(QStringLiteral("AnaForm")));
+}
+
+QIcon KomutSimgesi(int komutNo)
+{
+    const QString dosya = resimYolu(QString::number(komutNo));
+    return QFile::exists(dosya) ? QIcon(dosya) : QIcon();
 }

@@ -1,4 +1,7 @@
+#include "app/AnaForm.h"
 #include "app/BaslangicModulu.h"
+#include "app/KarsilamaFormu.h"
+#include "app/Pencere.h"
 #include "app/KritikStokUyarisi.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/VeritabaniYukseltmeleri.h"
@@ -158,6 +161,8 @@ protected:
     {
         GirişŞifresiSorFormunuGöster() = nullptr;
         KritikStokListesiniGöster() = nullptr;
+        if (AnaForm* window = AçıkAnaForm()) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void makeCritical()
@@ -183,6 +188,9 @@ TEST_F(StartupBranches, WithAPinTheStartUpHandsOverToThePromptAndShowsNoCritical
     Main();
 
     ASSERT_EQ(pinOwners.size(), 1u);
+    ASSERT_NE(AçıkAnaForm(), nullptr);
+    EXPECT_EQ(pinOwners[0], AçıkAnaForm());
+    EXPECT_TRUE(AçıkAnaForm()->isVisible()) << "the prompt comes over the main window";
     EXPECT_TRUE(listOwners.empty());
     EXPECT_TRUE(runner.showings().empty());
     EXPECT_EQ(İlerlemeİşKodu, 0);
@@ -201,7 +209,10 @@ TEST_F(StartupBranches, WithoutAPinTheWarningBuildsTheCriticalListThroughJob33Th
     EXPECT_EQ(İlerlemeİşKodu, 33);
     ASSERT_EQ(runner.showings().size(), 1u);
     EXPECT_EQ(runner.showings()[0].title, QStringLiteral("Listeler Yükleniyor"));
+    ASSERT_NE(AçıkAnaForm(), nullptr);
+    EXPECT_EQ(runner.showings()[0].owner, AçıkAnaForm());
     ASSERT_EQ(listOwners.size(), 1u);
+    EXPECT_EQ(listOwners[0], AçıkAnaForm());
     EXPECT_EQ(showingsBeforeList, 1);
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
@@ -222,6 +233,20 @@ TEST_F(StartupBranches, TheStartUpSetsTheStateEveryWindowReads)
     ASSERT_TRUE(Veritabanı);
     EXPECT_EQ(Veritabanı->relationCount(), 6);
     EXPECT_TRUE(boxes.asked().isEmpty());
+    ASSERT_NE(AçıkAnaForm(), nullptr);
+    EXPECT_TRUE(AçıkAnaForm()->isVisible());
+    EXPECT_EQ(AçıkAnaForm()->windowTitle(), PencereBaşlığı);
+    EXPECT_EQ(Formlar::Açık<KarşılamaFormu>(), nullptr) << "the main window's load unloads the splash";
+}
+
+TEST_F(StartupBranches, TheRegionalChecksWarnBehindTheSplashAndTheStartUpGoesOn)
+{
+    locale.decimal = QStringLiteral(".");
+    locale.turkishLetters = false;
+    Main();
+    EXPECT_EQ(boxes.asked().size(), 2);
+    ASSERT_NE(AçıkAnaForm(), nullptr);
+    EXPECT_TRUE(AçıkAnaForm()->isVisible());
 }
 
 TEST_F(StartupBranches, WithTheWarningOnButNoCriticalRowNothingIsShown)
