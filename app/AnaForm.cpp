@@ -3,6 +3,7 @@
 #include "app/Ayarlar.h"
 #include "app/HataMesaji.h"
 #include "app/KarsilamaFormu.h"
+#include "app/KomutDagitici.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Pencere.h"
@@ -287,9 +288,7 @@ void AnaForm::MDIForm_QueryUnload()
 
 void AnaForm::MenüDüğmeDurumÇubuğu_Execute(int KomutNo)
 {
-    if (KomutNo != 304) return;
-    close();
-    sys::endProgramNow();
+    KomutuÇalıştır(KomutNo, this);
 }
 
 bool AnaForm::event(QEvent* olay)

@@ -19,9 +19,7 @@ void KritikStokUyarısınıGöster(QWidget* sahip)
     if (KritikStokUyarısıAyarı != 1) return;
 
     DenetimliAdım([] {
-        KritikStokKayıtKümesi = AçıkVeritabanı().openRecordset(
-            QStringLiteral("SELECT Count (DepoAdi) As KritikStokSayisi FROM KritikStokSorgusu WHERE KritikStokBilgisi<=0"),
-            jet::RecordsetType::Snapshot);
+        KritikStokKayıtKümesi = AçıkVeritabanı().openRecordset(KritikStokSayımSorgusu, jet::RecordsetType::Snapshot);
     });
     const bool kritikVar = DenetimliKoşul([] { return KritikStokKayıtKümesi.field(QStringLiteral("KritikStokSayisi")).toInteger() > 0; });
     DenetimliAdım([] { KritikStokKayıtKümesi.close(); });
