@@ -11,6 +11,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/ImmediateEnd.h"
 #include "platform/system/Regional.h"
+#include "platform/system/SingleInstance.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -250,6 +251,8 @@ void AnaForm::MDIForm_Load()
     DenetimliAdım([&] { araÇubuğunuKur(); });
     DenetimliAdım([&] { durumÇubuğunuKur(); });
     setWindowTitle(PencereBaşlığı);
+    // From now on a second start finds this window by its title.
+    new sys::InstanceListener(sys::instanceName(PencereBaşlığı), [this] { ÖneGetir(); }, this);
     yerleşimiYükle();
 
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -262,6 +265,13 @@ void AnaForm::MDIForm_Load()
         karşılama->hide();
         Formlar::Kaldır(karşılama);
     }
+}
+
+void AnaForm::ÖneGetir()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void AnaForm::MDIForm_Activate()

@@ -42,6 +42,8 @@ public:
     void MDIForm_QueryUnload();
     // The command bars' one event: the number of the menu item, toolbar button or key.
     void MenüDüğmeDurumÇubuğu_Execute(int KomutNo);
+    // A second start's request: the window in its normal state, in front.
+    void ÖneGetir();
 
     // The item of a command on the bars (a menu item, the submenu entry 108, or a toolbar button).
     QAction* Komut(int komutNo) const;

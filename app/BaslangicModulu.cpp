@@ -16,6 +16,7 @@
 #include "platform/system/Folders.h"
 #include "platform/system/ImmediateEnd.h"
 #include "platform/system/OsVersion.h"
+#include "platform/system/SingleInstance.h"
 
 #include <QRegularExpression>
 
@@ -52,6 +53,11 @@ QString PencereBaşlığınıOluştur()
     return MetinGetir(10) + u' ' + SürümNumarası() + QStringLiteral(" (Sunucu)");
 }
 
+void ÇalışanKopyayıÖneGetir()
+{
+    if (sys::activateRunningInstance(sys::instanceName(PencereBaşlığı))) sys::endProgramNow();
+}
+
 void WindowsSürümünüDenetle()
 {
     HatasızAdım([] {
@@ -81,6 +87,7 @@ void Main()
     // Until the splash is up, nothing is worth telling the user.
     HatasızAdım([] { OrtakDenetimleriBaşlat(); });
     HatasızAdım([] { PencereBaşlığı = PencereBaşlığınıOluştur(); });
+    HatasızAdım(ÇalışanKopyayıÖneGetir);
 
     DenetimliAdım([] { Formlar::Al<KarşılamaFormu>().Göster(); });
     WindowsSürümünüDenetle();

@@ -14,6 +14,10 @@ void Main();
 // "Tamrek - Zelvora 1.24 (Sunucu)": the main window's caption.
 QString PencereBaşlığınıOluştur();
 
+// When the main window of a running copy is found by PencereBaşlığı, it is restored to its normal
+// state and brought to the front, and this process ends at once without any window or message.
+void ÇalışanKopyayıÖneGetir();
+
 // Sets NTPlatformu and ends the program at once on a system older than it needs.
 void WindowsSürümünüDenetle();
 

@@ -5,6 +5,7 @@
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/app/RuntimeFolder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    TemporaryRuntimeFolder runtime;
     TestDatabase db;
     controls::ScriptedModalRunner runner;
     const controls::ScriptedModalRunner* gösterici = &runner;  // the runner in use

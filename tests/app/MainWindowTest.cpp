@@ -2,6 +2,7 @@
 #include "app/KarsilamaFormu.h"
 #include "app/Pencere.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/app/RuntimeFolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,6 +62,7 @@ protected:
     }
     static QString stored(const QString& key) { return AyarOku(AyarlarBölümü, key, QStringLiteral("yok")); }
 
+    TemporaryRuntimeFolder runtime;
     FixedClock clock{QDate(2026, 3, 5)};
 };
 

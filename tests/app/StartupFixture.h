@@ -3,6 +3,7 @@
 // file goes) and the Program Files folder (under which the backup goes), today's date fixed, and
 // the host facts of a current system with Turkish regional settings.
 #include "tests/app/FrameFixture.h"
+#include "tests/app/RuntimeFolder.h"
 #include "tests/support/SystemDoubles.h"
 #include "tests/support/TestDatabase.h"
 
@@ -48,6 +49,7 @@ protected:
         place(TestDatabase::deliveredFile(), backup(), written);
     }
 
+    TemporaryRuntimeFolder runtime;
     QTemporaryDir root;
     FakeFolders folders;
     FakeRegistry registry;  // no Program Files entry: the user data folder stands for it
