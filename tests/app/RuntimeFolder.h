@@ -7,12 +7,17 @@
 
 class TemporaryRuntimeFolder {
 public:
-    TemporaryRuntimeFolder() : previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()); }
-    ~TemporaryRuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous_); }
+    TemporaryRuntimeFolder() : wasSet_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()); }
+    ~TemporaryRuntimeFolder()
+    {
+        if (wasSet_) qputenv("XDG_RUNTIME_DIR", previous_);
+        else qunsetenv("XDG_RUNTIME_DIR");
+    }
     TemporaryRuntimeFolder(const TemporaryRuntimeFolder&) = delete;
     TemporaryRuntimeFolder& operator=(const TemporaryRuntimeFolder&) = delete;
 
 private:
     QTemporaryDir folder_;
+    bool wasSet_;
     QByteArray previous_;
 };

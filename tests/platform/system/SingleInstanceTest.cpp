@@ -28,10 +28,15 @@ void leaveStaleSocket(const QString& path)
 
 class SingleInstance : public ::testing::Test {
 protected:
-    SingleInstance() : previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()); }
-    ~SingleInstance() override { qputenv("XDG_RUNTIME_DIR", previous_); }
+    SingleInstance() : wasSet_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()); }
+    ~SingleInstance() override
+    {
+        if (wasSet_) qputenv("XDG_RUNTIME_DIR", previous_);
+        else qunsetenv("XDG_RUNTIME_DIR");
+    }
 
     QTemporaryDir folder_;
+    bool wasSet_;
     QByteArray previous_;
 };
 
