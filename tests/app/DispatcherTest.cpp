@@ -403,3 +403,25 @@ TEST_F(Dispatcher, ExitSavesThePlacementUnloadsEveryWindowAndEndsWithoutAQuestio
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameTest, AWiredWindowOpensOverTheMainWindowOnceItsJobHasFilledIt)
+{
+    TestDatabase db;
+    doldur(db.connection(), Ürünler | Depolar);
+    Veritabanı = db.openAnother();
+    controls::ScriptedModalRunner runner;
+    QWidget anaForm;
+
+    KomutuÇalıştır(111, &anaForm);
+
+    ASSERT_EQ(runner.showings().size(), 2u);
+    EXPECT_EQ(runner.showings()[0].title, QStringLiteral("Listeler Yükleniyor"));
+    EXPECT_EQ(runner.showings()[1].title, QStringLiteral("Kritik Stok Belirleme"));
+    EXPECT_EQ(runner.showings()[1].owner, &anaForm);
+    EXPECT_EQ(KayıtSayıları[2], 4);
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+}  // namespace
