@@ -1,15 +1,21 @@
 #include "app/IslemSecFormu.h"
 
 #include "app/HataMesaji.h"
-#include "masterdata/DepoIslemleriFormu.h"
-#include "masterdata/FirmaIslemleriFormu.h"
-#include "masterdata/UrunIslemleriFormu.h"
+#include "app/KomutDagitici.h"
 #include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
 
 #include <QPushButton>
 
 using controls::placeInTwips;
+
+namespace {
+
+// The choices open what the commands "Ürün İşlemleri...", "Depo İşlemleri...", "Satıcı Firma
+// İşlemleri..." and "Alıcı Firma (Müşteri) İşlemleri..." open, with the same kind and caption.
+constexpr std::int32_t kİlkTanımlamaKomutu = 101;
+
+}  // namespace
 
 İşlemSeçFormu::İşlemSeçFormu(QWidget* sahip)
     : Pencere(sahip),
@@ -51,24 +57,8 @@ void İşlemSeçFormu::TanımlamaSeçeneği_Click(int index)
 void İşlemSeçFormu::TamamDüğmesi_Click()
 {
     // A window that fails to open is passed over: the chooser stays.
-    HatasızAdım([&] {
-        switch (SeçiliTanımlama) {
-        case 0:
-            FormuGöster(Formlar::Al<ÜrünİşlemleriFormu>(), this);
-            break;
-        case 1:
-            FormuGöster(Formlar::Al<DepoİşlemleriFormu>(), this);
-            break;
-        case 2:
-            FirmaİşlemleriniAç(QStringLiteral("Satici"), this);
-            break;
-        case 3:
-            FirmaİşlemleriniAç(QStringLiteral("Alici"), this);
-            break;
-        default:
-            break;
-        }
-    });
+    if (SeçiliTanımlama < TanımlamaSeçeneği.count())
+        HatasızAdım([&] { KomutuÇalıştır(kİlkTanımlamaKomutu + SeçiliTanımlama, this); });
 }
 
 void İşlemSeçFormu::İptalDüğmesi_Click()

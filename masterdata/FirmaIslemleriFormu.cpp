@@ -125,15 +125,6 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
     connect(FirmaListesi, &controls::ListBox::clicked, this, &FirmaİşlemleriFormu::FirmaListesi_Click);
 }
 
-void FirmaİşlemleriniAç(const QString& tür, QWidget* sahip)
-{
-    auto& pencere = Formlar::Al<FirmaİşlemleriFormu>();
-    pencere.FirmaTürüBilgisi = tür;
-    pencere.setWindowTitle(tür == QStringLiteral("Satici") ? QStringLiteral("Satıcı Firma İşlemleri")
-                                                            : QStringLiteral("Alıcı Firma İşlemleri"));
-    FormuGöster(pencere, sahip);
-}
-
 QString FirmaİşlemleriFormu::Tablo() const
 {
     return FirmaTürüBilgisi + QStringLiteral("FirmaBilgileriTablosu");

@@ -1,8 +1,7 @@
 #pragma once
 // The firm window: lists the supplier or the customer firms, with a find box under the list, shows
 // the one selected, and adds, changes and deletes firms by the editing pattern of the master data.
-// Its openers call FirmaİşlemleriniAç, which sets the kind first (the load reads it), then the
-// caption, then shows the window.
+// Its openers set the kind first (the load reads it), then the caption, then show the window.
 #include "masterdata/TanimlamaFormuDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
@@ -55,7 +54,3 @@ private:
     std::int32_t SeçiliFirmaNo = 0;
     QString EskiFirmaAdı;
 };
-
-// Opens the firm window of the kind ("Satici" or "Alici") modally over its owner, with the caption
-// "Satıcı Firma İşlemleri" or "Alıcı Firma İşlemleri"; returns when it has closed.
-void FirmaİşlemleriniAç(const QString& tür, QWidget* sahip);

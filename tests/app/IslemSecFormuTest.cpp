@@ -1,5 +1,6 @@
 #include "app/IslemSecFormu.h"
 
+#include "app/KomutDagitici.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
@@ -104,6 +105,28 @@ TEST_F(TanımlamaSeçici, EnterPressesTamamUnlessIptalHasTheFocusAndEscCloses)
     ASSERT_EQ(runner.showings().size(), 3u);
     EXPECT_TRUE(runner.showings()[0].closedItself) << "Enter on İptal closed the chooser";
     EXPECT_TRUE(runner.showings()[2].closedItself) << "Esc closed the chooser";
+}
+
+TEST_F(TanımlamaSeçici, TheMainWindowsCommandsOpenTheMasterDataWindowsAndTheChooser)
+{
+    firmaEkle(QStringLiteral("Satici"), QStringLiteral("SATICI A.Ş."));
+    firmaEkle(QStringLiteral("Alici"), QStringLiteral("ALICI LTD."));
+    QWidget anaForm;
+    for (int i = 0; i < 4; ++i) sonrakiniNotEt();
+    runner.then([&](QDialog& d) {
+        EXPECT_NE(dynamic_cast<İşlemSeçFormu*>(&d), nullptr);
+        d.close();
+    });
+    for (int komut : {101, 102, 103, 104, 400}) KomutuÇalıştır(komut, &anaForm);
+
+    ASSERT_EQ(açılanlar.size(), 4u);
+    QStringList görülen;
+    for (const Açılan& açılan : açılanlar) görülen << açılan.sınıf + u' ' + açılan.başlık + u' ' + açılan.firmalar.join(u',');
+    EXPECT_EQ(görülen, (QStringList{"ürün Ürün İşlemleri (Ekleme-Değitirme-Silme) ", "depo Depo İşlemleri ",
+                                    "firma Satıcı Firma İşlemleri SATICI A.Ş.", "firma Alıcı Firma İşlemleri ALICI LTD."}));
+    ASSERT_EQ(runner.showings().size(), 5u);
+    EXPECT_EQ(runner.showings()[4].title, QStringLiteral("Tanımlama Seç"));
+    for (const auto& gösterim : runner.showings()) EXPECT_EQ(gösterim.owner, &anaForm);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "masterdata/FirmaIslemleriFormu.h"
 
+#include "app/KomutDagitici.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
@@ -398,8 +399,8 @@ TEST_F(FirmaPenceresi, EscCancelsWhileEditingClosesInBrowseAndTheNextOpeningBrow
                      << firma.FirmaAdıKutusu->text() << QString::number(firma.FirmaListesi->count());
         d.close();
     });
-    FirmaİşlemleriniAç(kAlıcı, nullptr);
-    FirmaİşlemleriniAç(kAlıcı, nullptr);
+    KomutuÇalıştır(104, nullptr);  // "Alıcı Firma (Müşteri) İşlemleri..."
+    KomutuÇalıştır(104, nullptr);
     EXPECT_EQ(ikinciAçılış, (QStringList{QStringLiteral("Firmayı &Sil"), QStringLiteral("-1"), QString(), QStringLiteral("2")}));
     EXPECT_EQ(firmaSayısı(kAlıcı), 2);
 }
