@@ -307,4 +307,25 @@ TEST_F(ÜrünPenceresi, AProductWithEntriesCannotBeDeleted)
     EXPECT_EQ(odak(), p().BulunanÜrünlerListesi);
 }
 
+TEST_F(ÜrünPenceresi, ADeleteTheDatabaseRefusesKeepsTheProductListed)
+{
+    // Exits name the product (entries deleted since): the relation refuses the delete.
+    const int ürün = ürünEkle(QStringLiteral("Ç-1"), QStringLiteral("ÇIKIŞLI"));
+    const int depo = depoEkle(QStringLiteral("D"), QStringLiteral("DEPO"));
+    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('VELİ')"));
+    db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
+                              "IslemTarihi, CikisMiktari, GirisIslemNo) VALUES (1, %1, %2, 1, 0, #3/2/2024#, 5, 0)")
+                   .arg(ürün)
+                   .arg(depo));
+    seç(QStringLiteral("ÇIKIŞLI"));
+    boxes.answer(Answer::Yes);
+    kaydet();
+    ASSERT_EQ(boxes.asked().size(), 2);
+    EXPECT_EQ(boxes.asked().at(1).icon, Icon::Critical);
+    EXPECT_EQ(öğeler(*p().BulunanÜrünlerListesi), QStringList{QStringLiteral("ÇIKIŞLI")});
+    EXPECT_EQ(p().BulunanÜrünlerListesi->listIndex(), 0);
+    EXPECT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("Ç-1"));
+    EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu")), 1);
+}
+
 }  // namespace
