@@ -14,6 +14,7 @@
 #include "tests/app/KutuSurme.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
