@@ -88,6 +88,10 @@ YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri para
     for (QLineEdit* sayı : {MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, ToplamAğırlıkKutusu})
         sayı->setAlignment(Qt::AlignRight);
 
+    // The window's fixed area holds three lists and the column of boxes in the dialog face's size.
+    QFont yazı = font();
+    yazı.setPointSize(8);
+    setFont(yazı);
     setFixedSize(kGenişlik, kYükseklik);
     controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
 }
@@ -446,8 +450,10 @@ QBoxLayout* YapılacakListeDüzeni::KutuSütunu(const std::vector<std::pair<QLab
     auto* sütun = new QVBoxLayout;
     auto* ızgara = new QGridLayout;
     int satır = 0;
+    ızgara->setHorizontalSpacing(4);
     for (const auto& [etiket, kutu] : kutular) {
         etiket->setBuddy(kutu);
+        kutu->setMinimumWidth(100);
         ızgara->addWidget(etiket, satır, 0);
         ızgara->addWidget(kutu, satır, 1);
         ++satır;
@@ -463,6 +469,8 @@ void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QStr
     Çerçeve[0]->setTitle(QStringLiteral("Ürün Seçme "));
     auto* seçimÇerçevesi = new QVBoxLayout(Çerçeve[0]);
     seçimÇerçevesi->setContentsMargins(4, 4, 4, 4);
+    seçimler->setContentsMargins(2, 2, 2, 2);
+    seçimler->setSpacing(6);
     Altlık[0]->setLayout(seçimler);
     seçimÇerçevesi->addWidget(Altlık[0]);
 
