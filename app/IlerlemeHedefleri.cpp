@@ -1,6 +1,9 @@
 #include "app/IlerlemeHedefleri.h"
 
 #include "app/Pencere.h"
+#include "movements/CikisIslemleriFormu.h"
+#include "movements/DepodanDepoyaTransferFormu.h"
+#include "movements/GirisIslemleriFormu.h"
 
 namespace {
 
@@ -19,6 +22,9 @@ template <class F>
 İlerlemeHedefi* TablodanAl(std::uint8_t işKodu)
 {
     switch (işKodu) {
+    case 1: case 3: case 5: case 20: return Hazır<GirişİşlemleriFormu>();
+    case 2: case 4: case 6: case 7: case 21: return Hazır<ÇıkışİşlemleriFormu>();
+    case 8: case 9: case 10: case 11: case 22: return Hazır<DepodanDepoyaTransferFormu>();
     default: return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/AdGetirme.h"
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
+#include "app/IlerlemeGosterFormu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -128,6 +129,7 @@ void ÇıkışİşlemleriFormu::OlaylarıBağla()
     GirişKutusuKuralları(ÇıkışNedeniKutusu, nullptr, Kural::E);
 
     connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
+    connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { DepoKoduAdıSeçeneği_Click(); });
     connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
     connect(ListeyiStoktanÇıkDüğmesi, &QPushButton::clicked, this, [this] { ListeyiStoktanÇıkDüğmesi_Click(); });
     connect(ÇıkışıListedenÇıkarDüğmesi, &QPushButton::clicked, this, [this] { ÇıkışıListedenÇıkarDüğmesi_Click(); });
@@ -190,8 +192,15 @@ void ÇıkışİşlemleriFormu::DepoListesi_Click()
     MevcutÜrünSayısıKutusu->clear();
     MevcutÜrünAğırlığıKutusu->clear();
     if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
+    else DepodakiÜrünleriListele(7);
 }
 
+void ÇıkışİşlemleriFormu::DepoKoduAdıSeçeneği_Click()
+{
+    İlerlemeİşiniÇalıştır(6, this);
+}
+
+// The products are listed again, by name or by code, for the warehouse still chosen.
 void ÇıkışİşlemleriFormu::ÜrünKoduAdıSeçeneği_Click()
 {
     DepoListesi_Click();

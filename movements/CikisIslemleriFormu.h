@@ -26,6 +26,7 @@ protected:
 
 private:
     void DepoListesi_Click();
+    void DepoKoduAdıSeçeneği_Click();
     void ÜrünKoduAdıSeçeneği_Click();
     void ListeyiStoktanÇıkDüğmesi_Click();
     void ÇıkışıListedenÇıkarDüğmesi_Click();

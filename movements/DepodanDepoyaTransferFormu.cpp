@@ -3,6 +3,7 @@
 #include "app/AdGetirme.h"
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
+#include "app/IlerlemeGosterFormu.h"
 #include "movements/YapilacakListeCiktilari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
@@ -203,13 +204,18 @@ void DepodanDepoyaTransferFormu::DepoListesi_Click()
     MevcutÜrünSayısıKutusu->clear();
     MevcutÜrünAğırlığıKutusu->clear();
     if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
+    else DepodakiÜrünleriListele(9);
 }
 
-void DepodanDepoyaTransferFormu::DepoKoduAdıSeçeneği_Click(int)
+// Elements 0 and 1 list the sources again, 2 and 3 the targets; either way the product list
+// empties until the source is chosen again.
+void DepodanDepoyaTransferFormu::DepoKoduAdıSeçeneği_Click(int seçenek)
 {
     ÜrünListesi->clear();
+    İlerlemeİşiniÇalıştır(seçenek < 2 ? 10 : 11, this);
 }
 
+// The products are listed again, by name or by code, for the source still chosen.
 void DepodanDepoyaTransferFormu::ÜrünKoduAdıSeçeneği_Click()
 {
     DepoListesi_Click();

@@ -3,6 +3,7 @@
 #include "app/AdGetirme.h"
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
+#include "app/IlerlemeGosterFormu.h"
 #include "movements/YapilacakListeCiktilari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
@@ -120,6 +121,8 @@ void GirişİşlemleriFormu::OlaylarıBağla()
     GirişKutusuKuralları(GirişMiktarıKutusu, Etiket[11], Kural::F | Kural::E | Kural::S2);
 
     connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
+    connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
+    connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { DepoKoduAdıSeçeneği_Click(); });
     connect(ListeyiStoğaEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyiStoğaEkleDüğmesi_Click(); });
     connect(GirişiListedenÇıkarDüğmesi, &QPushButton::clicked, this, [this] { GirişiListedenÇıkarDüğmesi_Click(); });
     connect(GirişiYapılacakÜrünListesi, &controls::ListView::rowDoubleClicked, this, [this] { GirişiListedenÇıkarDüğmesi_Click(); });
@@ -167,6 +170,16 @@ void GirişİşlemleriFormu::SeçimleriTemizle()
 void GirişİşlemleriFormu::DepoListesi_Click()
 {
     MevcutStokGöster();
+}
+
+void GirişİşlemleriFormu::ÜrünKoduAdıSeçeneği_Click()
+{
+    İlerlemeİşiniÇalıştır(3, this);
+}
+
+void GirişİşlemleriFormu::DepoKoduAdıSeçeneği_Click()
+{
+    İlerlemeİşiniÇalıştır(5, this);
 }
 
 void GirişİşlemleriFormu::ListeyiStoğaEkleDüğmesi_Click()

@@ -30,6 +30,8 @@ protected:
 
 private:
     void DepoListesi_Click();
+    void ÜrünKoduAdıSeçeneği_Click();
+    void DepoKoduAdıSeçeneği_Click();
     void GirişiListedenÇıkarDüğmesi_Click();
     void GirişFişiYazdırDüğmesi_Click();
     void Düzenle();

@@ -2,6 +2,8 @@
 
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "movements/YapilacakListeCiktilari.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -106,6 +109,7 @@ void YapılacakListeDüzeni::RolleriVer(Roller roller)
     connect(ListeyiTemizleDüğmesi, &QPushButton::clicked, this, [this] { ListeyiTemizleDüğmesi_Click(); });
     connect(ListeyiExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { ListeyiExceleAktar(*this); });
     connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
+    connect(roller_.liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
 }
 
 // --- Load -----------------------------------------------------------------------------------------
@@ -124,6 +128,7 @@ void YapılacakListeDüzeni::Form_Load()
         // them among the shown columns.
         if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
     }
+    SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
 
     controls::ComboBox& kişi = *roller_.kişi;
     DenetimliAdım([&] {
@@ -316,7 +321,15 @@ QString YapılacakListeDüzeni::SeçilenAd(const controls::ListBox& liste, bool 
     return adlarGösteriliyor ? liste.text(liste.listIndex()) : adGetir(liste.itemData(liste.listIndex()));
 }
 
-// --- Remove, clear ------------------------------------------------------------------------------
+// --- Source lists ---------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::DepodakiÜrünleriListele(std::uint8_t işKodu)
+{
+    İlerlemeGösterFormu::DepoNoBilgisi = DepoListesi->itemData(DepoListesi->listIndex());
+    İlerlemeİşiniÇalıştır(işKodu, this);
+}
+
+// --- Remove, clear, sort -------------------------------------------------------------------------
 
 void YapılacakListeDüzeni::SatırıÇıkar()
 {
@@ -338,6 +351,17 @@ void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
 {
     roller_.liste->clear();
     ListeDurumu(false);
+}
+
+// The sort reorders the lines themselves, so the commit, the slip and the export follow the order
+// the user sees.
+void YapılacakListeDüzeni::SütunBaşlığınaTıklandı(int sütun)
+{
+    const std::vector<int>& sayılar = parametreler_.SayıSütunları;
+    const SütunTürü tür = sütun == parametreler_.TarihSütunu                            ? SütunTürü::Tarih
+                          : std::find(sayılar.begin(), sayılar.end(), sütun) != sayılar.end() ? SütunTürü::Sayı
+                                                                                              : SütunTürü::Metin;
+    SütunBaşlığıSıralaması(*roller_.liste, sütun, tür);
 }
 
 // --- Commit ---------------------------------------------------------------------------------------
@@ -395,6 +419,7 @@ void YapılacakListeDüzeni::closeEvent(QCloseEvent* olay)
         olay->ignore();
         return;
     }
+    SütunDüzeniniKaydet(*roller_.liste, parametreler_.DüzenBölümü);
     Pencere::closeEvent(olay);
 }
 

@@ -136,8 +136,12 @@ protected:
     bool KişiNumarasıBul();
     void SatırıÇıkar();
     void ListeyiTemizleDüğmesi_Click();
+    void SütunBaşlığınaTıklandı(int sütun);
     void KapatDüğmesi_Click();
     void closeEvent(QCloseEvent* olay) override;
+
+    // Lists, through the progress job, the products entered into the chosen warehouse.
+    void DepodakiÜrünleriListele(std::uint8_t işKodu);
 
     // What the add checks and the line's cells are made of.
     static bool SeçimYok(const controls::ListBox& liste);

@@ -2,6 +2,8 @@
 // A fresh program state with a temporary copy of the delivered database holding a few firms,
 // products, warehouses and persons, today fixed at 5 March 2026, and helpers that work a movement
 // window as a user does.
+#include "app/IlerlemeGosterFormu.h"
+#include "app/ListePenceresiDuzeni.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Pencere.h"
 #include "movements/CikisIslemleriFormu.h"
@@ -10,11 +12,13 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/KutuSurme.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -49,6 +53,9 @@ protected:
             db.execute(QString::fromUtf8(sql));
         Veritabanı = db.openAnother();
         KayıtSayıları = {2, 3, 3};
+        // The sort state every list window shares, as the program starts.
+        SıralamaSütunu = 0;
+        SıralamaYönü = 0;
     }
     ~HareketTest() override
     {
@@ -84,6 +91,9 @@ protected:
         sürme::odakla(sonraki);
     }
 
+    // A click on the head of a column (creation index from 1).
+    static void başlığaTıkla(controls::ListView& liste, int sütun) { emit liste.header()->sectionClicked(sütun - 1); }
+
     static QStringList satır(const controls::ListView& liste, int row)
     {
         QStringList hücreler;
@@ -105,49 +115,22 @@ protected:
         return sonuç;
     }
 
-    // The windows as their opening jobs leave them: loaded, their lists filled by name, shown.
-    GirişİşlemleriFormu& girişPenceresi()
+    // The windows as their opening jobs leave them: created, loaded, their lists filled by name
+    // from the database; then shown.
+    template <class F>
+    F& aç(std::uint8_t işKodu)
     {
-        auto& p = Formlar::Al<GirişİşlemleriFormu>();
-        p.YükleGerekirse();
-        doldur(p.FirmaListesi, {{"ANADOLU TEKSTİL", 1}, {"BOĞAZİÇİ İPLİK", 2}});
-        doldur(p.ÜrünListesi, {{"PAMUK İPLİĞİ", 1}, {"KETEN KUMAŞ", 2}, {"YÜN ÇİLE", 3}});
-        doldur(p.DepoListesi, {{"MERKEZ DEPO", 1}, {"ŞUBE DEPO", 2}, {"ARKA DEPO", 3}});
+        İlerlemeİşiniÇalıştır(işKodu, nullptr);
+        F& p = *Formlar::Açık<F>();
         sürme::etkinGöster(p);
         return p;
     }
-    ÇıkışİşlemleriFormu& çıkışPenceresi()
-    {
-        auto& p = Formlar::Al<ÇıkışİşlemleriFormu>();
-        p.YükleGerekirse();
-        doldur(p.FirmaListesi, {{"ÇINAR MAĞAZALARI", 1}, {"DENİZ GİYİM", 2}});
-        doldur(p.DepoListesi, {{"MERKEZ DEPO", 1}, {"ŞUBE DEPO", 2}, {"ARKA DEPO", 3}});
-        sürme::etkinGöster(p);
-        return p;
-    }
-    DepodanDepoyaTransferFormu& transferPenceresi()
-    {
-        auto& p = Formlar::Al<DepodanDepoyaTransferFormu>();
-        p.YükleGerekirse();
-        doldur(p.DepoListesi, {{"MERKEZ DEPO", 1}, {"ŞUBE DEPO", 2}, {"ARKA DEPO", 3}});
-        doldur(p.YeniDepoListesi, {{"MERKEZ DEPO", 1}, {"ŞUBE DEPO", 2}, {"ARKA DEPO", 3}});
-        sürme::etkinGöster(p);
-        return p;
-    }
+    GirişİşlemleriFormu& girişPenceresi() { return aç<GirişİşlemleriFormu>(1); }
+    ÇıkışİşlemleriFormu& çıkışPenceresi() { return aç<ÇıkışİşlemleriFormu>(2); }
+    DepodanDepoyaTransferFormu& transferPenceresi() { return aç<DepodanDepoyaTransferFormu>(8); }
 
-    // Chooses the warehouse whose products the list then offers.
-    void depoSeç(YapılacakListeDüzeni& p, int depoNo)
-    {
-        seç(p.DepoListesi, depoNo);
-        std::vector<std::pair<QString, int>> ürünler;
-        for (const QStringList& ürün : satırlar(QStringLiteral("SELECT DISTINCT UrunBilgileriTablosu.UrunAdi, UrunBilgileriTablosu.UrunNo "
-                                                              "FROM UrunBilgileriTablosu INNER JOIN GirisIslemleriTablosu "
-                                                              "ON UrunBilgileriTablosu.UrunNo = GirisIslemleriTablosu.UrunNo "
-                                                              "WHERE GirisIslemleriTablosu.DepoNo= ") +
-                                                QString::number(depoNo)))
-            ürünler.emplace_back(ürün[0], ürün[1].toInt());
-        doldur(p.ÜrünListesi, ürünler);
-    }
+    // Chooses the warehouse whose products the list then offers (through its progress job).
+    static void depoSeç(YapılacakListeDüzeni& p, int depoNo) { seç(p.DepoListesi, depoNo); }
 
     // A row of stock already recorded.
     void girişYap(int ürün, int depo, const char* miktar, int neden = 1)
@@ -179,5 +162,7 @@ protected:
 
     FixedClock clock;
     TestDatabase db;
+    // The progress windows run their jobs and close themselves; nothing waits for a user.
+    controls::ScriptedModalRunner runner;
     qsizetype görülenKutu = 0;
 };

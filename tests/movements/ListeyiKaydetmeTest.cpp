@@ -53,6 +53,43 @@ TEST_F(ListeyiKaydetme, EntryRowsCarryReasonOneAndTheCellsOfTheirLinesInListOrde
     EXPECT_EQ(p.GirişTarihiKutusu->date(), QDate(2026, 1, 2));
 }
 
+TEST_F(ListeyiKaydetme, RowsFollowTheOrderAHeaderClickLeaves)
+{
+    auto& p = girişPenceresi();
+    const struct {
+        int ürün;
+        QDate tarih;
+        const char* miktar;
+    } satırlar_[] = {{1, QDate(2026, 1, 2), "1234,5"}, {2, QDate(2025, 12, 31), "7"}, {3, QDate(2026, 3, 5), "0,25"}};
+    for (const auto& s : satırlar_) {
+        seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, s.ürün), seç(p.DepoListesi, 1);
+        p.GirişTarihiKutusu->setDate(s.tarih);
+        yazVeÇık(p.GirişiYapanKutusu, "AHMET YILMAZ", p.GirişMiktarıKutusu);
+        yazVeÇık(p.GirişMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
+        sürme::tıkla(p.ListeyeEkleDüğmesi);
+    }
+    controls::ListView& liste = *p.GirişiYapılacakÜrünListesi;
+    const auto ürünler = [&] {
+        QStringList sıra;
+        for (int i = 0; i < liste.rowCount(); ++i) sıra << liste.cellText(i, 2);
+        return sıra;
+    };
+    başlığaTıkla(liste, 5);  // dates: 31.12.2025 before 02.01.2026
+    EXPECT_EQ(ürünler(), QStringList({"2", "1", "3"}));
+    başlığaTıkla(liste, 10);
+    başlığaTıkla(liste, 10);  // quantities by value, largest first: 1.234,50, 7,00, 0,25
+    EXPECT_EQ(ürünler(), QStringList({"1", "2", "3"}));
+    başlığaTıkla(liste, 8);   // names: KETEN, PAMUK, YÜN
+    başlığaTıkla(liste, 8);
+    EXPECT_EQ(ürünler(), QStringList({"3", "1", "2"}));
+    EXPECT_EQ(liste.sortArrowColumn(), 8);
+    EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("3.093,31"));
+
+    sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
+    EXPECT_EQ(satırlar(QStringLiteral("SELECT IslemNo, UrunNo, IslemTarihi, GirisMiktari FROM GirisIslemleriTablosu ORDER BY IslemNo")),
+              QList<QStringList>({{"1", "3", "05.03.2026", "0,25"}, {"2", "1", "02.01.2026", "1234,5"}, {"3", "2", "31.12.2025", "7"}}));
+}
+
 TEST_F(ListeyiKaydetme, ExitRowsCarryTheChosenReasonCodeAndNoEntryLink)
 {
     girişYap(1, 1, "10");

@@ -1,6 +1,7 @@
 // What each of the three windows shows when it opens: its caption, labels, buttons, columns
 // (hidden key columns included), reasons, the person list and the starting state; and the
 // question on closing with lines.
+#include "app/Ayarlar.h"
 #include "tests/movements/HareketFixture.h"
 
 #include <QHeaderView>
@@ -209,6 +210,38 @@ TEST_F(Pencereler, ClosingWithLinesAsksAndNoKeepsEverything)
     // Nothing was written but the stock row of the fixture.
     EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM GirisIslemleriTablosu")).toInteger(), 1);
     EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM CikisIslemleriTablosu")).toInteger(), 0);
+}
+
+TEST_F(Pencereler, TheColumnLayoutIsSavedOnClosingAndComesBackAtTheNextOpening)
+{
+    girişYap(1, 1, "10");
+    for (const auto& [tanım, bölüm] : {std::pair{tanımlar()[0], GirişListesiBölümü}, std::pair{tanımlar()[1], ÇıkışListesiBölümü},
+                                       std::pair{tanımlar()[2], TransferListesiBölümü}}) {
+        SCOPED_TRACE(tanım.ad);
+        YapılacakListeDüzeni& p = tanım.aç(*this);
+        p.YapılacakListe().setColumnWidthTwips(6, 2500);
+        p.YapılacakListe().setColumnPosition(8, 5);
+        satırEkle(p);
+        // Kept open by the question: nothing is saved.
+        boxes.answer(controls::Answer::No);
+        sürme::tıkla(p.KapatDüğmesi);
+        EXPECT_EQ(AyarOku(bölüm, SütunGenişliğiAnahtarı(6), QStringLiteral("yok")), QStringLiteral("yok"));
+        boxes.answer(controls::Answer::Yes);
+        Formlar::Kaldır(&p);
+        sorulanlar();
+        const int sütunSayısı = static_cast<int>(tanım.sütunlar.size());
+        EXPECT_EQ(AyarOku(bölüm, SütunGenişliğiAnahtarı(1), QString()), QStringLiteral("1"));
+        EXPECT_EQ(AyarOku(bölüm, SütunGenişliğiAnahtarı(6), QString()), QStringLiteral("2500"));
+        EXPECT_EQ(AyarOku(bölüm, SütunKonumuAnahtarı(8), QString()), QStringLiteral("5"));
+        EXPECT_EQ(AyarOku(bölüm, SütunKonumuAnahtarı(sütunSayısı), QString()), QString::number(sütunSayısı));
+
+        YapılacakListeDüzeni& yeni = tanım.aç(*this);
+        EXPECT_EQ(yeni.YapılacakListe().columnWidthTwips(6), 2500);
+        EXPECT_EQ(yeni.YapılacakListe().columnPosition(8), 5);
+        EXPECT_EQ(yeni.YapılacakListe().columnPosition(5), 6);
+        Formlar::Kaldır(&yeni);
+    }
+    EXPECT_EQ(sorulanlar(), QStringList());
 }
 
 TEST_F(Pencereler, ClosingAnEmptyWindowAsksNothing)

@@ -72,6 +72,22 @@ TEST_F(TransferEsleme, EachLineBecomesAnEntryAndAnExitRowLinkedToEachOther)
     EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QString());
 }
 
+TEST_F(TransferEsleme, AfterASortEachExitRowStillLinksTheEntryRowOfItsOwnLine)
+{
+    ekle(1, 1, 2, "10");
+    ekle(1, 2, 3, "2,5");
+    ekle(2, 3, 1, "20");
+    başlığaTıkla(*p.TransferEdilecekÜrünListesi, 10);
+    başlığaTıkla(*p.TransferEdilecekÜrünListesi, 10);  // the largest quantity first
+    sürme::tıkla(p.ListeyiTransferEtDüğmesi);
+    EXPECT_EQ(girişler(), QList<QStringList>({{"41", "2", "3", "1", "2", "99", "05.03.2026", "20"},
+                                               {"42", "1", "1", "2", "2", "99", "05.03.2026", "10"},
+                                               {"43", "1", "2", "3", "2", "99", "05.03.2026", "2,5"}}));
+    EXPECT_EQ(çıkışlar(), QList<QStringList>({{"18", "2", "3", "1", "2", "99", "05.03.2026", "20", "41"},
+                                               {"19", "1", "1", "2", "2", "99", "05.03.2026", "10", "42"},
+                                               {"20", "1", "2", "3", "2", "99", "05.03.2026", "2,5", "43"}}));
+}
+
 TEST_F(TransferEsleme, AFailedPairIsRolledBackWholeAndItsLineStaysPending)
 {
     ekle(1, 1, 2, "10");
