@@ -118,6 +118,28 @@ TEST_F(ListeyiKaydetme, ExitRowsCarryTheChosenReasonCodeAndNoEntryLink)
     EXPECT_FALSE(p.ListeyiStoktanÇıkDüğmesi->isEnabled());
 }
 
+TEST_F(ListeyiKaydetme, NumbersBeyondSixteenBitsGoThroughTheLinesAndTheRows)
+{
+    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanNo, GirisCikisYapanAdi) VALUES (40000, 'ESKİ')"));
+    db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunNo, UrunKodu, UrunAdi, BirimAgirligi) VALUES (70000, 'B-7', 'BEZ', 2)"));
+    db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoNo, DepoKodu, DepoAdi) VALUES (50000, 'D-50', 'UZAK DEPO')"));
+    KayıtSayıları = {2, 4, 4};
+    auto& p = girişPenceresi();
+    // Codes shown: the names of the line are looked up by those numbers.
+    sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[1]);
+    sürme::tıkla((*p.DepoKoduAdıSeçeneği)[1]);
+    seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, 70000), seç(p.DepoListesi, 50000);
+    yazVeÇık(p.GirişiYapanKutusu, "YENİ KİŞİ", p.GirişMiktarıKutusu);
+    yazVeÇık(p.GirişMiktarıKutusu, "3", p.ListeyeEkleDüğmesi);
+    sürme::tıkla(p.ListeyeEkleDüğmesi);
+    EXPECT_EQ(satır(*p.GirişiYapılacakÜrünListesi, 0),
+              QStringList({"1", "70000", "50000", "40001", "05.03.2026", "ANADOLU TEKSTİL", "B-7", "BEZ", "UZAK DEPO", "3,00", "6,00"}));
+    sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
+    EXPECT_EQ(sorulanlar(), QStringList());
+    EXPECT_EQ(satırlar(QStringLiteral("SELECT UrunNo, DepoNo, GirisiYapan FROM GirisIslemleriTablosu")),
+              QList<QStringList>({{"70000", "50000", "40001"}}));
+}
+
 TEST_F(ListeyiKaydetme, ALineWhoseRowFailsStaysPendingAndTheOthersAreStored)
 {
     auto& p = girişPenceresi();
