@@ -110,7 +110,8 @@ protected:
         QDateEdit* tarih;
         QLineEdit* miktar;
         QLineEdit* ürünKodu;  // the product code box, where the window has one
-        // The lists whose item data form a line's identity, in order.
+        // The lists whose item data form a line's identity, in order; they stand in the line's
+        // first key columns in the same order.
         std::vector<controls::ListBox*> kimlikListeleri;
         // The list that gets the focus after an add.
         controls::ListBox* ilkListe;
