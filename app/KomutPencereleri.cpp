@@ -2,6 +2,9 @@
 
 #include "app/KritikStokUyarisi.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"
+#include "movements/CikisIslemleriFormu.h"
+#include "movements/DepodanDepoyaTransferFormu.h"
+#include "movements/GirisIslemleriFormu.h"
 
 #include <map>
 
@@ -11,6 +14,9 @@ PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
     // warning shows it, so it is wired in once, where that warning is.
     static std::map<KomutPenceresi, PencereAçıcı> açıcılar = {
         {KomutPenceresi::KritikStokBelirlemeFormu, Aç<KritikStokBelirlemeFormu>()},
+        {KomutPenceresi::GirişİşlemleriFormu, Aç<GirişİşlemleriFormu>()},
+        {KomutPenceresi::ÇıkışİşlemleriFormu, Aç<ÇıkışİşlemleriFormu>()},
+        {KomutPenceresi::DepodanDepoyaTransferFormu, Aç<DepodanDepoyaTransferFormu>()},
         {KomutPenceresi::KritikStokListesiFormu,
          [](const PencereMetinleri&, QWidget* sahip) {
              if (KritikStokListesiniGöster()) KritikStokListesiniGöster()(sahip);
