@@ -91,10 +91,6 @@ YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri para
     for (QLineEdit* sayı : {MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, ToplamAğırlıkKutusu})
         sayı->setAlignment(Qt::AlignRight);
 
-    // The window's fixed area holds three lists and the column of boxes in the dialog face's size.
-    QFont yazı = font();
-    yazı.setPointSize(8);
-    setFont(yazı);
     setFixedSize(kGenişlik, kYükseklik);
     controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
 }
