@@ -33,29 +33,10 @@ DepoİşlemleriFormu::DepoİşlemleriFormu(QWidget* sahip)
     controls::fixClientSizeInTwips(this, 8310, 4560);
 
     // The search side.
-    Çerçeve[0]->setTitle(QStringLiteral("Depo Arama "));
-    placeInTwips(Çerçeve[0], 270, 270, 3015, 3945);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 210, 2775, 3615);
-    Etiket[0]->setParent(Altlık[0]);
-    Etiket[0]->setText(QStringLiteral("Aranan Depo :"));
-    placeInTwips(Etiket[0], 150, 120, 2475, 240);
-    ArananDepoKutusu->setMaxLength(255);
-    placeInTwips(ArananDepoKutusu, 150, 390, 2475, 315);
-    AramaSeçeneği[0]->setParent(Altlık[0]);
-    AramaSeçeneği[0]->setText(QStringLiteral("Depo A&dına Göre Ara "));
-    AramaSeçeneği[0]->setChecked(true);
-    placeInTwips(AramaSeçeneği[0], 150, 780, 2475, 285);
-    AramaSeçeneği[1]->setParent(Altlık[0]);
-    AramaSeçeneği[1]->setText(QStringLiteral("Depo K&oduna Göre Ara "));
-    placeInTwips(AramaSeçeneği[1], 150, 1080, 2475, 285);
-    AraDüğmesi->setAutoDefault(false);
-    placeInTwips(AraDüğmesi, 150, 1440, 2475, 345);
-    Etiket[1]->setParent(Altlık[0]);
-    Etiket[1]->setText(QStringLiteral("Bulunan Depolar :"));
-    placeInTwips(Etiket[1], 150, 1980, 2475, 240);
-    BulunanDepolarListesi->setSorted(true);
-    placeInTwips(BulunanDepolarListesi, 150, 2250, 2475, 1230);
+    AramaTarafınıYerleştir({Çerçeve[0], Altlık[0], Etiket[0], ArananDepoKutusu, AramaSeçeneği, AraDüğmesi, Etiket[1],
+                            BulunanDepolarListesi, QStringLiteral("Depo Arama "), QStringLiteral("Aranan Depo :"),
+                            QStringLiteral("Depo A&dına Göre Ara "), QStringLiteral("Depo K&oduna Göre Ara "),
+                            QStringLiteral("Bulunan Depolar :"), 3945, 3615, 1230});
 
     // The record side: each box with its right-aligned caption to its left.
     Çerçeve[1]->setTitle(QStringLiteral("Depo Bilgileri "));

@@ -6,8 +6,11 @@
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -242,4 +245,32 @@ void TanımlamaFormuDüzeni::YenidenAra(const QString& ad)
     arama_.seçenekler->select(0);
     Ara(jet::likeLiteralText(ad));
     if (d_.liste->count() > 0) d_.liste->setListIndex(0);
+}
+
+void AramaTarafınıYerleştir(const AramaTarafıYerleşimi& y)
+{
+    using controls::placeInTwips;
+    y.çerçeve->setTitle(y.çerçeveBaşlığı);
+    placeInTwips(y.çerçeve, 270, 270, 3015, y.çerçeveYüksekliği);
+    y.altlık->setParent(y.çerçeve);
+    placeInTwips(y.altlık, 120, 210, 2775, y.altlıkYüksekliği);
+    y.arananEtiketi->setParent(y.altlık);
+    y.arananEtiketi->setText(y.aranan);
+    placeInTwips(y.arananEtiketi, 150, 120, 2475, 240);
+    y.kutu->setMaxLength(255);
+    placeInTwips(y.kutu, 150, 390, 2475, 315);
+    y.seçenekler[0]->setParent(y.altlık);
+    y.seçenekler[0]->setText(y.adaGöre);
+    y.seçenekler[0]->setChecked(true);
+    placeInTwips(y.seçenekler[0], 150, 780, 2475, 285);
+    y.seçenekler[1]->setParent(y.altlık);
+    y.seçenekler[1]->setText(y.kodaGöre);
+    placeInTwips(y.seçenekler[1], 150, 1080, 2475, 285);
+    y.düğme->setAutoDefault(false);
+    placeInTwips(y.düğme, 150, 1440, 2475, 345);
+    y.bulunanEtiketi->setParent(y.altlık);
+    y.bulunanEtiketi->setText(y.bulunanlar);
+    placeInTwips(y.bulunanEtiketi, 150, 1980, 2475, 240);
+    y.liste->setSorted(true);
+    placeInTwips(y.liste, 150, 2250, 2475, y.listeYüksekliği);
 }

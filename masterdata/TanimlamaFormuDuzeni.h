@@ -25,6 +25,8 @@
 #include <initializer_list>
 #include <vector>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace controls {
@@ -37,6 +39,29 @@ class OptionArray;
 // the end. A failure is reported once; the list keeps what it had received.
 void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
                    const QString& anahtarAlanı);
+
+// The search side of the product and warehouse windows in its places: the search box under its
+// caption, the two options, the search button, and the found list under its caption; only the
+// texts and the heights (in twips) differ between the windows.
+struct AramaTarafıYerleşimi {
+    QGroupBox* çerçeve;
+    QWidget* altlık;
+    QLabel* arananEtiketi;
+    QLineEdit* kutu;
+    controls::OptionArray& seçenekler;
+    QPushButton* düğme;
+    QLabel* bulunanEtiketi;
+    controls::ListBox* liste;
+    QString çerçeveBaşlığı;  // "Depo Arama "
+    QString aranan;          // "Aranan Depo :"
+    QString adaGöre;         // "Depo A&dına Göre Ara "
+    QString kodaGöre;        // "Depo K&oduna Göre Ara "
+    QString bulunanlar;      // "Bulunan Depolar :"
+    int çerçeveYüksekliği;
+    int altlıkYüksekliği;
+    int listeYüksekliği;
+};
+void AramaTarafınıYerleştir(const AramaTarafıYerleşimi& y);
 
 class TanımlamaFormuDüzeni : public Pencere {
 public:

@@ -61,29 +61,10 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
     controls::fixClientSizeInTwips(this, 10020, 6150);
 
     // The search side.
-    Çerçeve[0]->setTitle(QStringLiteral("Ürün Arama "));
-    placeInTwips(Çerçeve[0], 270, 270, 3015, 5535);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 210, 2775, 5205);
-    Etiket[0]->setParent(Altlık[0]);
-    Etiket[0]->setText(QStringLiteral("Aranan Ürün :"));
-    placeInTwips(Etiket[0], 150, 120, 2475, 240);
-    ArananÜrünKutusu->setMaxLength(255);
-    placeInTwips(ArananÜrünKutusu, 150, 390, 2475, 315);
-    AramaSeçeneği[0]->setParent(Altlık[0]);
-    AramaSeçeneği[0]->setText(QStringLiteral("Ürün A&dına Göre Ara "));
-    AramaSeçeneği[0]->setChecked(true);
-    placeInTwips(AramaSeçeneği[0], 150, 780, 2475, 285);
-    AramaSeçeneği[1]->setParent(Altlık[0]);
-    AramaSeçeneği[1]->setText(QStringLiteral("Ürün K&oduna Göre Ara "));
-    placeInTwips(AramaSeçeneği[1], 150, 1080, 2475, 285);
-    AraDüğmesi->setAutoDefault(false);
-    placeInTwips(AraDüğmesi, 150, 1440, 2475, 345);
-    Etiket[1]->setParent(Altlık[0]);
-    Etiket[1]->setText(QStringLiteral("Bulunan Ürünler :"));
-    placeInTwips(Etiket[1], 150, 1980, 2475, 240);
-    BulunanÜrünlerListesi->setSorted(true);
-    placeInTwips(BulunanÜrünlerListesi, 150, 2250, 2475, 2790);
+    AramaTarafınıYerleştir({Çerçeve[0], Altlık[0], Etiket[0], ArananÜrünKutusu, AramaSeçeneği, AraDüğmesi, Etiket[1],
+                            BulunanÜrünlerListesi, QStringLiteral("Ürün Arama "), QStringLiteral("Aranan Ürün :"),
+                            QStringLiteral("Ürün A&dına Göre Ara "), QStringLiteral("Ürün K&oduna Göre Ara "),
+                            QStringLiteral("Bulunan Ürünler :"), 5535, 5205, 2790});
 
     // The record side: each box with its right-aligned caption to its left.
     Çerçeve[1]->setTitle(QStringLiteral("Ürün Bilgileri "));
