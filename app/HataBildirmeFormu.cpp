@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 HataBildirmeFormu::HataBildirmeFormu()
 {
@@ -35,6 +36,9 @@ HataBildirmeFormu::HataBildirmeFormu()
                            Altlık);
     Etiket[1]->setWordWrap(true);
     Yerleştir(Etiket[1], 1290, 540, 3015, 615);
+    // The message takes the lines it needs in this font; the links under it move down as much.
+    const int büyüme = std::max(0, Etiket[1]->heightForWidth(Etiket[1]->width()) - Etiket[1]->height());
+    Etiket[1]->resize(Etiket[1]->width(), Etiket[1]->height() + büyüme);
 
     const QColor mavi(0, 0, 192);
     WebEtiketi = RenkliEtiket(QStringLiteral("Mesaj Gönder"), Altlık, mavi);
@@ -42,6 +46,7 @@ HataBildirmeFormu::HataBildirmeFormu()
     EPostaEtiketi = RenkliEtiket(QStringLiteral("E-Posta Gönder"), Altlık, mavi);
     EPostaEtiketi->setToolTip(DestekEPostaAdresi);
     EtiketYerleştir(EPostaEtiketi, 1290, 1680);
+    for (QLabel* bağlantı : {WebEtiketi, EPostaEtiketi}) bağlantı->move(bağlantı->pos() + QPoint(0, büyüme));
 
     KapatDüğmesi = new QPushButton(QStringLiteral("Kapat (Esc)"), this);
     Yerleştir(KapatDüğmesi, 3780, 2910, 1245, 345);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 YazıcıSeçmeFormu::YazıcıSeçmeFormu()
 {
@@ -34,6 +35,12 @@ YazıcıSeçmeFormu::YazıcıSeçmeFormu()
     BağlantıNoktasıKutusu->setReadOnly(true);
     Yerleştir(BağlantıNoktasıKutusu, 1290, 645, 3585, 315);
     Etiket[1]->setBuddy(BağlantıNoktasıKutusu);
+    // Captions wider in this font than the design allows push the boxes right; their right edge stays.
+    const int taşma = std::max(0, std::max(Etiket[0]->width(), Etiket[1]->width()) - controls::twipsToPixels(1110 - 120));
+    for (QWidget* denetim : {static_cast<QWidget*>(Etiket[0]), static_cast<QWidget*>(Etiket[1])})
+        denetim->move(denetim->pos() + QPoint(taşma, 0));
+    for (QWidget* kutu : {static_cast<QWidget*>(YazıcıAdlarıKutusu), static_cast<QWidget*>(BağlantıNoktasıKutusu)})
+        kutu->setGeometry(kutu->geometry().adjusted(taşma, 0, 0, 0));
 
     TamamDüğmesi = new QPushButton(QStringLiteral("Tamam"), this);
     Yerleştir(TamamDüğmesi, 3000, 2100, 1245, 345);

@@ -115,6 +115,12 @@ TEST_F(YardimPencereleri, TheErrorReportDialogShowsItsTexts)
             EXPECT_EQ(bağlantı->cursor().shape(), Qt::PointingHandCursor);
         }
         EXPECT_EQ(p.KapatDüğmesi->text(), QStringLiteral("Kapat (Esc)"));
+        // The message shows whole, above the two links.
+        for (const QLabel* etiket : p.Altlık->findChildren<QLabel*>())
+            EXPECT_TRUE(p.Altlık->rect().contains(etiket->geometry())) << etiket->text().toStdString();
+        EXPECT_GE(p.Etiket[1]->height(), p.Etiket[1]->heightForWidth(p.Etiket[1]->width()));
+        EXPECT_LE(p.Etiket[1]->geometry().bottom(), p.WebEtiketi->geometry().top());
+        EXPECT_LE(p.WebEtiketi->geometry().bottom(), p.EPostaEtiketi->geometry().top());
         sürme::esc();
     });
     EXPECT_TRUE(runner.showings()[0].closedItself);

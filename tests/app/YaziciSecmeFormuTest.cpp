@@ -69,6 +69,13 @@ TEST_F(YaziciSecme, ListsThePrintersAndPreselectsTheCurrentOneWithItsPort)
         EXPECT_EQ(p.YazıcıAdlarıKutusu->currentText(), QStringLiteral("Nokta vuruşlu"));
         EXPECT_EQ(p.BağlantıNoktasıKutusu->text(), QStringLiteral("/dev/usb/lp0"));
         EXPECT_TRUE(p.BağlantıNoktasıKutusu->isReadOnly());
+        // Each caption stands whole inside the panel, left of its box.
+        for (auto [etiket, kutu] : {std::pair<QWidget*, QWidget*>{p.Etiket[0], p.YazıcıAdlarıKutusu},
+                                    std::pair<QWidget*, QWidget*>{p.Etiket[1], p.BağlantıNoktasıKutusu}}) {
+            EXPECT_TRUE(p.Altlık->rect().contains(etiket->geometry()));
+            EXPECT_LT(etiket->geometry().right(), kutu->geometry().left());
+            EXPECT_TRUE(p.Altlık->rect().contains(kutu->geometry()));
+        }
 
         // Another entry shows its port and nothing else changes until Tamam.
         p.YazıcıAdlarıKutusu->setListIndex(0);
