@@ -87,6 +87,14 @@ bool DenetimliAdım(const std::function<void()>& adım)
     }
 }
 
+void HatasızAdım(const std::function<void()>& adım)
+{
+    try {
+        adım();
+    } catch (const std::exception&) {
+    }
+}
+
 bool DenetimliKoşul(const std::function<bool()>& koşul, bool hatadaSonuç)
 {
     bool sonuç = hatadaSonuç;

@@ -35,6 +35,10 @@ void HataMesajıGöster(const ÇalışmaHatası& hata);
 // done. True when the step ran without an error.
 bool DenetimliAdım(const std::function<void()>& adım);
 
+// Runs one step of a user-interface procedure, whose errors are passed over without a message: the
+// procedure goes on with its next step.
+void HatasızAdım(const std::function<void()>& adım);
+
 // The test of a conditional step. When the test itself fails and the user goes on, the branch it
 // guards runs (the result is true), unless the caller names another result because that branch
 // would change stored data.

@@ -1,6 +1,7 @@
 #include "app/OrtakYordamlarModulu.h"
 
 #include "app/Ayarlar.h"
+#include "app/HataMesaji.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
@@ -17,10 +18,7 @@ constexpr int kEnÇokSonKullanılan = 10;
 
 void hataGözetmedenYaz(const QString& bölüm, const QString& anahtar, const QString& değer)
 {
-    try {
-        AyarYaz(bölüm, anahtar, değer);
-    } catch (const std::exception&) {
-    }
+    HatasızAdım([&] { AyarYaz(bölüm, anahtar, değer); });
 }
 
 }  // namespace

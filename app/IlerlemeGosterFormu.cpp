@@ -1,0 +1,329 @@
+#include "app/IlerlemeGosterFormu.h"
+
+#include "app/HataMesaji.h"
+#include "app/IlerlemeHedefi.h"
+#include "app/IlerlemeSimgeleri.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ControlArrays.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/Twips.h"
+#include "platform/system/RunTimeError.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+std::int32_t İlerlemeGösterFormu::DepoNoBilgisi = 0;
+
+namespace {
+
+QRect twipsAlanı(int sol, int üst, int genişlik, int yükseklik)
+{
+    using controls::twipsToPixels;
+    return QRect(twipsToPixels(sol), twipsToPixels(üst), twipsToPixels(genişlik), twipsToPixels(yükseklik));
+}
+
+bool listeİşi(std::uint8_t kod)
+{
+    return kod >= 1 && kod <= 15;
+}
+bool aktarmaİşi(std::uint8_t kod)
+{
+    return kod >= 20 && kod <= 28;
+}
+bool listeOluşturmaİşi(std::uint8_t kod)
+{
+    return kod >= 30 && kod <= 35;
+}
+
+struct İşMetinleri {
+    QString başlık;
+    QString etiket;
+};
+
+İşMetinleri işGrubununMetinleri(std::uint8_t kod)
+{
+    switch (kod) {
+    case 1: case 2: case 8: case 13: case 33:
+        return {QStringLiteral("Listeler Yükleniyor"), QStringLiteral("Listeler yüklenirken lütfen bekleyiniz!")};
+    default: break;
+    }
+    if (listeİşi(kod)) return {QStringLiteral("Liste Yükleniyor"), QStringLiteral("Liste yüklenirken lütfen bekleyiniz!")};
+    if (aktarmaİşi(kod))
+        return {QStringLiteral("MS Excel'e Aktarılıyor..."), QStringLiteral("MS Excel'e aktarılırken lütfen, bekleyiniz!")};
+    if (listeOluşturmaİşi(kod))
+        return {QStringLiteral("Liste Oluşturuluyor..."), QStringLiteral("Liste oluşturulurken lütfen, bekleyiniz!")};
+    return {};
+}
+
+// A control the job needs that the target window does not have is the program's error 91.
+template <class Denetim>
+Denetim& gerekli(Denetim* denetim)
+{
+    if (!denetim)
+        throw sys::RunTimeError(sys::runtime::kObjectNotSet, QStringLiteral("Nesne değişkeni ayarlanmamış."));
+    return *denetim;
+}
+
+// Element 0 (in the transfer window's target list 2) chosen: the list shows names.
+bool adlarGösterilir(const controls::OptionArray* seçenek, int öğe)
+{
+    return gerekli(seçenek).isSelected(öğe);
+}
+
+// Opens the loader's query into ListeKayıtKümesi; false when it failed and the user went on.
+bool kayıtlarıAç(const QString& sorgu, jet::RecordsetType tür)
+{
+    return DenetimliAdım([&] { ListeKayıtKümesi = AçıkVeritabanı().openRecordset(sorgu, tür); });
+}
+
+İlerlemeGösterFormu* açıkİlerlemeFormu()
+{
+    return Formlar::Açık<İlerlemeGösterFormu>();
+}
+
+}  // namespace
+
+İlerlemeGösterFormu::İlerlemeGösterFormu()
+    : SimgeKutusu(new QLabel(this)),
+      ExcelSimgesi(new QLabel(this)),
+      Etiket(new QLabel(this)),
+      İlerlemeÇubuğu(new controls::ProgressBar(this))
+{
+    // A fixed dialog border with a caption only: no close, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(controls::twipsToPixels(6165), controls::twipsToPixels(1830));
+
+    SimgeKutusu->setGeometry(twipsAlanı(390, 300, 720, 720));
+    SimgeKutusu->setPixmap(NotDefteriSimgesi());
+    ExcelSimgesi->setGeometry(twipsAlanı(5040, 300, 720, 720));
+    ExcelSimgesi->setPixmap(HesapTablosuSimgesi());
+    ExcelSimgesi->hide();
+    Etiket->move(twipsAlanı(1290, 570, 0, 0).topLeft());
+    İlerlemeÇubuğu->setGeometry(twipsAlanı(360, 1260, 5505, 285));
+    İlerlemeÇubuğu->setTextVisible(false);
+    İlerlemeÇubuğu->setValue(0);
+}
+
+İlerlemeGösterFormu::~İlerlemeGösterFormu()
+{
+    Form_QueryUnload();
+}
+
+void İlerlemeGösterFormu::showEvent(QShowEvent* event)
+{
+    Pencere::showEvent(event);
+    Etiket->adjustSize();
+    // The hourglass from the moment the window is up; the job itself waits until the window has
+    // come up, so that the modal showing that called it is under way when the job closes it.
+    if (!imleçBekliyor_) {
+        imleçBekliyor_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void İlerlemeGösterFormu::hideEvent(QHideEvent* event)
+{
+    Form_QueryUnload();
+    Pencere::hideEvent(event);
+}
+
+void İlerlemeGösterFormu::Form_QueryUnload()
+{
+    if (!imleçBekliyor_) return;
+    imleçBekliyor_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void İlerlemeGösterFormu::Form_Activate()
+{
+    if (!isVisible()) return;
+    // Painted once with its caption, picture and message; from here on only the bar moves.
+    QCoreApplication::processEvents();
+    QPointer<İlerlemeGösterFormu> canlı(this);
+    const std::uint8_t işKodu = İlerlemeİşKodu;
+    DenetimliAdım([&] { HedefForm = İlerlemeHedefiniAl(işKodu); });
+    if (!canlı) return;
+
+    if (HedefForm && listeİşi(işKodu)) {
+        ListeİşiniYap(işKodu);
+        YüklenenKayıtSayısı = 0;
+    } else if (HedefForm && aktarmaİşi(işKodu)) {
+        DenetimliAdım([&] { HedefForm->MSExceleAktar(); });
+    } else if (HedefForm && listeOluşturmaİşi(işKodu)) {
+        DenetimliAdım([&] { HedefForm->ListeOluştur(); });
+    }
+    // The called method closes the window at its end; a list job, a job without a window and a
+    // method that left it up end here, since the window has no close box of its own.
+    if (!canlı) return;
+    HedefForm = nullptr;
+    if (isVisible()) close();
+}
+
+void İlerlemeGösterFormu::ListeİşiniYap(std::uint8_t işKodu)
+{
+    İlerlemeHedefi& hedef = *HedefForm;
+    const auto& sayılar = KayıtSayıları;
+    const auto enÇok = [this](std::int32_t değer) { DenetimliAdım([&] { İlerlemeÇubuğu->setMaximum(değer); }); };
+    const auto boşalt = [](controls::ListBox* liste) { DenetimliAdım([&] { gerekli(liste).clear(); }); };
+    // The display fields, read only by the jobs that list products or warehouses: a window without
+    // the other option array is no fault.
+    const auto ürünAlanı = [&] {
+        return DenetimliKoşul([&] { return adlarGösterilir(hedef.ÜrünKoduAdıSeçeneği, 0); }) ? QStringLiteral("UrunAdi")
+                                                                                           : QStringLiteral("UrunKodu");
+    };
+    const auto depoAlanı = [&] {
+        return DenetimliKoşul([&] { return adlarGösterilir(hedef.DepoKoduAdıSeçeneği, işKodu == 11 ? 2 : 0); })
+                   ? QStringLiteral("DepoAdi")
+                   : QStringLiteral("DepoKodu");
+    };
+
+    switch (işKodu) {
+    case 1:
+        enÇok(sayılar[0] + sayılar[1] + sayılar[2]);
+        FirmaListesiYükle(QStringLiteral("Satici"));
+        ÜrünListesiYükle(ürünAlanı());
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 2:
+        enÇok(sayılar[0] + sayılar[2]);
+        FirmaListesiYükle(QStringLiteral("Alici"));
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 3: case 4: case 12:
+        enÇok(sayılar[1]);
+        boşalt(hedef.ÜrünListesi);
+        ÜrünListesiYükle(ürünAlanı());
+        break;
+    case 8:
+        enÇok(sayılar[2]);
+        boşalt(hedef.DepoListesi);
+        boşalt(hedef.YeniDepoListesi);
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 11:
+        enÇok(sayılar[2]);
+        boşalt(hedef.YeniDepoListesi);
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 5: case 6: case 10: case 13: case 15:
+        enÇok(sayılar[2]);
+        boşalt(hedef.DepoListesi);
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 7: case 9: case 14:
+        boşalt(hedef.ÜrünListesi);
+        DepodakiÜrünleriYükle(ürünAlanı());
+        break;
+    default: break;
+    }
+}
+
+void İlerlemeGösterFormu::FirmaListesiYükle(const QString& FirmaTürü)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaTürü + QStringLiteral("FirmaBilgileriTablosu ") +
+                         QStringLiteral("ORDER BY FirmaAdi"),
+                     jet::RecordsetType::ForwardOnly))
+        return;
+    KayıtlarıYükle(QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"), {HedefForm->FirmaListesi});
+}
+
+void İlerlemeGösterFormu::ÜrünListesiYükle(const QString& AlanAdı)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT UrunNo, UrunKodu, UrunAdi FROM ") + QStringLiteral("UrunBilgileriTablosu ") +
+                         QStringLiteral("ORDER BY UrunAdi"),
+                     jet::RecordsetType::ForwardOnly))
+        return;
+    KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm->ÜrünListesi});
+}
+
+void İlerlemeGösterFormu::DepoListesiYükle(const QString& AlanAdı)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT DepoNo, DepoKodu, DepoAdi FROM ") + QStringLiteral("DepoBilgileriTablosu ") +
+                         QStringLiteral("ORDER BY DepoAdi"),
+                     jet::RecordsetType::ForwardOnly))
+        return;
+    // Job 8 fills the transfer window's source and target lists from one pass, counting each
+    // warehouse once; job 11 only the target list.
+    const QString anahtar = QStringLiteral("DepoNo");
+    switch (İlerlemeİşKodu) {
+    case 8: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->DepoListesi, HedefForm->YeniDepoListesi}); break;
+    case 11: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->YeniDepoListesi}); break;
+    default: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->DepoListesi}); break;
+    }
+}
+
+void İlerlemeGösterFormu::DepodakiÜrünleriYükle(const QString& AlanAdı)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT UrunBilgileriTablosu.UrunNo, ") + QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") +
+                         QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
+                         QStringLiteral("FROM UrunBilgileriTablosu INNER JOIN GirisIslemleriTablosu ON "
+                                        "UrunBilgileriTablosu.UrunNo = GirisIslemleriTablosu.UrunNo ") +
+                         QStringLiteral("WHERE GirisIslemleriTablosu.DepoNo= ") + QString::number(DepoNoBilgisi) +
+                         QStringLiteral(" ") + QStringLiteral("GROUP BY UrunBilgileriTablosu.UrunNo, ") +
+                         QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") + QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
+                         QStringLiteral("ORDER BY UrunBilgileriTablosu.UrunAdi"),
+                     jet::RecordsetType::Snapshot))
+        return;
+    // No count of the dispatcher covers one warehouse: the rows are counted here.
+    DenetimliAdım([&] {
+        if (ListeKayıtKümesi.bof() && ListeKayıtKümesi.eof()) {
+            İlerlemeÇubuğu->setMaximum(1);
+            return;
+        }
+        ListeKayıtKümesi.moveLast();
+        İlerlemeÇubuğu->setMaximum(ListeKayıtKümesi.recordCount());
+        ListeKayıtKümesi.moveFirst();
+    });
+    KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm->ÜrünListesi});
+}
+
+void İlerlemeGösterFormu::KayıtlarıYükle(const QString& AlanAdı, const QString& anahtarAlanı,
+                                         std::initializer_list<controls::ListBox*> listeler)
+{
+    DenetimliAdım([&] {
+        while (!ListeKayıtKümesi.eof()) {
+            const QString metin = ListeKayıtKümesi.field(AlanAdı).toText();
+            const auto anahtar = static_cast<int>(ListeKayıtKümesi.field(anahtarAlanı).toInteger());
+            for (controls::ListBox* liste : listeler) {
+                // Through the index of the item just added: the pairing holds in a sorted list too.
+                gerekli(liste).addItem(metin);
+                liste->setItemData(liste->newIndex(), anahtar);
+            }
+            ++YüklenenKayıtSayısı;
+            İlerlemeÇubuğu->setValue(YüklenenKayıtSayısı);
+            ListeKayıtKümesi.moveNext();
+        }
+    });
+    DenetimliAdım([&] { ListeKayıtKümesi.close(); });
+}
+
+void İlerlemeİşiniÇalıştır(std::uint8_t işKodu, QWidget* sahip)
+{
+    İlerlemeİşKodu = işKodu;
+    auto& pencere = Formlar::Al<İlerlemeGösterFormu>();
+    const İşMetinleri metinler = işGrubununMetinleri(işKodu);
+    pencere.setWindowTitle(metinler.başlık);
+    pencere.Etiket->setText(metinler.etiket);
+    if (aktarmaİşi(işKodu)) pencere.SimgeKutusu->setPixmap(pencere.ExcelSimgesi->pixmap());
+    FormuGöster(pencere, sahip);
+}
+
+void İlerlemeEnÇok(int enÇok)
+{
+    if (İlerlemeGösterFormu* pencere = açıkİlerlemeFormu()) pencere->İlerlemeÇubuğu->setMaximum(enÇok);
+}
+
+void İlerlemeDeğeri(int değer)
+{
+    if (İlerlemeGösterFormu* pencere = açıkİlerlemeFormu()) pencere->İlerlemeÇubuğu->setValue(değer);
+}
+
+void İlerlemeFormunuKaldır()
+{
+    İlerlemeGösterFormu* pencere = açıkİlerlemeFormu();
+    if (pencere && pencere->isVisible()) pencere->close();
+}
