@@ -112,6 +112,8 @@ TEST_F(SifreBelirleme, SavesTheTransformedPinAndSwitchesThePromptOn)
 
 TEST_F(SifreBelirleme, CaptionsFollowWhetherAPinIsSet)
 {
+    OdakRengi = QColor(10, 80, 220);
+    auto renk = [](const QLabel* etiket) { return etiket->palette().color(QPalette::WindowText); };
     for (bool konmuş : {false, true}) {
         GirişŞifresiSorulsun = konmuş;
         aç([&](Pencere& p) {
@@ -120,6 +122,11 @@ TEST_F(SifreBelirleme, CaptionsFollowWhetherAPinIsSet)
             EXPECT_EQ(p.Etiket[1]->text(), QStringLiteral("Doğrula :"));
             EXPECT_EQ(p.İptalDüğmesi->text(), konmuş ? QStringLiteral("Şifreyi Kaldır") : QStringLiteral("İptal"));
             EXPECT_EQ(QApplication::focusWidget(), p.ŞifreKutusu);
+            // The box with the focus paints its label; leaving gives the label its colour back.
+            EXPECT_EQ(renk(p.Etiket[0]), OdakRengi);
+            sürme::odakla(p.ŞifreDoğrulaKutusu);
+            EXPECT_EQ(renk(p.Etiket[1]), OdakRengi);
+            EXPECT_EQ(renk(p.Etiket[0]), p.palette().color(QPalette::WindowText));
         });
     }
     EXPECT_TRUE(boxes.asked().isEmpty());  // the close box asks nothing and saves nothing
