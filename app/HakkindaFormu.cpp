@@ -38,7 +38,7 @@ HakkındaFormu::HakkındaFormu()
     Yerleştir(Çerçeve[1], 2790, 270, 4125, 2235);
     Altlık[0] = ÇerçeveAltlığı(Çerçeve[1]);
     SimgeKutusu = new QLabel(Altlık[0]);
-    SimgeKutusu->setPixmap(ResimGetir(QStringLiteral("Veritabani")));
+    SimgeKutusu->setPixmap(VeritabanıSimgesi());
     Yerleştir(SimgeKutusu, 300, 300, 480, 480);
     ProgramAdıEtiketi = RenkliEtiket(QString(), Altlık[0], kKoyuGri);
     QFont kalın = ProgramAdıEtiketi->font();
@@ -63,7 +63,7 @@ HakkındaFormu::HakkındaFormu()
 
 void HakkındaFormu::Form_Load()
 {
-    FotografKutusu->setPixmap(ResimGetir(QStringLiteral("HAKKINDA")));
+    FotografKutusu->setPixmap(HakkındaResmi());
     AltlığıBoya(Altlık[0]);
     const SürümBilgileri& sürüm = SürümBilgisi();
     ProgramAdıEtiketi->setText(sürüm.ÜrünAdı);

@@ -23,7 +23,7 @@ HataBildirmeFormu::HataBildirmeFormu()
     Yerleştir(Çerçeve, 300, 300, 4725, 2415);
     Altlık = ÇerçeveAltlığı(Çerçeve);
     SimgeKutusu = new QLabel(Altlık);
-    SimgeKutusu->setPixmap(ResimGetir(QStringLiteral("Zarf")));
+    SimgeKutusu->setPixmap(ZarfSimgesi());
     Yerleştir(SimgeKutusu, 300, 300, 480, 480);
 
     Etiket[0] = RenkliEtiket(QStringLiteral("Hataları Bildirin!"), Altlık, QColor(192, 64, 0));

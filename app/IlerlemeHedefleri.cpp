@@ -1,6 +1,7 @@
 #include "app/IlerlemeHedefleri.h"
 
 #include "app/Pencere.h"
+#include "masterdata/KritikStokBelirlemeFormu.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ template <class F>
 İlerlemeHedefi* TablodanAl(std::uint8_t işKodu)
 {
     switch (işKodu) {
+    case 13: case 14: case 15: return Hazır<KritikStokBelirlemeFormu>();
     default: return nullptr;
     }
 }

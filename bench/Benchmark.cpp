@@ -22,27 +22,44 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 const QString kLocale = QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0");
 const QDate kFirstDate(2020, 1, 1);
 const QDate kLastDate(2024, 12, 31);
 constexpr int kReasonLimit = 99;
 
+// What both ways read, summed over the rows: enough to tell whether they computed the same figures.
 struct Figures {
     long long rows = 0;
     double entered = 0;
+    double enteredWeight = 0;
     double issued = 0;
+    double issuedWeight = 0;
 };
 
-double bestSeconds(const std::function<void()>& run, const std::function<void()>& between = {})
+struct Timings {
+    double layer = 1e300;
+    double raw = 1e300;
+};
+
+double seconds(const std::function<void()>& run)
 {
-    double best = 1e300;
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The best of a few runs of each way, the two ways taking turns so that a busy spell of the
+// machine weighs on both alike; tidy runs after each run, untimed.
+Timings bestOfTurns(const std::function<void()>& layer, const std::function<void()>& raw, const std::function<void()>& tidy = {})
+{
+    Timings best;
     for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (between) between();
+        best.layer = std::min(best.layer, seconds(layer));
+        if (tidy) tidy();
+        best.raw = std::min(best.raw, seconds(raw));
+        if (tidy) tidy();
     }
     return best;
 }
@@ -62,9 +79,9 @@ Figures throughLayer(jet::Connection& connection)
         rows.field(QStringLiteral("UrunKodu")).toText();
         rows.field(QStringLiteral("UrunAdi")).toText();
         figures.entered += rows.field(QStringLiteral("GirenToplamMiktar")).toDouble();
-        rows.field(QStringLiteral("GirenToplamAgirlik")).toDouble();
+        figures.enteredWeight += rows.field(QStringLiteral("GirenToplamAgirlik")).toDouble();
         figures.issued += rows.field(QStringLiteral("CikanToplamMiktar")).toDouble();
-        rows.field(QStringLiteral("CikanToplamAgirlik")).toDouble();
+        figures.issuedWeight += rows.field(QStringLiteral("CikanToplamAgirlik")).toDouble();
     }
     return figures;
 }
@@ -107,9 +124,9 @@ Figures throughSqlite(sqlite3* db)
         sqlite3_column_text(statement, 0);
         sqlite3_column_text(statement, 1);
         figures.entered += sqlite3_column_double(statement, 2);
-        sqlite3_column_double(statement, 3);
+        figures.enteredWeight += sqlite3_column_double(statement, 3);
         figures.issued += sqlite3_column_double(statement, 4);
-        sqlite3_column_double(statement, 5);
+        figures.issuedWeight += sqlite3_column_double(statement, 5);
     }
     sqlite3_finalize(statement);
     return figures;
@@ -128,12 +145,19 @@ void vacuumInto(const QString& source, const QString& destination)
 bool same(const Figures& a, const Figures& b)
 {
     const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)); };
-    return a.rows == b.rows && near(a.entered, b.entered) && near(a.issued, b.issued);
+    return a.rows == b.rows && near(a.entered, b.entered) && near(a.enteredWeight, b.enteredWeight) && near(a.issued, b.issued) &&
+           near(a.issuedWeight, b.issuedWeight);
 }
 
-void line(const char* what, double layer, double raw)
+void print(const char* what, const Figures& f)
 {
-    std::printf("%-44s layer %8.3f s   raw %8.3f s   layer/raw %5.2f\n", what, layer, raw, layer / raw);
+    std::printf("  %-6s %lld rows, entered %.3f (weight %.3f), issued %.3f (weight %.3f)\n", what, f.rows, f.entered, f.enteredWeight,
+                f.issued, f.issuedWeight);
+}
+
+void line(const char* what, const Timings& t)
+{
+    std::printf("%-44s layer %8.3f s   raw %8.3f s   layer/raw %5.2f\n", what, t.layer, t.raw, t.layer / t.raw);
 }
 
 }  // namespace
@@ -158,13 +182,13 @@ int main(int argc, char** argv)
         Figures layerFigures = throughLayer(*connection);  // warms the file cache for both
         const Figures rawFigures = throughSqlite(raw);
         if (!same(layerFigures, rawFigures)) {
-            std::printf("the two queries disagree: %lld rows %.3f / %.3f against %lld rows %.3f / %.3f\n", layerFigures.rows,
-                        layerFigures.entered, layerFigures.issued, rawFigures.rows, rawFigures.entered, rawFigures.issued);
+            std::printf("the two queries disagree:\n");
+            print("layer", layerFigures);
+            print("raw", rawFigures);
             return 1;
         }
         std::printf("MevcutStokSorgusu: %lld rows, both ways the same figures\n", layerFigures.rows);
-        const double layerQuery = bestSeconds([&] { layerFigures = throughLayer(*connection); });
-        const double rawQuery = bestSeconds([&] { throughSqlite(raw); });
+        const Timings query = bestOfTurns([&] { throughLayer(*connection); }, [&] { throughSqlite(raw); });
         sqlite3_close_v2(raw);
         connection->close();
 
@@ -172,13 +196,16 @@ int main(int argc, char** argv)
         const QString rawCopy = path + QStringLiteral(".raw-copy");
         QFile::remove(layerCopy);
         QFile::remove(rawCopy);
-        const double layerCompact = bestSeconds([&] { jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect); },
-                                                [&] { QFile::remove(layerCopy); });
-        const double rawCompact = bestSeconds([&] { vacuumInto(path, rawCopy); }, [&] { QFile::remove(rawCopy); });
+        const Timings compaction = bestOfTurns([&] { jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect); },
+                                               [&] { vacuumInto(path, rawCopy); },
+                                               [&] {
+                                                   QFile::remove(layerCopy);
+                                                   QFile::remove(rawCopy);
+                                               });
 
         std::printf("\n");
-        line("(a/b) MevcutStokSorgusu, snapshot read to end", layerQuery, rawQuery);
-        line("(c) compaction against VACUUM INTO", layerCompact, rawCompact);
+        line("(a/b) MevcutStokSorgusu, snapshot read to end", query);
+        line("(c) compaction against VACUUM INTO", compaction);
     } catch (const jet::Error& error) {
         std::printf("database error %d: %s\n", error.number(), error.what());
         return 1;

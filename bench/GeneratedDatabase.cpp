@@ -59,6 +59,16 @@ public:
         return result;
     }
     long long lastKey() const { return sqlite3_last_insert_rowid(db_); }
+    // The tables, indexes, triggers and saved queries, as one text.
+    std::string schema()
+    {
+        sqlite3_stmt* statement = prepare("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_schema UNION ALL "
+                                          "SELECT 'query ' || name || ' ' || sql FROM jet_queries ORDER BY 1");
+        std::string text;
+        while (sqlite3_step(statement) == SQLITE_ROW) text += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) + std::string("\n");
+        sqlite3_finalize(statement);
+        return text;
+    }
 
 private:
     sqlite3* db_ = nullptr;
@@ -158,10 +168,12 @@ void movementRows(Database& db, std::mt19937& random)
 
 bool ensureGeneratedDatabase(const QString& deliveredFile, const QString& path)
 {
+    // A file made from an older schema (another index, say) would time something else: made again.
     if (QFile::exists(path)) {
         Database existing(path);
-        if (existing.count("SELECT (SELECT count(*) FROM GirisIslemleriTablosu) + (SELECT count(*) FROM CikisIslemleriTablosu)") ==
-            kMovementRows)
+        if (existing.schema() == Database(deliveredFile).schema() &&
+            existing.count("SELECT (SELECT count(*) FROM GirisIslemleriTablosu) + (SELECT count(*) FROM CikisIslemleriTablosu)") ==
+                kMovementRows)
             return false;
     }
     QFile::remove(path);

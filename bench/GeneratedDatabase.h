@@ -9,7 +9,8 @@ inline constexpr int kMovementRows = 1000000;
 inline constexpr int kProducts = 10000;
 inline constexpr int kWarehouses = 50;
 
-// Makes the file unless it already holds the generated stock; returns whether it was made.
+// Makes the file unless it already holds the generated stock under the delivered file's schema;
+// returns whether it was made.
 bool ensureGeneratedDatabase(const QString& deliveredFile, const QString& path);
 
 }  // namespace bench

@@ -1,7 +1,9 @@
 #include "platform/jet/JetSql.h"
 
+#include "platform/jet/GroupBeforeJoin.h"
 #include "platform/jet/JetErrors.h"
 #include "platform/jet/LikePattern.h"
+#include "platform/jet/SqlTokens.h"
 
 #include <QSet>
 
@@ -22,122 +24,6 @@ QString quoteIdentifier(const QString& name)
 }
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Tokens
-
-enum class Tk { Word, Name, String, Number, Date, Symbol, LParen, RParen, Comma, Dot, Star, Semicolon };
-
-struct Token {
-    Tk type;
-    QString text;  // Word, Number, Symbol as written; Name without brackets; String unquoted; Date inside the #
-    bool spaceBefore = false;
-};
-
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-std::vector<Token> tokenize(const QString& s)
-{
-    std::vector<Token> out;
-    bool space = false;
-    auto push = [&](Tk type, QString text) {
-        out.push_back({type, std::move(text), space});
-        space = false;
-    };
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = s.at(i);
-        if (c.isSpace()) {
-            space = true;
-            ++i;
-        } else if (c == u'[' || c == u'#') {
-            const QChar close = c == u'[' ? QChar(u']') : QChar(u'#');
-            const qsizetype j = s.indexOf(close, i + 1);
-            if (j < 0) detail::fail(errors::kSyntaxError, s.mid(i));
-            push(c == u'[' ? Tk::Name : Tk::Date, s.mid(i + 1, j - i - 1));
-            i = j + 1;
-        } else if (c == u'\'' || c == u'"') {
-            QString value;
-            qsizetype j = i + 1;
-            for (;; ++j) {
-                if (j >= n) detail::fail(errors::kSyntaxError, s.mid(i));
-                if (s.at(j) == c) {
-                    if (j + 1 < n && s.at(j + 1) == c) {
-                        value += c;
-                        ++j;
-                        continue;
-                    }
-                    break;
-                }
-                value += s.at(j);
-            }
-            push(Tk::String, value);
-            i = j + 1;
-        } else if (isAsciiDigit(c) || (c == u'.' && i + 1 < n && isAsciiDigit(s.at(i + 1)))) {
-            qsizetype j = i;
-            while (j < n && isAsciiDigit(s.at(j))) ++j;
-            if (j < n && s.at(j) == u'.') {
-                ++j;
-                while (j < n && isAsciiDigit(s.at(j))) ++j;
-            }
-            if (j + 1 < n && (s.at(j) == u'e' || s.at(j) == u'E') &&
-                (isAsciiDigit(s.at(j + 1)) || ((s.at(j + 1) == u'+' || s.at(j + 1) == u'-') && j + 2 < n && isAsciiDigit(s.at(j + 2))))) {
-                j += 2;
-                while (j < n && isAsciiDigit(s.at(j))) ++j;
-            }
-            push(Tk::Number, s.mid(i, j - i));
-            i = j;
-        } else if (c.isLetter() || c == u'_') {
-            qsizetype j = i + 1;
-            while (j < n && (s.at(j).isLetterOrNumber() || s.at(j) == u'_')) ++j;
-            push(Tk::Word, s.mid(i, j - i));
-            i = j;
-        } else {
-            static const QStringList twoCharacter = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
-                                                     QStringLiteral("!="), QStringLiteral("||"), QStringLiteral("==")};
-            const QString pair = s.mid(i, 2);
-            if (twoCharacter.contains(pair)) {
-                push(Tk::Symbol, pair);
-                i += 2;
-                continue;
-            }
-            Tk type = Tk::Symbol;
-            switch (c.unicode()) {
-            case u'(': type = Tk::LParen; break;
-            case u')': type = Tk::RParen; break;
-            case u',': type = Tk::Comma; break;
-            case u'.': type = Tk::Dot; break;
-            case u'*': type = Tk::Star; break;
-            case u';': type = Tk::Semicolon; break;
-            default: break;
-            }
-            push(type, QString(c));
-            ++i;
-        }
-    }
-    return out;
-}
-
-bool isWord(const Token& t, const char* keyword)
-{
-    return t.type == Tk::Word && t.text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
-}
-
-bool isAnyWord(const Token& t, std::initializer_list<const char*> keywords)
-{
-    for (const char* k : keywords)
-        if (isWord(t, k)) return true;
-    return false;
-}
-
-bool isNameToken(const Token& t)
-{
-    return t.type == Tk::Word || t.type == Tk::Name;
-}
 
 // #m/d/yyyy# (also #yyyy-mm-dd#) as the stored ISO text.
 QString dateLiteralToIso(const QString& inside)
@@ -250,6 +136,8 @@ public:
     QString body(bool withRowid, QString* updatableTable)
     {
         for (size_t i = 0; i < tokens_.size(); ++i) out_[i] = render(static_cast<int>(i));
+        if (kind_ == StatementKind::Select)
+            if (const auto grouping = findGroupBeforeJoin(tokens_, shared_.catalog)) groupBeforeJoin(*grouping);
         for (const RightJoin& r : rightJoins_) turnRightJoin(r);
         if (withRowid && kind_ == StatementKind::Select) addRowid(updatableTable);
         return join(0, static_cast<int>(tokens_.size()));
@@ -394,8 +282,7 @@ private:
                 return true;
             }
         }
-        if (s && f.clause == Clause::List &&
-            isAnyWord(t, {"COUNT", "SUM", "MAX", "MIN", "AVG", "FIRST", "LAST", "STDEV", "STDEVP", "VAR", "VARP"})) {
+        if (s && f.clause == Clause::List && isAggregateName(t)) {
             const int after = next(i);
             if (after >= 0 && tokens_[after].type == Tk::LParen) s->aggregate = true;
         }
@@ -557,23 +444,25 @@ private:
         }
     }
 
-    bool isJoinWord(int i) const { return isAnyWord(tokens_[i], {"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"}); }
-
-    // The end (exclusive) of a join operand: a name with its alias, or a parenthesised group.
-    int operandEnd(int start) const
+    // The kept table becomes a query of it that sums its rows per group (GroupBeforeJoin.h); the
+    // WHERE, which names its fields alone, goes inside, and the grouped fields that its key
+    // decides leave the GROUP BY.
+    void groupBeforeJoin(const GroupBeforeJoin& g)
     {
-        const int n = static_cast<int>(tokens_.size());
-        int i = start;
-        if (i < n && tokens_[i].type == Tk::LParen) {
-            for (int depth = 0; i < n; ++i) {
-                if (tokens_[i].type == Tk::LParen) ++depth;
-                if (tokens_[i].type == Tk::RParen && --depth == 0) break;
-            }
+        QStringList keys;
+        for (const QString& key : g.keys) keys.append(quoteIdentifier(key));
+        QStringList fields = keys;
+        for (const GroupBeforeJoin::Aggregate& a : g.aggregates)
+            fields.append(QStringLiteral("%1(%2) AS %2").arg(a.function, quoteIdentifier(a.field)));
+        QString inner = QStringLiteral("SELECT %1 FROM %2").arg(fields.join(QStringLiteral(", ")), join(g.operandStart, g.operandEnd));
+        if (g.whereStart >= 0) {
+            inner += QLatin1Char(' ') + join(g.whereStart, g.whereEnd);
+            for (int i = g.whereStart; i < g.whereEnd; ++i) out_[i].clear();
         }
-        ++i;
-        if (i < n && isWord(tokens_[i], "AS")) return i + 2;
-        if (i < n && isNameToken(tokens_[i]) && !isWord(tokens_[i], "ON") && !isJoinWord(i)) return i + 1;
-        return i;
+        inner += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
+        for (int i = g.operandStart; i < g.operandEnd; ++i) out_[i].clear();
+        for (int i = g.trailingGroups; i < static_cast<int>(tokens_.size()); ++i) out_[i].clear();
+        out_[g.operandStart] = QStringLiteral("(%1) AS %2").arg(inner, quoteIdentifier(g.reference));
     }
 
     void turnRightJoin(const RightJoin& r)
@@ -583,18 +472,18 @@ private:
         if (rightStart < n && isWord(tokens_[rightStart], "OUTER")) ++rightStart;
         if (rightStart >= n || !isWord(tokens_[rightStart], "JOIN")) return;
         ++rightStart;
-        const int rightEnd = operandEnd(rightStart);
+        const int rightEnd = operandEnd(tokens_, rightStart);
         if (rightEnd >= n || !isWord(tokens_[rightEnd], "ON")) return;
         int end = rightEnd + 1;
         for (int depth = 0; end < n; ++end) {
             const Token& t = tokens_[end];
             if (t.type == Tk::LParen) ++depth;
             if (t.type == Tk::RParen && --depth < 0) break;
-            if (depth == 0 && (t.type == Tk::Comma || isJoinWord(end) ||
+            if (depth == 0 && (t.type == Tk::Comma || isJoinWord(tokens_[end]) ||
                                isAnyWord(t, {"WHERE", "GROUP", "ORDER", "HAVING", "UNION"})))
                 break;
         }
-        const bool single = operandEnd(r.leftStart) == r.keyword;
+        const bool single = operandEnd(tokens_, r.leftStart) == r.keyword;
         const QString left = join(r.leftStart, r.keyword);
         const QString turned = join(rightStart, rightEnd) + QStringLiteral(" LEFT JOIN ") +
                                (single ? left : QLatin1Char('(') + left + QLatin1Char(')')) + QLatin1Char(' ') +

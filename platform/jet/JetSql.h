@@ -3,7 +3,8 @@
 // DELETE * FROM, bracketed names (a field, an alias or a table, otherwise a parameter numbered by
 // first appearance), a SELECT alias used in a later expression of the same SELECT, saved queries
 // named in FROM (each becomes a common table expression; their parameters are shared by name),
-// IsNull, and quoted regional numbers and dates written into number and date fields. The LIKE
+// IsNull, quoted regional numbers and dates written into number and date fields, and totals of a
+// table kept by an outer join summed before the join (GroupBeforeJoin.h). The LIKE
 // operator and the Turkish collation are functions of the connection (TextRules.h); a LIKE
 // pattern written in the text is checked here.
 #include "platform/jet/Storage.h"

@@ -82,6 +82,9 @@ void moveTo(Recordset::Impl& r, qint64 position)
 
 int fieldIndex(const Recordset::Impl& r, const QString& name)
 {
+    // Callers mostly write a field's name as the query gives it: that costs a plain comparison.
+    for (size_t i = 0; i < r.names.size(); ++i)
+        if (r.names[i] == name) return static_cast<int>(i);
     for (size_t i = 0; i < r.names.size(); ++i)
         if (r.names[i].compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     detail::fail(errors::kItemNotFound, name);

@@ -12,9 +12,13 @@ namespace {
 class HostFolders : public Folders {
 public:
     QString programFolder() const override { return withTrailingSeparator(QCoreApplication::applicationDirPath()); }
+    // Made when missing, as on a fresh account: the program keeps its backup folders under it as
+    // under a Program Files folder, which is always there.
     QString userDataFolder() const override
     {
-        return withTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QDir().mkpath(folder);
+        return withTrailingSeparator(folder);
     }
 };
 

@@ -9,7 +9,7 @@ public:
     virtual ~Folders() = default;
     // The folder of the running program file.
     virtual QString programFolder() const = 0;
-    // The user's own data folder.
+    // The user's own data folder, made when it is missing.
     virtual QString userDataFolder() const = 0;
 };
 

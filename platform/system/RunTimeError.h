@@ -12,6 +12,7 @@ namespace runtime {
 inline constexpr int kInvalidProcedureCall = 5;
 inline constexpr int kOverflow = 6;
 inline constexpr int kTypeMismatch = 13;
+inline constexpr int kPathFileAccess = 75;
 inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInvalidUseOfNull = 94;
 inline constexpr int kResourceNotFound = 326;

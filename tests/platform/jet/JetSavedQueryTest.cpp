@@ -142,6 +142,54 @@ TEST_F(JetSavedQuery, DateRangesCountBothEndsAndAProductWithoutEntriesInRangeIsL
     EXPECT_TRUE(currentStock(1, south, QDate(2024, 2, 21), QDate(2024, 2, 28), 100).empty());
 }
 
+// The totals are summed per product before the product is joined; rows without a product or
+// without a quantity must come out as they do when every row is joined first (the same text with
+// a HAVING that keeps every group is read that way).
+TEST_F(JetSavedQuery, TotalsSummedBeforeTheJoinGiveWhatTheJoinedRowsGive)
+{
+    const qint64 bolt = stock.product(QStringLiteral("C1"), QStringLiteral("CIVATA"), QStringLiteral("3"));
+    const QString entry = QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                         "VALUES (%1, %2, 1, #3/5/2024#, %3)");
+    db.execute(entry.arg(QStringLiteral("Null")).arg(north).arg(QStringLiteral("'7'")));
+    db.execute(entry.arg(nut).arg(south).arg(QStringLiteral("Null")));
+    db.execute(entry.arg(bolt).arg(south).arg(QStringLiteral("Null")));
+    db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
+                              "VALUES (Null, %1, 0, #3/6/2024#, '1,5')")
+                   .arg(north));
+
+    const auto rowsInOrder = [&](const QString& text) {
+        jet::Recordset rows = db.connection().openRecordset(text, RecordsetType::Snapshot);
+        std::vector<std::vector<Value>> result;
+        for (; !rows.eof(); rows.moveNext()) {
+            result.emplace_back();
+            for (int i = 0; i < rows.fieldCount(); ++i) result.back().push_back(rows.field(rows.fieldName(i)));
+        }
+        return result;
+    };
+    for (auto [text, products] : {std::pair{kEntriesText, 4u}, std::pair{kExitsText, 2u}}) {
+        text.replace(QStringLiteral("[IlkDepo]"), QStringLiteral("1"))
+            .replace(QStringLiteral("[SonDepo]"), QString::number(south))
+            .replace(QStringLiteral("[IlkTarih]"), QStringLiteral("#1/1/2000#"))
+            .replace(QStringLiteral("[SonTarih]"), QStringLiteral("#1/1/2100#"))
+            .replace(QStringLiteral("[Neden]"), QStringLiteral("100"));
+        const auto summedFirst = rowsInOrder(text);
+        EXPECT_EQ(summedFirst.size(), products);
+        EXPECT_EQ(summedFirst, rowsInOrder(text + QStringLiteral(" HAVING 1=1"))) << text.toStdString();
+    }
+
+    const Rows entries = currentStock(1, south, QDate(2000, 1, 1), QDate(2100, 1, 1), 100);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries.at(QStringLiteral("V1")).at(QStringLiteral("GirenToplamMiktar")), Value(18.0));
+    EXPECT_EQ(entries.at(QStringLiteral("S1")).at(QStringLiteral("GirenToplamMiktar")), Value(4.0));
+    EXPECT_TRUE(entries.at(QStringLiteral("C1")).at(QStringLiteral("GirenToplamMiktar")).isNull());
+    EXPECT_TRUE(entries.at(QStringLiteral("C1")).at(QStringLiteral("GirenToplamAgirlik")).isNull());
+    const auto& withoutProduct = entries.at(QString());
+    EXPECT_TRUE(withoutProduct.at(QStringLiteral("UrunKodu")).isNull());
+    EXPECT_EQ(withoutProduct.at(QStringLiteral("GirenToplamMiktar")), Value(7.0));
+    EXPECT_TRUE(withoutProduct.at(QStringLiteral("GirenToplamAgirlik")).isNull());
+    EXPECT_TRUE(withoutProduct.at(QStringLiteral("CikanToplamMiktar")).isNull());
+}
+
 TEST_F(JetSavedQuery, ParametersAreSetByPositionAndEachMustBeGiven)
 {
     jet::QueryDef query = db.connection().queryDef(QStringLiteral("MevcutStokSorgusu"));

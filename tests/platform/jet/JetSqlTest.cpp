@@ -23,7 +23,8 @@ public:
         tables_["u"] = {QStringLiteral("U"),
                         {{QStringLiteral("Id"), ColumnKind::Integer, true},
                          {QStringLiteral("TId"), ColumnKind::Integer, false},
-                         {QStringLiteral("Notu"), ColumnKind::Text, false}}};
+                         {QStringLiteral("Notu"), ColumnKind::Text, false},
+                         {QStringLiteral("Adet"), ColumnKind::Real, false}}};
         queries_["q"] = {QStringLiteral("SELECT Id, Ad FROM T WHERE Sayi > [EnAz]"), {QStringLiteral("Id"), QStringLiteral("Ad")}};
         queries_["r"] = {QStringLiteral("SELECT Q.Ad FROM Q WHERE Q.Id < [EnCok]"), {QStringLiteral("Ad")}};
         queries_["s"] = {QStringLiteral("SELECT * FROM S"), {}};
@@ -83,6 +84,17 @@ const Case kCases[] = {
     {"RIGHT JOIN after a chain of joins",
      "SELECT T.Ad FROM T INNER JOIN U ON T.Id = U.TId RIGHT JOIN T AS T2 ON T2.Id = U.Id WHERE T2.Id > 1",
      "SELECT T.Ad FROM T AS T2 LEFT JOIN (T INNER JOIN U ON T.Id = U.TId) ON T2.Id = U.Id WHERE T2.Id > 1", ""},
+    {"totals of the kept side of a RIGHT JOIN on the other's key are summed before the join",
+     "SELECT U.TId, T.Ad, Sum(U.Adet) AS Toplam, [Toplam]*[Miktar] AS Agirlik FROM T RIGHT JOIN U ON T.Id=U.TId "
+     "WHERE ((U.Notu)<>[Haric]) GROUP BY U.TId, T.Ad, T.Miktar",
+     "SELECT U.TId, T.Ad, Sum(U.Adet) AS Toplam, (Sum(U.Adet))*\"Miktar\" AS Agirlik FROM (SELECT \"TId\", Sum(\"Adet\") AS \"Adet\" "
+     "FROM U WHERE ((U.Notu)<>?1) GROUP BY \"TId\") AS \"U\" LEFT JOIN T ON T.Id=U.TId GROUP BY U.TId",
+     "Haric"},
+    {"totals of the kept side of a LEFT JOIN, by aliases, without WHERE",
+     "SELECT h.TId, Max(h.Adet) AS EnCok, t.Ad FROM U AS h LEFT OUTER JOIN T t ON (t.Id = h.TId) GROUP BY t.Ad, TId",
+     "SELECT h.TId, Max(h.Adet) AS EnCok, t.Ad FROM (SELECT \"TId\", Max(\"Adet\") AS \"Adet\" FROM U AS h GROUP BY \"TId\") AS \"h\" "
+     "LEFT OUTER JOIN T t ON (t.Id = h.TId) GROUP BY t.Ad, TId",
+     ""},
     {"regional numbers written into number fields, text kept in text fields",
      "INSERT INTO T (Ad, Miktar, Sayi) VALUES ('3,5 MM', '1.234,50', '1.234')",
      "INSERT INTO T (Ad, Miktar, Sayi) VALUES ('3,5 MM', 1234.5, 1234)", ""},
@@ -147,6 +159,35 @@ TEST_P(JetSqlFailure, RaisesTheEngineNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, JetSqlFailure, ::testing::ValuesIn(kFailures));
+
+// Totals that the join could change when summed first, or that the rule does not read, keep their
+// text: the kept side is then joined first and grouped after, as written.
+TEST(JetSqlGroupBeforeJoin, LeavesOtherShapesAsWritten)
+{
+    FakeCatalog catalog;
+    const char* const texts[] = {
+        "SELECT U.TId, Count(U.Adet) AS N FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Sum(U.Adet*2) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Max(U.Adet) AS A, Min(U.Adet) AS B FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Sum(T.Miktar) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId WHERE T.Ad = 'x' GROUP BY U.TId",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Sayi = U.TId GROUP BY U.TId",
+        "SELECT T.Ad, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY T.Ad",
+        "SELECT U.TId, U.Notu, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId, U.Adet",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId HAVING Sum(U.Adet) > 1",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId ORDER BY U.TId",
+        "SELECT T.Id, Sum(U.Adet) AS S FROM T LEFT JOIN U ON T.Id = U.TId GROUP BY T.Id",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T INNER JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM Q RIGHT JOIN U ON Q.Id = U.TId GROUP BY U.TId",
+        "SELECT U.*, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON T.Id = U.TId WHERE U.Id IN (SELECT Id FROM T) GROUP BY U.TId",
+    };
+    for (const char* text : texts) {
+        const auto t = jet::sql::translate(QString::fromUtf8(text), catalog);
+        EXPECT_FALSE(t.sql.contains(QStringLiteral("(SELECT \""))) << text << "\n" << t.sql.toStdString();
+    }
+}
 
 TEST(JetSqlRowid, OnlyAPlainSelectOfOneTableCarriesItsRowId)
 {

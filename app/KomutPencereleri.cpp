@@ -1,0 +1,20 @@
+#include "app/KomutPencereleri.h"
+
+#include "app/KritikStokUyarisi.h"
+#include "masterdata/KritikStokBelirlemeFormu.h"
+
+#include <map>
+
+PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
+{
+    // One line for each window built so far. The critical stock list opens as the start-up's
+    // warning shows it, so it is wired in once, where that warning is.
+    static std::map<KomutPenceresi, PencereAçıcı> açıcılar = {
+        {KomutPenceresi::KritikStokBelirlemeFormu, Aç<KritikStokBelirlemeFormu>()},
+        {KomutPenceresi::KritikStokListesiFormu,
+         [](const PencereMetinleri&, QWidget* sahip) {
+             if (KritikStokListesiniGöster()) KritikStokListesiniGöster()(sahip);
+         }},
+    };
+    return açıcılar[pencere];
+}

@@ -1,0 +1,345 @@
+#include "masterdata/KritikStokBelirlemeFormu.h"
+
+#include "app/GirisKutusuKurallari.h"
+#include "app/HataMesaji.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/FocusWatch.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/WindowKeys.h"
+#include "platform/system/Regional.h"
+#include "platform/system/RunTimeError.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+constexpr std::uint8_t kDepoÜrünleriİşi = 14;
+constexpr std::uint8_t kDepoListesiİşi = 15;
+
+// A field shown with two decimals in the regional format; a value that is not a number fails, so
+// the box it was meant for stays empty.
+QString ikiOndalıklı(const jet::Value& değer)
+{
+    if (!değer.isNumber()) throw sys::RunTimeError(sys::runtime::kTypeMismatch, QStringLiteral("Tür uyuşmazlığı"));
+    return regional::formatNumber(değer.toDouble(), 2);
+}
+
+// Empties the box first, so that a value that fails to show leaves it empty.
+void kutuyaYaz(QLineEdit* kutu, const std::function<jet::Value()>& değer)
+{
+    kutu->clear();
+    DenetimliAdım([&] { kutu->setText(ikiOndalıklı(değer())); });
+}
+
+QLineEdit* göstergeKutusu(QWidget* sahip)
+{
+    auto* kutu = new QLineEdit(sahip);
+    kutu->setReadOnly(true);
+    kutu->setFocusPolicy(Qt::NoFocus);
+    kutu->setAlignment(Qt::AlignRight);
+    return kutu;
+}
+
+QLineEdit* metinKutusu(QWidget* sahip, int enÇok)
+{
+    auto* kutu = new QLineEdit(sahip);
+    kutu->setMaxLength(enÇok);
+    return kutu;
+}
+
+}  // namespace
+
+KritikStokBelirlemeFormu::KritikStokBelirlemeFormu()
+    : DepoBulKutusu(metinKutusu(this, 255)),
+      ÜrünBulKutusu(metinKutusu(this, 255)),
+      ToplamÜrünAğırlığıKutusu(göstergeKutusu(this)),
+      ToplamKritikStokAğırlığıKutusu(göstergeKutusu(this)),
+      ÜrünKritikStokAğırlığıKutusu(göstergeKutusu(this)),
+      KritikStokMiktarıKutusu(metinKutusu(this, 20)),
+      KaydetDüğmesi(new QPushButton(QStringLiteral("Kaydet"), this)),
+      KapatDüğmesi(new QPushButton(QStringLiteral("Kapat (Esc)"), this))
+{
+    setWindowTitle(QStringLiteral("Kritik Stok Belirleme"));
+    DepoListesi = new controls::ListBox(this);
+    ÜrünListesi = new controls::ListBox(this);
+    DepoKoduAdıSeçeneği = new controls::OptionArray(2, this);
+    ÜrünKoduAdıSeçeneği = new controls::OptionArray(2, this);
+    DenetimleriYerleştir();
+
+    (*DepoKoduAdıSeçeneği)[0]->setChecked(true);
+    (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
+    KaydetDüğmesi->setEnabled(false);
+    KaydetDüğmesi->setAutoDefault(false);
+    KapatDüğmesi->setAutoDefault(false);
+    controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
+
+    GirişKutusuKuralları(DepoListesi, Etiket[0], Kural::L | Kural::E);
+    GirişKutusuKuralları(DepoBulKutusu, Etiket[1], Kural::L | Kural::E | Kural::U | Kural::B, {.ara = {}, .liste = DepoListesi});
+    GirişKutusuKuralları(ÜrünListesi, Etiket[2], Kural::L | Kural::E);
+    GirişKutusuKuralları(ÜrünBulKutusu, Etiket[3], Kural::F | Kural::E | Kural::U | Kural::B, {.ara = {}, .liste = ÜrünListesi});
+    GirişKutusuKuralları(KritikStokMiktarıKutusu, Etiket[7], Kural::F | Kural::E | Kural::S2);
+    OlaylarıBağla();
+}
+
+void KritikStokBelirlemeFormu::DenetimleriYerleştir()
+{
+    const QString etiketler[] = {
+        QStringLiteral("Ürünün Bulunduğu &Depo :"), QStringLiteral("Depo &Bul :"),
+        QStringLiteral("Ürü&nler :"),               QStringLiteral("Ürün B&ul :"),
+        QStringLiteral("Toplam (Depo) Ağırlık :"),  QStringLiteral("Toplam Kritik Stok Ağırlığı :"),
+        QStringLiteral("Ürün Kritik Stok Ağırlığı :"), QStringLiteral("Kritik Stok Miktarı :"),
+    };
+    for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setText(etiketler[i]);
+    Etiket[0]->setBuddy(DepoListesi);
+    Etiket[1]->setBuddy(DepoBulKutusu);
+    Etiket[2]->setBuddy(ÜrünListesi);
+    Etiket[3]->setBuddy(ÜrünBulKutusu);
+    Çerçeve[0]->setTitle(QStringLiteral("Ürün Seçimi "));
+    Çerçeve[1]->setTitle(QStringLiteral("Kritik Stok Bilgileri "));
+    Çerçeve[2]->setTitle(QStringLiteral("Kritk Stok Girişi "));
+    (*DepoKoduAdıSeçeneği)[0]->setText(QStringLiteral("Depo Adına Göre Listele "));
+    (*DepoKoduAdıSeçeneği)[1]->setText(QStringLiteral("Depo Koduna Göre Listele "));
+    (*ÜrünKoduAdıSeçeneği)[0]->setText(QStringLiteral("Ürün Adına Göre Listele "));
+    (*ÜrünKoduAdıSeçeneği)[1]->setText(QStringLiteral("Ürün Koduna Göre Listele "));
+
+    // One column per list: its label, the list, its display options on a panel of their own (the
+    // options of one panel choose among themselves) and its find box.
+    const auto listeSütunu = [this](int etiket, controls::ListBox* liste, controls::OptionArray* seçenek, QFrame* altlık,
+                                    QLineEdit* bul) {
+        auto* seçenekler = new QVBoxLayout(altlık);
+        seçenekler->setContentsMargins(2, 2, 2, 2);
+        seçenekler->addWidget((*seçenek)[0]);
+        seçenekler->addWidget((*seçenek)[1]);
+        auto* bulSatırı = new QHBoxLayout;
+        bulSatırı->addWidget(Etiket[etiket + 1]);
+        bulSatırı->addWidget(bul);
+        auto* sütun = new QVBoxLayout;
+        sütun->addWidget(Etiket[etiket]);
+        sütun->addWidget(liste);
+        sütun->addWidget(altlık);
+        sütun->addLayout(bulSatırı);
+        return sütun;
+    };
+    auto* seçim = new QHBoxLayout(Çerçeve[0]);
+    seçim->addLayout(listeSütunu(0, DepoListesi, DepoKoduAdıSeçeneği, Altlık[0], DepoBulKutusu));
+    seçim->addLayout(listeSütunu(2, ÜrünListesi, ÜrünKoduAdıSeçeneği, Altlık[1], ÜrünBulKutusu));
+
+    auto* ağırlıklar = new QGridLayout(Altlık[2]);
+    QLineEdit* const ağırlıkKutuları[] = {ToplamÜrünAğırlığıKutusu, ToplamKritikStokAğırlığıKutusu, ÜrünKritikStokAğırlığıKutusu};
+    for (int satır = 0; satır < 3; ++satır) {
+        ağırlıklar->addWidget(Etiket[4 + satır], satır, 0);
+        ağırlıklar->addWidget(ağırlıkKutuları[satır], satır, 1);
+    }
+    (new QVBoxLayout(Çerçeve[1]))->addWidget(Altlık[2]);
+
+    auto* miktar = new QHBoxLayout(Altlık[3]);
+    miktar->addWidget(Etiket[7]);
+    miktar->addWidget(KritikStokMiktarıKutusu);
+    (new QVBoxLayout(Çerçeve[2]))->addWidget(Altlık[3]);
+
+    auto* düğmeler = new QHBoxLayout(Altlık[4]);
+    düğmeler->addStretch();
+    düğmeler->addWidget(KaydetDüğmesi);
+    düğmeler->addWidget(KapatDüğmesi);
+
+    auto* sağ = new QVBoxLayout;
+    sağ->addWidget(Çerçeve[2]);
+    sağ->addWidget(Altlık[4]);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(Çerçeve[1]);
+    alt->addLayout(sağ);
+    auto* pencere = new QVBoxLayout(this);
+    pencere->addWidget(Çerçeve[0]);
+    pencere->addLayout(alt);
+    pencere->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* const sıra[] = {DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu,
+                             ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu,
+                             KritikStokMiktarıKutusu, KaydetDüğmesi, KapatDüğmesi};
+    for (std::size_t i = 1; i < std::size(sıra); ++i) setTabOrder(sıra[i - 1], sıra[i]);
+}
+
+void KritikStokBelirlemeFormu::OlaylarıBağla()
+{
+    connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { DepoKoduAdıSeçeneği_Click(); });
+    connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
+    connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
+    connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
+    connect(KaydetDüğmesi, &QPushButton::clicked, this, [this] { KaydetDüğmesi_Click(); });
+    connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
+    connect(KritikStokMiktarıKutusu, &QLineEdit::textChanged, this, [this] { KritikStokMiktarıKutusu_Change(); });
+}
+
+void KritikStokBelirlemeFormu::Form_Load()
+{
+    const QColor zemin = palette().color(QPalette::Window);
+    for (int i = 0; i < Altlık.count(); ++i) {
+        QPalette renkler = Altlık[i]->palette();
+        renkler.setColor(QPalette::Window, zemin);
+        Altlık[i]->setPalette(renkler);
+        Altlık[i]->setAutoFillBackground(true);
+    }
+}
+
+void KritikStokBelirlemeFormu::KutularıBoşalt()
+{
+    ToplamÜrünAğırlığıKutusu->clear();
+    ToplamKritikStokAğırlığıKutusu->clear();
+    ÜrünKritikStokAğırlığıKutusu->clear();
+    KritikStokMiktarıKutusu->clear();
+}
+
+int KritikStokBelirlemeFormu::SeçiliDepoNo() const
+{
+    return DepoListesi->itemData(DepoListesi->listIndex());
+}
+
+int KritikStokBelirlemeFormu::SeçiliÜrünNo() const
+{
+    return ÜrünListesi->itemData(ÜrünListesi->listIndex());
+}
+
+void KritikStokBelirlemeFormu::DepoKoduAdıSeçeneği_Click()
+{
+    KutularıBoşalt();
+    ÜrünListesi->clear();
+    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kDepoListesiİşi, this); });
+}
+
+void KritikStokBelirlemeFormu::DepoListesi_Click()
+{
+    KutularıBoşalt();
+    if (DepoListesi->listIndex() < 0) {
+        ÜrünListesi->clear();
+        return;
+    }
+    DenetimliAdım([&] {
+        İlerlemeGösterFormu::DepoNoBilgisi = SeçiliDepoNo();
+        İlerlemeİşiniÇalıştır(kDepoÜrünleriİşi, this);
+    });
+    AğırlığıYaz(QStringLiteral("ToplamAgirlikBulSorgusu"), ToplamÜrünAğırlığıKutusu);
+    AğırlığıYaz(QStringLiteral("ToplamKritikStokAgirligiBulSorgusu"), ToplamKritikStokAğırlığıKutusu);
+}
+
+void KritikStokBelirlemeFormu::AğırlığıYaz(const QString& sorguAdı, QLineEdit* kutu)
+{
+    std::optional<jet::QueryDef> sorgu;
+    jet::Recordset kayıtlar;
+    DenetimliAdım([&] {
+        sorgu.emplace(AçıkVeritabanı().queryDef(sorguAdı));
+        sorgu->setParameter(0, jet::Value(static_cast<qint64>(SeçiliDepoNo())));
+        kayıtlar = sorgu->openRecordset(jet::RecordsetType::Snapshot);
+    });
+    kutuyaYaz(kutu, [&] { return kayıtlar.field(QStringLiteral("ToplamAgirlikBilgisi")); });
+    DenetimliAdım([&] { kayıtlar.close(); });
+    sorgu.reset();
+}
+
+void KritikStokBelirlemeFormu::ÜrünKoduAdıSeçeneği_Click()
+{
+    DepoListesi_Click();
+}
+
+void KritikStokBelirlemeFormu::ÜrünListesi_Click()
+{
+    if (ÜrünListesi->listIndex() < 0) {
+        ÜrünKritikStokAğırlığıKutusu->clear();
+        KritikStokMiktarıKutusu->clear();
+        return;
+    }
+    jet::Recordset kayıtlar;
+    DenetimliAdım([&] {
+        kayıtlar = AçıkVeritabanı().openRecordset(
+            QStringLiteral("SELECT KritikStokBilgileriTablosu.KritikStokMiktari, ") +
+                QStringLiteral("[KritikStokMiktari]*[BirimAgirligi] AS KritikStokAgirligi ") +
+                QStringLiteral("FROM KritikStokBilgileriTablosu LEFT JOIN UrunBilgileriTablosu ON "
+                               "KritikStokBilgileriTablosu.UrunNo = UrunBilgileriTablosu.UrunNo ") +
+                QStringLiteral("WHERE KritikStokBilgileriTablosu.DepoNo= ") + QString::number(SeçiliDepoNo()) +
+                QStringLiteral(" AND ") + QStringLiteral("KritikStokBilgileriTablosu.UrunNo= ") +
+                QString::number(SeçiliÜrünNo()) + QStringLiteral(" ") +
+                QStringLiteral("GROUP BY KritikStokBilgileriTablosu.KritikStokMiktari, ") +
+                QStringLiteral("UrunBilgileriTablosu.BirimAgirligi"),
+            jet::RecordsetType::ForwardOnly);
+    });
+    if (DenetimliKoşul([&] { return kayıtlar.eof(); })) {
+        ÜrünKritikStokAğırlığıKutusu->clear();
+        KritikStokMiktarıKutusu->clear();
+    } else {
+        kutuyaYaz(ÜrünKritikStokAğırlığıKutusu, [&] { return kayıtlar.field(QStringLiteral("KritikStokAgirligi")); });
+        kutuyaYaz(KritikStokMiktarıKutusu, [&] { return kayıtlar.field(QStringLiteral("KritikStokMiktari")); });
+    }
+    DenetimliAdım([&] { kayıtlar.close(); });
+}
+
+void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
+{
+    if (DepoListesi->listIndex() < 0) {
+        MesajGöster(QStringLiteral("Lütfen, ürünün bulunduğu DEPOYU listeden seçiniz!"), controls::Icon::Information);
+        DepoListesi->setFocus();
+        return;
+    }
+    if (ÜrünListesi->listIndex() < 0) {
+        MesajGöster(QStringLiteral("Lütfen, listeden bir ÜRÜN seçiniz!"), controls::Icon::Information);
+        ÜrünListesi->setFocus();
+        return;
+    }
+    // The level box may hold what the window wrote into it for another product, empty included,
+    // or pasted text: only a number is ever stored.
+    const QString miktar = KritikStokMiktarıKutusu->text();
+    if (!regional::parseNumber(miktar)) {
+        MesajGöster(QStringLiteral("Lütfen, KRİTİK STOK MİKTARINI sayı olarak giriniz!"), controls::Icon::Information);
+        KritikStokMiktarıKutusu->setFocus();
+        return;
+    }
+    KaydetDüğmesi->setEnabled(false);
+
+    const QString depoNo = QString::number(SeçiliDepoNo());
+    const QString ürünNo = QString::number(SeçiliÜrünNo());
+    jet::Recordset kayıt;
+    DenetimliAdım([&] {
+        kayıt = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT KritikStokMiktari FROM KritikStokBilgileriTablosu ") +
+                                                   QStringLiteral("WHERE DepoNo= ") + depoNo + QStringLiteral(" AND ") +
+                                                   QStringLiteral("UrunNo=") + ürünNo,
+                                               jet::RecordsetType::Dynaset);
+    });
+    // A failed test takes the branch that, on a recordset that did not open, writes nothing.
+    if (DenetimliKoşul([&] { return !kayıt.eof(); })) {
+        DenetimliAdım([&] {
+            kayıt.edit();
+            kayıt.setField(QStringLiteral("KritikStokMiktari"), miktar);
+            kayıt.update();
+        });
+        DenetimliAdım([&] { kayıt.close(); });
+    } else {
+        DenetimliAdım([&] { kayıt.close(); });
+        DenetimliAdım([&] {
+            AçıkVeritabanı().execute(QStringLiteral("INSERT INTO KritikStokBilgileriTablosu (") + QStringLiteral("DepoNo, ") +
+                                     QStringLiteral("UrunNo, ") + QStringLiteral("KritikStokMiktari) ") +
+                                     QStringLiteral("VALUES (") + depoNo + QStringLiteral(", ") + ürünNo +
+                                     QStringLiteral(", ") + QStringLiteral("'") + miktar + QStringLiteral("')"));
+        });
+    }
+    DepoListesi_Click();
+}
+
+void KritikStokBelirlemeFormu::KapatDüğmesi_Click()
+{
+    close();
+}
+
+void KritikStokBelirlemeFormu::KritikStokMiktarıKutusu_Change()
+{
+    // Only typing changes the button: the texts the window writes itself leave it as it is. A key
+    // that leaves the text no number is taken back by the box's own number rule.
+    HatasızAdım([&] {
+        if (controls::FocusWatch::of(KritikStokMiktarıKutusu)->isInside())
+            KaydetDüğmesi->setEnabled(regional::parseNumber(KritikStokMiktarıKutusu->text()).has_value());
+    });
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The critical level window: sets the critical stock level of one product in one warehouse (one
+// row of KritikStokBilgileriTablosu per pair) and shows the warehouse's total weight, its total
+// critical-stock weight and the chosen product's critical weight. Progress job 13 creates it and
+// fills its warehouse list before it is shown; job 15 refills that list when the display option
+// changes, job 14 lists the chosen warehouse's products. The window keeps no data between events:
+// the selections live in the two lists' item data.
+#include "app/IlerlemeHedefi.h"
+#include "app/Pencere.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+class KritikStokBelirlemeFormu : public Pencere, public İlerlemeHedefi {
+public:
+    KritikStokBelirlemeFormu();
+
+    // DepoListesi, ÜrünListesi and the two option arrays are the progress window's members
+    // (İlerlemeHedefi); the window makes them.
+    QLineEdit* DepoBulKutusu;
+    QLineEdit* ÜrünBulKutusu;
+    QLineEdit* ToplamÜrünAğırlığıKutusu;
+    QLineEdit* ToplamKritikStokAğırlığıKutusu;
+    QLineEdit* ÜrünKritikStokAğırlığıKutusu;
+    QLineEdit* KritikStokMiktarıKutusu;
+    QPushButton* KaydetDüğmesi;
+    QPushButton* KapatDüğmesi;
+    controls::LabelArray Etiket{8, this};
+    controls::ControlArray<QGroupBox> Çerçeve{3, this};
+    controls::ControlArray<QFrame> Altlık{5, this};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void DenetimleriYerleştir();
+    void OlaylarıBağla();
+
+    void DepoKoduAdıSeçeneği_Click();
+    void DepoListesi_Click();
+    void ÜrünKoduAdıSeçeneği_Click();
+    void ÜrünListesi_Click();
+    void KaydetDüğmesi_Click();
+    void KapatDüğmesi_Click();
+    void KritikStokMiktarıKutusu_Change();
+
+    // The four boxes that every change of the warehouse or its display empties, in this order.
+    void KutularıBoşalt();
+    // Writes the first row's ToplamAgirlikBilgisi of a saved weight query, run for the chosen
+    // warehouse, into the box.
+    void AğırlığıYaz(const QString& sorguAdı, QLineEdit* kutu);
+    int SeçiliDepoNo() const;
+    int SeçiliÜrünNo() const;
+};

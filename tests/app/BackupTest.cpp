@@ -1,0 +1,209 @@
+#include "app/OrtakDegiskenlerModulu.h"
+#include "app/VeritabaniDosyasi.h"
+#include "tests/app/StartupFixture.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+using controls::Answer;
+using controls::Icon;
+
+const QString kRestoreQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
+const QString kNoDatabase = QStringLiteral(
+    "\"Qlm.vtb\" adlı veritabanı dosyanıza ulaşılamadığı için program başlayamıyor! \nLütfen kontrol edip tekrar deneyiniz.");
+
+// The real file system, but its copies or its dates can be made to fail.
+class UnreliableFiles : public sys::Files {
+public:
+    UnreliableFiles() : real_(sys::files()), previous_(sys::installFiles(this)) {}
+    ~UnreliableFiles() override { sys::installFiles(previous_); }
+    UnreliableFiles(const UnreliableFiles&) = delete;
+    UnreliableFiles& operator=(const UnreliableFiles&) = delete;
+
+    bool copiesFail = false;
+    bool datesUnreadable = false;
+
+    bool exists(const QString& path) const override { return real_.exists(path); }
+    std::optional<QDateTime> lastWriteTime(const QString& path) const override
+    {
+        return datesUnreadable ? std::nullopt : real_.lastWriteTime(path);
+    }
+    bool copyFile(const QString& source, const QString& target) override
+    {
+        return !copiesFail && real_.copyFile(source, target);
+    }
+    bool createFolder(const QString& path) override { return real_.createFolder(path); }
+    bool removeFile(const QString& path) override { return real_.removeFile(path); }
+
+private:
+    sys::Files& real_;
+    sys::Files* previous_;
+};
+
+struct FileState {
+    bool exists = false;
+    QByteArray digest;
+    QDateTime written;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return {true, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256), QFileInfo(path).lastModified()};
+}
+
+class BackupAndRestore : public StartupTest {
+protected:
+    // Steps 9 and 10 of the start-up; false when the program ended.
+    bool run()
+    {
+        ProgramKlasörü = programFolder();
+        try {
+            EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+            YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+        } catch (const ProgramEnded&) {
+            return false;
+        }
+        return true;
+    }
+
+    // A backup written at the last refresh: after the start of today, and a database the program opens.
+    void expectFreshBackup()
+    {
+        EXPECT_GE(QFileInfo(backup()).lastModified(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        jet::OpenOptions options = TestDatabase::sharedOptions();
+        EXPECT_NO_THROW(jet::Connection::open(backup(), options)->checkIntegrity());
+        EXPECT_TRUE(QDir(backupFolder()).entryList(QDir::Files) == QStringList{QStringLiteral("Qlm.ydk")})
+            << "no temporary copy is left behind";
+    }
+};
+
+enum class Db { Missing, Yesterday, Today, OtherPassword };
+enum class Backup { NoFolders, EmptyFolder, Yesterday, Today };
+enum class Then { Kept, Refreshed };
+
+struct Case {
+    const char* name;
+    Db db;
+    Backup backup;
+    std::optional<Answer> answer;
+    bool copiesFail;
+    bool datesUnreadable;
+    QStringList boxes;  // texts; "#n" stands for the common error box of error n
+    bool ends;
+    bool databaseAfter;
+    Then backupAfter;
+};
+
+TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupOnceADay)
+{
+    const Case cases[] = {
+        {"no database, backup, No: the end", Db::Missing, Backup::Yesterday, Answer::No, false, false,
+         {kRestoreQuestion}, true, false, Then::Kept},
+        {"no database, older backup, Yes: restored, then refreshed", Db::Missing, Backup::Yesterday, Answer::Yes, false,
+         false, {kRestoreQuestion}, false, true, Then::Refreshed},
+        {"no database, today's backup, Yes: restored, no compaction", Db::Missing, Backup::Today, Answer::Yes, false, false,
+         {kRestoreQuestion}, false, true, Then::Kept},
+        {"restoring copy fails: string 70 and the end, backup kept", Db::Missing, Backup::Yesterday, Answer::Yes, true,
+         false, {kRestoreQuestion, kNoDatabase}, true, false, Then::Kept},
+        {"no database and no backup: string 70", Db::Missing, Backup::NoFolders, std::nullopt, false, false, {kNoDatabase},
+         true, false, Then::Kept},
+        {"first start: folders created, backup written", Db::Yesterday, Backup::NoFolders, std::nullopt, false, false, {},
+         false, true, Then::Refreshed},
+        {"backup folder without its file: backup written", Db::Today, Backup::EmptyFolder, std::nullopt, false, false, {},
+         false, true, Then::Refreshed},
+        {"database written today: no compaction", Db::Today, Backup::Yesterday, std::nullopt, false, false, {}, false, true,
+         Then::Kept},
+        {"database last written yesterday: refreshed", Db::Yesterday, Backup::Yesterday, std::nullopt, false, false, {},
+         false, true, Then::Refreshed},
+        {"failed compaction keeps the old backup", Db::OtherPassword, Backup::Yesterday, Answer::Yes, false, false,
+         {QStringLiteral("#3031")}, false, true, Then::Kept},
+        {"checked copy that cannot take the backup's place keeps the old backup", Db::Yesterday, Backup::Yesterday,
+         Answer::Yes, true, false, {QStringLiteral("#3000")}, false, true, Then::Kept},
+        {"database date unreadable: the backup is left alone", Db::Yesterday, Backup::Yesterday, std::nullopt, false, true,
+         {}, false, true, Then::Kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(programFolder()).removeRecursively();
+        QDir(makerFolder()).removeRecursively();
+        QDir().mkpath(programFolder());
+        switch (c.db) {
+        case Db::Missing: break;
+        case Db::Yesterday: placeDatabase(yesterday()); break;
+        case Db::Today: placeDatabase(todayEarly()); break;
+        case Db::OtherPassword:
+            jet::compactDatabase(TestDatabase::deliveredFile(), database(), QStringLiteral(";Pwd=Baska1"),
+                                 TestDatabase::connectText());
+            setWritten(database(), yesterday());
+            break;
+        }
+        switch (c.backup) {
+        case Backup::NoFolders: break;
+        case Backup::EmptyFolder: QDir().mkpath(backupFolder()); break;
+        case Backup::Yesterday: placeBackup(yesterday().addDays(-3)); break;
+        case Backup::Today: placeBackup(todayEarly()); break;
+        }
+        const FileState backupBefore = stateOf(backup());
+        ScriptedMessageBoxes asked;
+        if (c.answer) asked.answer(*c.answer);
+        UnreliableFiles files;
+        files.copiesFail = c.copiesFail;
+        files.datesUnreadable = c.datesUnreadable;
+
+        EXPECT_EQ(!run(), c.ends);
+
+        ASSERT_EQ(asked.asked().size(), c.boxes.size());
+        for (qsizetype i = 0; i < c.boxes.size(); ++i) {
+            const auto& box = asked.asked()[i];
+            if (c.boxes[i].startsWith(u'#')) {
+                EXPECT_EQ(box.title, QStringLiteral("Hata oluştu!"));
+                EXPECT_TRUE(box.text.contains(QStringLiteral("Hata Kodu: ") + c.boxes[i].mid(1))) << box.text.toStdString();
+                continue;
+            }
+            EXPECT_EQ(box.text, c.boxes[i]);
+            EXPECT_EQ(box.title, QStringLiteral("Zelvora"));
+            EXPECT_TRUE(box.centred);
+            if (box.text == kRestoreQuestion) {
+                EXPECT_EQ(box.icon, Icon::Question);
+                EXPECT_EQ(box.buttons, controls::Buttons::YesNo);
+            } else {
+                EXPECT_EQ(box.icon, Icon::Critical);
+            }
+        }
+        EXPECT_EQ(QFileInfo::exists(database()), c.databaseAfter);
+        if (c.backupAfter == Then::Kept) {
+            EXPECT_EQ(stateOf(backup()), backupBefore);
+            if (backupBefore.exists) {
+                EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Qlm.ydk")});
+            }
+        } else {
+            expectFreshBackup();
+        }
+    }
+}
+
+TEST_F(BackupAndRestore, TheRestoredDatabaseOpensWithThePasswordAndHoldsTheBackupsRows)
+{
+    placeBackup(yesterday());
+    {
+        auto copy = jet::Connection::open(backup(), TestDatabase::sharedOptions());
+        copy->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D9', 'Yedekteki')"));
+    }
+    setWritten(backup(), yesterday());
+    boxes.answer(Answer::Yes);
+
+    ASSERT_TRUE(run());
+    VeritabanınıAç(VeritabanıDosyasıYolu());
+    ASSERT_TRUE(Veritabanı);
+    jet::Recordset rows = Veritabanı->openRecordset(QStringLiteral("SELECT DepoAdi FROM DepoBilgileriTablosu"));
+    ASSERT_FALSE(rows.eof());
+    EXPECT_EQ(rows.field(QStringLiteral("DepoAdi")).toText(), QStringLiteral("Yedekteki"));
+}
+
+}  // namespace

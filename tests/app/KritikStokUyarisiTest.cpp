@@ -1,0 +1,105 @@
+#include "app/KritikStokUyarisi.h"
+
+#include "app/Ayarlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/app/FrameFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QWidget>
+
+namespace {
+
+// The database with one warehouse, one product and, when asked, a critical level above its
+// (empty) stock, so that KritikStokSorgusu has one critical row.
+class CriticalStockWarning : public FrameTest {
+protected:
+    CriticalStockWarning()
+    {
+        db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D1', 'Merkez')"));
+        db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi) VALUES ('U1', 'Vida')"));
+        Veritabanı = db.openAnother(TestDatabase::sharedOptions());
+        KritikStokListesiniGöster() = [this](QWidget* sahip) {
+            gösterilenSahipler.push_back(sahip);
+            gösterilirkenAçılanlar = static_cast<int>(runner.showings().size());
+        };
+    }
+    ~CriticalStockWarning() override { KritikStokListesiniGöster() = nullptr; }
+
+    void kritikSeviyeKoy(double miktar)
+    {
+        db.execute(QStringLiteral("INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (1, 1, %1)")
+                       .arg(miktar));
+    }
+
+    TestDatabase db;
+    controls::ScriptedModalRunner runner;
+    QWidget anaForm;
+    std::vector<QWidget*> gösterilenSahipler;
+    int gösterilirkenAçılanlar = -1;
+};
+
+TEST_F(CriticalStockWarning, WithTheSettingAtOneAndCriticalRowsJob33BuildsTheListThenTheListIsShownOverTheOwner)
+{
+    kritikSeviyeKoy(5);
+    AyarYaz(KritikStokUyarısıAnahtarı, QStringLiteral("1"));
+
+    KritikStokUyarısınıGöster(&anaForm);
+
+    EXPECT_EQ(İlerlemeİşKodu, 33);
+    ASSERT_EQ(runner.showings().size(), 1u);
+    EXPECT_EQ(runner.showings()[0].title, QStringLiteral("Listeler Yükleniyor"));
+    EXPECT_EQ(runner.showings()[0].owner, &anaForm);
+    ASSERT_EQ(gösterilenSahipler.size(), 1u);
+    EXPECT_EQ(gösterilenSahipler[0], &anaForm);
+    EXPECT_EQ(gösterilirkenAçılanlar, 1) << "the list is shown after its progress job";
+    EXPECT_EQ(KritikStokUyarısıAyarı, 1);
+    EXPECT_FALSE(KritikStokKayıtKümesi.isOpen());
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(CriticalStockWarning, NothingIsBuiltOrShownUnlessTheStoredSettingIsOneAndARowIsCritical)
+{
+    const struct {
+        const char* ayar;  // nullptr: the key is missing
+        double kritikSeviye;  // 0: no critical level at all
+        std::int32_t okunanAyar;
+    } cases[] = {
+        {nullptr, 5, 0},
+        {"0", 5, 0},
+        {"-1", 5, -1},  // the list window's mirror value is not a request for the warning
+        {"1", 0, 1},    // no critical level defined
+        {"1", -2, 1},   // a level below the stock: counted, but not critical
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE * FROM KritikStokBilgileriTablosu"));
+        if (c.kritikSeviye != 0) kritikSeviyeKoy(c.kritikSeviye);
+        if (c.ayar) AyarYaz(KritikStokUyarısıAnahtarı, QString::fromLatin1(c.ayar));
+        İlerlemeİşKodu = 0;
+
+        KritikStokUyarısınıGöster(&anaForm);
+
+        const QString durum = QStringLiteral("setting %1, level %2").arg(c.ayar ? c.ayar : "missing").arg(c.kritikSeviye);
+        EXPECT_EQ(İlerlemeİşKodu, 0) << durum.toStdString();
+        EXPECT_TRUE(runner.showings().empty()) << durum.toStdString();
+        EXPECT_TRUE(gösterilenSahipler.empty()) << durum.toStdString();
+        EXPECT_EQ(KritikStokUyarısıAyarı, c.okunanAyar) << durum.toStdString();
+        EXPECT_FALSE(KritikStokKayıtKümesi.isOpen()) << durum.toStdString();
+        EXPECT_TRUE(boxes.asked().isEmpty()) << durum.toStdString();
+    }
+}
+
+TEST_F(CriticalStockWarning, BeforeTheListWindowExistsTheListIsBuiltButNothingElseIsShown)
+{
+    KritikStokListesiniGöster() = nullptr;
+    kritikSeviyeKoy(5);
+    AyarYaz(KritikStokUyarısıAnahtarı, QStringLiteral("1"));
+
+    KritikStokUyarısınıGöster(&anaForm);
+
+    EXPECT_EQ(İlerlemeİşKodu, 33);
+    EXPECT_EQ(runner.showings().size(), 1u);
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,507 @@
+#include "masterdata/KritikStokBelirlemeFormu.h"
+
+#include "app/IlerlemeGosterFormu.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/app/FrameFixture.h"
+#include "tests/app/KutuSurme.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+
+namespace {
+
+QStringList metinler(const controls::ListBox& liste)
+{
+    QStringList sonuç;
+    for (int i = 0; i < liste.count(); ++i) sonuç << liste.text(i);
+    return sonuç;
+}
+
+QList<int> veriler(const controls::ListBox& liste)
+{
+    QList<int> sonuç;
+    for (int i = 0; i < liste.count(); ++i) sonuç << liste.itemData(i);
+    return sonuç;
+}
+
+// Three warehouses and five products with unit weights. The main warehouse received two entries
+// of VİDA, one of CIVATA and SOMUN, and ÇİVİ only by transfer; one VİDA left it again. Levels are
+// set for CIVATA and SOMUN there and for VİDA in the bazaar warehouse; the third warehouse is empty.
+class KritikStokPenceresi : public FrameTest {
+protected:
+    KritikStokPenceresi()
+    {
+        for (const auto& [kod, ad, ağırlık] : {std::tuple{"U1", "VİDA", "0.5"}, {"U2", "SOMUN", "1.25"}, {"U3", "ÇİVİ", "2"},
+                                                {"U4", "CIVATA", "1000"}, {"U5", "PUL", "0.1"}})
+            ekle(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('%1', '%2', %3)")
+                     .arg(QString::fromUtf8(kod), QString::fromUtf8(ad), QString::fromUtf8(ağırlık)),
+                 ürün, QString::fromUtf8(ad));
+        for (const auto& [kod, ad] : {std::pair{"D2", "MERKEZ DEPO"}, {"D1", "ÇARŞI DEPO"}, {"D3", "BOŞ DEPO"}})
+            ekle(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('%1', '%2')")
+                     .arg(QString::fromUtf8(kod), QString::fromUtf8(ad)),
+                 depo, QString::fromUtf8(ad));
+        merkez = depo["MERKEZ DEPO"];
+        çarşı = depo["ÇARŞI DEPO"];
+        boş = depo["BOŞ DEPO"];
+
+        giriş("VİDA", merkez, 10);
+        giriş("VİDA", merkez, 20);
+        giriş("ÇİVİ", merkez, 8, 99);
+        giriş("CIVATA", merkez, 4);
+        giriş("SOMUN", merkez, 2);
+        giriş("PUL", çarşı, 50);
+        giriş("VİDA", çarşı, 1);
+        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, CikisMiktari) VALUES (%1, %2, 1, 5)")
+                       .arg(ürün["VİDA"])
+                       .arg(merkez));
+        seviye(merkez, "CIVATA", "3");
+        seviye(merkez, "SOMUN", "1234.5");
+        seviye(çarşı, "VİDA", "100");
+
+        Veritabanı = db.openAnother();
+        KayıtSayıları = {0, 5, 3};
+        OdakRengi = QColor(Qt::blue);
+    }
+    ~KritikStokPenceresi() override { Formlar::HepsiniKaldır(); }
+
+    void ekle(const QString& sorgu, QMap<QString, int>& numaralar, const QString& ad)
+    {
+        db.execute(sorgu);
+        numaralar[ad] = static_cast<int>(db.connection().lastInsertedKey());
+    }
+    void giriş(const char* ad, int depoNo, int miktar, int neden = 1)
+    {
+        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, GirisMiktari) VALUES (%1, %2, %3, %4)")
+                       .arg(ürün[QString::fromUtf8(ad)])
+                       .arg(depoNo)
+                       .arg(neden)
+                       .arg(miktar));
+    }
+    void seviye(int depoNo, const char* ad, const char* miktar)
+    {
+        db.execute(QStringLiteral("INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (%1, %2, %3)")
+                       .arg(depoNo)
+                       .arg(ürün[QString::fromUtf8(ad)])
+                       .arg(QString::fromUtf8(miktar)));
+    }
+
+    // Command 111 up to the showing: job 13 creates and fills the window, which then comes up.
+    KritikStokBelirlemeFormu& aç()
+    {
+        İlerlemeİşiniÇalıştır(13, &sahip);
+        auto& pencere = Formlar::Al<KritikStokBelirlemeFormu>();
+        sürme::etkinGöster(pencere);
+        return pencere;
+    }
+
+    // A click on the item with this text, as the user makes it.
+    static void seç(controls::ListBox* liste, const QString& metin)
+    {
+        sürme::odakla(liste);
+        const QStringList öğeler = metinler(*liste);
+        ASSERT_TRUE(öğeler.contains(metin)) << metin.toStdString();
+        liste->setListIndex(static_cast<int>(öğeler.indexOf(metin)));
+    }
+
+    void miktarYaz(KritikStokBelirlemeFormu& p, const QString& metin)
+    {
+        sürme::odakla(p.KritikStokMiktarıKutusu);
+        sürme::yaz(p.KritikStokMiktarıKutusu, metin);
+    }
+
+    // The level rows of one warehouse and product.
+    QList<double> seviyeler(int depoNo, const QString& ad)
+    {
+        QList<double> sonuç;
+        jet::Recordset kayıtlar = db.connection().openRecordset(
+            QStringLiteral("SELECT KritikStokMiktari FROM KritikStokBilgileriTablosu WHERE DepoNo=%1 AND UrunNo=%2")
+                .arg(depoNo)
+                .arg(ürün[ad]),
+            jet::RecordsetType::Snapshot);
+        for (; !kayıtlar.eof(); kayıtlar.moveNext()) sonuç << kayıtlar.field(QStringLiteral("KritikStokMiktari")).toDouble();
+        return sonuç;
+    }
+
+    static QStringList kutular(const KritikStokBelirlemeFormu& p)
+    {
+        return {p.ToplamÜrünAğırlığıKutusu->text(), p.ToplamKritikStokAğırlığıKutusu->text(),
+                p.ÜrünKritikStokAğırlığıKutusu->text(), p.KritikStokMiktarıKutusu->text()};
+    }
+
+    // The progress window's showings with this caption since the start of the case.
+    int gösterimler(const QString& başlık) const
+    {
+        int sayı = 0;
+        for (const auto& gösterim : koşucu.showings()) sayı += gösterim.title == başlık;
+        return sayı;
+    }
+
+    TestDatabase db;
+    QMap<QString, int> ürün;
+    QMap<QString, int> depo;
+    int merkez = 0, çarşı = 0, boş = 0;
+    QDialog sahip;
+    controls::ScriptedModalRunner koşucu;
+    const QString listeYükleniyor = QStringLiteral("Liste Yükleniyor");
+};
+
+TEST_F(KritikStokPenceresi, Command111ShowsTheFilledWindowWithItsTextsAndEscUnloadsItSavingNothing)
+{
+    İlerlemeİşiniÇalıştır(13, &sahip);
+    ASSERT_EQ(koşucu.showings().size(), 1u);
+    EXPECT_EQ(koşucu.showings()[0].title, QStringLiteral("Listeler Yükleniyor"));
+    EXPECT_EQ(koşucu.showings()[0].owner, &sahip);
+
+    auto& pencere = Formlar::Al<KritikStokBelirlemeFormu>();
+    EXPECT_TRUE(pencere.Yüklendi());
+    EXPECT_FALSE(pencere.isVisible());
+    EXPECT_EQ(metinler(*pencere.DepoListesi), QStringList({"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}));
+    EXPECT_EQ(veriler(*pencere.DepoListesi), QList<int>({boş, çarşı, merkez}));
+
+    bool görüldü = false;
+    koşucu.then([&](QDialog& gösterilen) {
+        görüldü = true;
+        auto& p = static_cast<KritikStokBelirlemeFormu&>(gösterilen);
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Kritik Stok Belirleme"));
+        EXPECT_EQ(p.DepoListesi->listIndex(), -1);
+        EXPECT_EQ(p.ÜrünListesi->count(), 0);
+        EXPECT_EQ(kutular(p), QStringList({"", "", "", ""}));
+        EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+        EXPECT_TRUE(p.DepoKoduAdıSeçeneği->isSelected(0));
+        EXPECT_TRUE(p.ÜrünKoduAdıSeçeneği->isSelected(0));
+
+        const QStringList etiketler = {"Ürünün Bulunduğu &Depo :",    "Depo &Bul :",
+                                       "Ürü&nler :",                  "Ürün B&ul :",
+                                       "Toplam (Depo) Ağırlık :",     "Toplam Kritik Stok Ağırlığı :",
+                                       "Ürün Kritik Stok Ağırlığı :", "Kritik Stok Miktarı :"};
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(p.Etiket[i]->text(), etiketler[i]);
+        EXPECT_EQ(p.Çerçeve[0]->title(), QStringLiteral("Ürün Seçimi "));
+        EXPECT_EQ(p.Çerçeve[1]->title(), QStringLiteral("Kritik Stok Bilgileri "));
+        EXPECT_EQ(p.Çerçeve[2]->title(), QStringLiteral("Kritk Stok Girişi "));
+        EXPECT_EQ((*p.DepoKoduAdıSeçeneği)[0]->text(), QStringLiteral("Depo Adına Göre Listele "));
+        EXPECT_EQ((*p.DepoKoduAdıSeçeneği)[1]->text(), QStringLiteral("Depo Koduna Göre Listele "));
+        EXPECT_EQ((*p.ÜrünKoduAdıSeçeneği)[0]->text(), QStringLiteral("Ürün Adına Göre Listele "));
+        EXPECT_EQ((*p.ÜrünKoduAdıSeçeneği)[1]->text(), QStringLiteral("Ürün Koduna Göre Listele "));
+        EXPECT_EQ(p.KaydetDüğmesi->text(), QStringLiteral("Kaydet"));
+        EXPECT_EQ(p.KapatDüğmesi->text(), QStringLiteral("Kapat (Esc)"));
+        EXPECT_EQ(p.DepoBulKutusu->maxLength(), 255);
+        EXPECT_EQ(p.ÜrünBulKutusu->maxLength(), 255);
+        EXPECT_EQ(p.KritikStokMiktarıKutusu->maxLength(), 20);
+        for (QLineEdit* gösterge : {p.ToplamÜrünAğırlığıKutusu, p.ToplamKritikStokAğırlığıKutusu, p.ÜrünKritikStokAğırlığıKutusu})
+            EXPECT_TRUE(gösterge->isReadOnly() && gösterge->focusPolicy() == Qt::NoFocus);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(p.Altlık[i]->autoFillBackground());
+            EXPECT_EQ(p.Altlık[i]->palette().color(QPalette::Window), p.palette().color(QPalette::Window));
+        }
+
+        // Tab runs through the entry controls in the window's order, from the last to the first.
+        const QList<QWidget*> sıra = {p.DepoListesi, (*p.DepoKoduAdıSeçeneği)[0], (*p.DepoKoduAdıSeçeneği)[1], p.DepoBulKutusu,
+                                      p.ÜrünListesi, (*p.ÜrünKoduAdıSeçeneği)[0], (*p.ÜrünKoduAdıSeçeneği)[1], p.ÜrünBulKutusu,
+                                      p.KritikStokMiktarıKutusu, p.KaydetDüğmesi, p.KapatDüğmesi};
+        QList<QWidget*> zincir;
+        for (QWidget* w = p.DepoListesi; zincir.size() < sıra.size(); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) zincir << w;
+        EXPECT_EQ(zincir, sıra);
+
+        seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+        seç(p.ÜrünListesi, QStringLiteral("CIVATA"));
+        miktarYaz(p, QStringLiteral("9"));
+        EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+        sürme::esc();
+    });
+    FormuGöster(pencere, &sahip);
+
+    EXPECT_TRUE(görüldü);
+    const auto& gösterim = koşucu.showings()[1];  // after job 13's, before the nested jobs'
+    EXPECT_EQ(gösterim.title, QStringLiteral("Kritik Stok Belirleme"));
+    EXPECT_EQ(gösterim.owner, &sahip);
+    EXPECT_TRUE(gösterim.closedItself);
+    EXPECT_EQ(Formlar::Açık<KritikStokBelirlemeFormu>(), nullptr);
+    EXPECT_EQ(seviyeler(merkez, QStringLiteral("CIVATA")), QList<double>({3}));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(KritikStokPenceresi, AWarehouseListsEachProductEnteredIntoItOnceInNameOrderAndReadsBothTotals)
+{
+    auto& p = aç();
+    // Each case: the warehouse, its products (transfers in included), then the two totals: the
+    // stock's weight (entries less exits) and the weight of the levels set in it.
+    const struct {
+        const char* depo;
+        QStringList ürünler;
+        const char* toplam;
+        const char* kritik;
+    } durumlar[] = {
+        {"MERKEZ DEPO", {"CIVATA", "ÇİVİ", "SOMUN", "VİDA"}, "4.031,00", "4.543,13"},
+        {"ÇARŞI DEPO", {"PUL", "VİDA"}, "5,50", "50,00"},
+        {"BOŞ DEPO", {}, "0,00", "0,00"},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.depo);
+        const int önce = gösterimler(listeYükleniyor);
+        seç(p.DepoListesi, QString::fromUtf8(durum.depo));
+
+        EXPECT_EQ(gösterimler(listeYükleniyor), önce + 1);
+        EXPECT_EQ(koşucu.showings().back().owner, &p);
+        EXPECT_EQ(İlerlemeGösterFormu::DepoNoBilgisi, depo[QString::fromUtf8(durum.depo)]);
+        EXPECT_EQ(metinler(*p.ÜrünListesi), durum.ürünler);
+        QList<int> numaralar;
+        for (const QString& ad : durum.ürünler) numaralar << ürün[ad];
+        EXPECT_EQ(veriler(*p.ÜrünListesi), numaralar);
+        EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
+        EXPECT_EQ(kutular(p), QStringList({QString::fromUtf8(durum.toplam), QString::fromUtf8(durum.kritik), "", ""}));
+    }
+    EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(KritikStokPenceresi, AProductShowsItsLevelAndWeightInTheRegionalFormatOrEmptyBoxesWithoutALevel)
+{
+    auto& p = aç();
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    const struct {
+        const char* ürün;
+        const char* ağırlık;
+        const char* miktar;
+    } durumlar[] = {
+        {"SOMUN", "1.543,13", "1.234,50"},
+        {"CIVATA", "3.000,00", "3,00"},
+        {"VİDA", "", ""},  // its level is in the other warehouse
+        {"SOMUN", "1.543,13", "1.234,50"},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ürün);
+        seç(p.ÜrünListesi, QString::fromUtf8(durum.ürün));
+        EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.543,13", QString::fromUtf8(durum.ağırlık), QString::fromUtf8(durum.miktar)}));
+        EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+    }
+    p.ÜrünListesi->setListIndex(-1);
+    EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.543,13", "", ""}));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(KritikStokPenceresi, TheFirstSaveInsertsTheNextSavesOfThePairUpdateItsOneRow)
+{
+    auto& p = aç();
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    const int yüklemeler = gösterimler(listeYükleniyor);
+
+    seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+    miktarYaz(p, QStringLiteral("12,5"));
+    ASSERT_TRUE(p.KaydetDüğmesi->isEnabled());
+    sürme::tıkla(p.KaydetDüğmesi);
+
+    EXPECT_EQ(seviyeler(merkez, QStringLiteral("VİDA")), QList<double>({12.5}));
+    EXPECT_EQ(seviyeler(çarşı, QStringLiteral("VİDA")), QList<double>({100}));
+    // The same warehouse still chosen, its products listed again with none chosen, both totals read
+    // again (the critical one with the new level's 6,25), the product's boxes empty, Kaydet off.
+    EXPECT_EQ(gösterimler(listeYükleniyor), yüklemeler + 1);
+    EXPECT_EQ(p.DepoListesi->text(p.DepoListesi->listIndex()), QStringLiteral("MERKEZ DEPO"));
+    EXPECT_EQ(metinler(*p.ÜrünListesi), QStringList({"CIVATA", "ÇİVİ", "SOMUN", "VİDA"}));
+    EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
+    EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.549,38", "", ""}));
+    EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+
+    seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+    EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.549,38", "6,25", "12,50"}));
+    for (const auto& [yazılan, saklanan, kritik] : {std::tuple{"7", 7.0, "4.546,63"}, {"0", 0.0, "4.543,13"}}) {
+        SCOPED_TRACE(yazılan);
+        seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+        miktarYaz(p, QString::fromUtf8(yazılan));  // entering selected the whole text: typing replaces it
+        sürme::tıkla(p.KaydetDüğmesi);
+        EXPECT_EQ(seviyeler(merkez, QStringLiteral("VİDA")), QList<double>({saklanan}));
+        EXPECT_EQ(p.ToplamKritikStokAğırlığıKutusu->text(), QString::fromUtf8(kritik));
+    }
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM KritikStokBilgileriTablosu")).toInteger(), 4);
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(KritikStokPenceresi, OnlyTypingInTheLevelBoxTurnsKaydetOnOrOff)
+{
+    auto& p = aç();
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+    const auto tuş = [&](int kod, const char* metin) { sürme::tuşaBas(p.KritikStokMiktarıKutusu, kod, QString::fromUtf8(metin)); };
+    const auto geriSil = [&] { tuş(Qt::Key_Backspace, "\b"); };
+
+    sürme::odakla(p.KritikStokMiktarıKutusu);
+    // Each step: what is typed, the box's text after it, whether Kaydet is on.
+    const struct {
+        std::function<void()> adım;
+        const char* metin;
+        bool açık;
+    } adımlar[] = {
+        {[&] { sürme::yaz(p.KritikStokMiktarıKutusu, QStringLiteral("5")); }, "5", true},
+        {geriSil, "", false},
+        {[&] { tuş(Qt::Key_Comma, ","); }, "", false},  // a comma alone is no number: taken back
+        {[&] { sürme::yaz(p.KritikStokMiktarıKutusu, QStringLiteral("2,5")); }, "2,5", true},
+        {[&] { tuş(Qt::Key_Comma, ","); }, "2,5", true},  // a second comma: taken back
+        {[&] { sürme::yaz(p.KritikStokMiktarıKutusu, QStringLiteral("a-")); }, "2,5", true},
+        {geriSil, "2,", true},
+    };
+    for (size_t i = 0; i < std::size(adımlar); ++i) {
+        SCOPED_TRACE(i);
+        adımlar[i].adım();
+        EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QString::fromUtf8(adımlar[i].metin));
+        EXPECT_EQ(p.KaydetDüğmesi->isEnabled(), adımlar[i].açık);
+    }
+
+    // The texts the window writes itself change nothing: another product, another warehouse.
+    seç(p.ÜrünListesi, QStringLiteral("SOMUN"));
+    EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QStringLiteral("1.234,50"));
+    EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+    seç(p.DepoListesi, QStringLiteral("ÇARŞI DEPO"));
+    EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+    seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+    EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+
+    // Entering selects the whole level: a dropped key changes nothing, Backspace empties it.
+    miktarYaz(p, QStringLiteral("x"));
+    EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+    geriSil();
+    EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QString());
+    EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+}
+
+TEST_F(KritikStokPenceresi, ASaveWithoutWarehouseProductOrNumberTellsTheUserAndWritesNothing)
+{
+    auto& p = aç();
+    const auto sayı = [&] { return db.value(QStringLiteral("SELECT Count(*) FROM KritikStokBilgileriTablosu")).toInteger(); };
+    const auto bilgi = [&](const char* metin, QWidget* odak) {
+        ASSERT_EQ(boxes.asked().size(), 1);
+        EXPECT_EQ(boxes.asked()[0].text, QString::fromUtf8(metin));
+        EXPECT_EQ(boxes.asked()[0].icon, controls::Icon::Information);
+        EXPECT_EQ(boxes.asked()[0].buttons, controls::Buttons::Ok);
+        EXPECT_TRUE(boxes.asked()[0].centred);
+        EXPECT_EQ(QApplication::focusWidget(), odak);
+        EXPECT_EQ(sayı(), 3);
+        EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+    };
+
+    miktarYaz(p, QStringLiteral("4"));
+    sürme::tıkla(p.KaydetDüğmesi);
+    bilgi("Lütfen, ürünün bulunduğu DEPOYU listeden seçiniz!", p.DepoListesi);
+
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    miktarYaz(p, QStringLiteral("4"));
+    const auto öncekiler = boxes.asked().size();
+    sürme::tıkla(p.KaydetDüğmesi);
+    ASSERT_EQ(boxes.asked().size(), öncekiler + 1);
+    EXPECT_EQ(boxes.asked().back().text, QStringLiteral("Lütfen, listeden bir ÜRÜN seçiniz!"));
+    EXPECT_EQ(boxes.asked().back().icon, controls::Icon::Information);
+    EXPECT_EQ(QApplication::focusWidget(), p.ÜrünListesi);
+
+    // A product without a level chosen after typing: the box is emptied, Kaydet stays on, and an
+    // empty level is no number to store.
+    miktarYaz(p, QStringLiteral("4"));
+    seç(p.ÜrünListesi, QStringLiteral("ÇİVİ"));
+    ASSERT_TRUE(p.KaydetDüğmesi->isEnabled());
+    sürme::tıkla(p.KaydetDüğmesi);
+    EXPECT_EQ(boxes.asked().back().text, QStringLiteral("Lütfen, KRİTİK STOK MİKTARINI sayı olarak giriniz!"));
+    EXPECT_EQ(boxes.asked().back().icon, controls::Icon::Information);
+    EXPECT_EQ(QApplication::focusWidget(), p.KritikStokMiktarıKutusu);
+    EXPECT_TRUE(p.KaydetDüğmesi->isEnabled());
+    EXPECT_EQ(p.ÜrünListesi->text(p.ÜrünListesi->listIndex()), QStringLiteral("ÇİVİ"));
+    EXPECT_EQ(sayı(), 3);
+
+    // Typing a number then saves it for the product chosen.
+    sürme::yaz(p.KritikStokMiktarıKutusu, QStringLiteral("6"));
+    sürme::tıkla(p.KaydetDüğmesi);
+    EXPECT_EQ(seviyeler(merkez, QStringLiteral("ÇİVİ")), QList<double>({6}));
+    EXPECT_EQ(boxes.asked().size(), 3);
+}
+
+TEST_F(KritikStokPenceresi, TheDisplayOptionsRebuildTheirListByCodeOrName)
+{
+    auto& p = aç();
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    seç(p.ÜrünListesi, QStringLiteral("SOMUN"));
+
+    // Products by code keep the warehouse and its totals, list the codes in name order, none chosen.
+    sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[1]);
+    EXPECT_EQ(metinler(*p.ÜrünListesi), QStringList({"U4", "U3", "U2", "U1"}));
+    EXPECT_EQ(veriler(*p.ÜrünListesi), QList<int>({ürün["CIVATA"], ürün["ÇİVİ"], ürün["SOMUN"], ürün["VİDA"]}));
+    EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
+    EXPECT_EQ(p.DepoListesi->text(p.DepoListesi->listIndex()), QStringLiteral("MERKEZ DEPO"));
+    EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.543,13", "", ""}));
+    seç(p.ÜrünListesi, QStringLiteral("U2"));
+    EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QStringLiteral("1.234,50"));
+
+    // Warehouses by code drop the warehouse, empty the product list and the four boxes.
+    const int önce = gösterimler(listeYükleniyor);
+    sürme::tıkla((*p.DepoKoduAdıSeçeneği)[1]);
+    EXPECT_EQ(gösterimler(listeYükleniyor), önce + 1);
+    EXPECT_EQ(koşucu.showings().back().owner, &p);
+    EXPECT_EQ(metinler(*p.DepoListesi), QStringList({"D3", "D1", "D2"}));
+    EXPECT_EQ(veriler(*p.DepoListesi), QList<int>({boş, çarşı, merkez}));
+    EXPECT_EQ(p.DepoListesi->listIndex(), -1);
+    EXPECT_EQ(p.ÜrünListesi->count(), 0);
+    EXPECT_EQ(kutular(p), QStringList({"", "", "", ""}));
+
+    seç(p.DepoListesi, QStringLiteral("D1"));
+    EXPECT_EQ(metinler(*p.ÜrünListesi), QStringList({"U5", "U1"}));
+    sürme::tıkla((*p.DepoKoduAdıSeçeneği)[0]);
+    sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[0]);
+    EXPECT_EQ(metinler(*p.DepoListesi), QStringList({"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}));
+    EXPECT_EQ(p.ÜrünListesi->count(), 0);  // no warehouse chosen: no products
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(KritikStokPenceresi, TheFindBoxesChooseTheFirstItemBeginningWithTheTypedCapitals)
+{
+    auto& p = aç();
+    sürme::odakla(p.DepoBulKutusu);
+    EXPECT_EQ(p.Etiket[1]->palette().color(QPalette::WindowText), OdakRengi);
+
+    sürme::yaz(p.DepoBulKutusu, QStringLiteral("me"));
+    EXPECT_EQ(p.DepoBulKutusu->text(), QStringLiteral("ME"));
+    EXPECT_EQ(p.DepoListesi->text(p.DepoListesi->listIndex()), QStringLiteral("MERKEZ DEPO"));
+    EXPECT_EQ(p.ÜrünListesi->count(), 4);
+    EXPECT_EQ(p.ToplamÜrünAğırlığıKutusu->text(), QStringLiteral("4.031,00"));
+
+    sürme::enter();  // on to the product list
+    EXPECT_EQ(QApplication::focusWidget(), p.ÜrünListesi);
+    EXPECT_NE(p.Etiket[1]->palette().color(QPalette::WindowText), OdakRengi);
+
+    sürme::odakla(p.ÜrünBulKutusu);
+    sürme::yaz(p.ÜrünBulKutusu, QStringLiteral("so"));
+    EXPECT_EQ(p.ÜrünListesi->text(p.ÜrünListesi->listIndex()), QStringLiteral("SOMUN"));
+    EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QStringLiteral("1.234,50"));
+
+    // Entering the product find box selects its text; the warehouse find box leaves it as it is.
+    sürme::odakla(p.DepoBulKutusu);
+    EXPECT_FALSE(p.DepoBulKutusu->hasSelectedText());
+    sürme::odakla(p.ÜrünBulKutusu);
+    EXPECT_EQ(p.ÜrünBulKutusu->selectedText(), QStringLiteral("SO"));
+
+    // A text that matches no warehouse leaves none chosen: no products, no figures.
+    sürme::odakla(p.DepoBulKutusu);
+    sürme::yaz(p.DepoBulKutusu, QStringLiteral("x"));
+    EXPECT_EQ(p.DepoListesi->listIndex(), -1);
+    EXPECT_EQ(p.ÜrünListesi->count(), 0);
+    EXPECT_EQ(kutular(p), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(KritikStokPenceresi, AWeightQueryThatFailsLeavesItsBoxEmptyAndTheOtherStillRuns)
+{
+    db.connection().queryDef(QStringLiteral("ToplamAgirlikBulSorgusu"))
+        .setSql(QStringLiteral("SELECT 1 AS ToplamAgirlikBilgisi FROM DepoBilgileriTablosu WHERE DepoNo=[HangiDepo] AND DepoNo<0"));
+    Veritabanı = db.openAnother();
+    auto& p = aç();
+    boxes.answer(controls::Answer::Yes);
+
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked()[0].icon, controls::Icon::Critical);
+    EXPECT_EQ(kutular(p), QStringList({"", "4.543,13", "", ""}));
+    EXPECT_EQ(p.ÜrünListesi->count(), 4);
+}
+
+}  // namespace
