@@ -18,9 +18,9 @@
 //   D  digits-only box
 //
 //     GirişKutusuKuralları(DepoKoduKutusu, Etiket[2], Kural::F | Kural::E | Kural::U | Kural::K);
-//     GirişKutusuKuralları(ArananDepoKutusu, Etiket[0], Kural::F | Kural::A, {.ara = [this] { AraDüğmesi_Click(); }});
+//     GirişKutusuKuralları(ArananDepoKutusu, Etiket[0], Kural::F | Kural::A, {.ara = [this] { AraDüğmesi_Click(); }, .liste = nullptr});
 //     GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], Kural::F | Kural::E | Kural::U | Kural::B | Kural::K,
-//                          {.liste = FirmaListesi});
+//                          {.ara = {}, .liste = FirmaListesi});
 //
 // Whatever order the letters are given in, each event runs its rules in one order: entering P, then
 // the highlight; a typed key E or A, then U, then the key filter of S2, S0, P or D; leaving the label

@@ -3,8 +3,12 @@
 #include "app/GirisSifresiBelirleDegistirFormu.h"
 #include "app/HakkindaFormu.h"
 #include "app/HataBildirmeFormu.h"
+#include "app/IslemSecFormu.h"
 #include "app/KritikStokUyarisi.h"
+#include "masterdata/DepoIslemleriFormu.h"
+#include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"
+#include "masterdata/UrunIslemleriFormu.h"
 
 #include <map>
 
@@ -13,7 +17,11 @@ PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
     // One line for each window built so far. The critical stock list opens as the start-up's
     // warning shows it, so it is wired in once, where that warning is.
     static std::map<KomutPenceresi, PencereAçıcı> açıcılar = {
+        {KomutPenceresi::ÜrünİşlemleriFormu, Aç<ÜrünİşlemleriFormu>()},
+        {KomutPenceresi::DepoİşlemleriFormu, Aç<DepoİşlemleriFormu>()},
+        {KomutPenceresi::FirmaİşlemleriFormu, Aç(&FirmaİşlemleriFormu::FirmaTürüBilgisi)},
         {KomutPenceresi::KritikStokBelirlemeFormu, Aç<KritikStokBelirlemeFormu>()},
+        {KomutPenceresi::İşlemSeçFormu, Aç<İşlemSeçFormu>()},
         {KomutPenceresi::KritikStokListesiFormu,
          [](const PencereMetinleri&, QWidget* sahip) {
              if (KritikStokListesiniGöster()) KritikStokListesiniGöster()(sahip);

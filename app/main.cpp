@@ -3,10 +3,16 @@
 #include "app/BaslangicModulu.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char* argv[])
 {
     QApplication uygulama(argc, argv);
+    // The windows are laid out in twips for an 8-point dialog font; a larger desktop default
+    // would clip their captions.
+    QFont yazı = QApplication::font();
+    yazı.setPointSize(8);
+    QApplication::setFont(yazı);
     Main();
     // A cancelled PIN prompt has closed the main window already, and a main window that could not
     // be loaded leaves nothing to wait for.

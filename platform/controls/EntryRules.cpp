@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <algorithm>
 #include <QValidator>
 
 namespace controls {
@@ -106,6 +107,20 @@ void digitsOnly(QLineEdit* box)
         if (!isAsciiDigit(key) && key != u'\b') key = QChar();
     });
     box->setValidator(new DigitsValidator(box));
+}
+
+void limitLength(QPlainTextEdit* box, int maxLength)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
+        const int excess = box->document()->characterCount() - 1 - maxLength;
+        QTextCursor cursor = box->textCursor();
+        const int end = cursor.position();
+        // The program's own text leaves the caret at the start: nothing stands before it to cut.
+        if (excess <= 0 || end == 0) return;
+        cursor.setPosition(std::max(0, end - excess));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
 }
 
 }  // namespace controls

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace controls {
@@ -38,6 +39,11 @@ void enterMovesFocus(QWidget* box);
 // Typed letters become capitals by Turkish rules (i -> İ, ı -> I, é -> É); capitals, digits,
 // signs and pasted text stay as they are.
 void upperCaseTypedKeys(QWidget* box);
+
+// A multi-line box takes at most so many characters from the user: whatever typing or pasting adds
+// beyond them is cut off before the caret. Text the program puts in stays whole, as it does in a
+// one-line box whose limit bounds typing only.
+void limitLength(QPlainTextEdit* box, int maxLength);
 
 // Only the digits 0 to 9 reach the box: other typed keys (Enter included) are dropped and the
 // other characters of pasted text are removed.

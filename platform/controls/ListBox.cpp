@@ -29,8 +29,13 @@ void ListBox::setSorted(bool sorted)
 
 int ListBox::addItem(const QString& text)
 {
+    return addItem(text, sorted_ ? sortedPosition(count(), [this](int i) { return item(i)->text(); }, text) : count());
+}
+
+int ListBox::addItem(const QString& text, int index)
+{
     QScopedValueRollback<bool> quiet(quiet_, true);
-    const int index = sorted_ ? sortedPosition(count(), [this](int i) { return item(i)->text(); }, text) : count();
+    if (index < 0 || index > count()) index = count();
     insertItem(index, text);
     newIndex_ = index;
     return index;

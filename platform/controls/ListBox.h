@@ -21,6 +21,9 @@ public:
     // Adds an item where the order puts it and returns its index, which newIndex() keeps until the
     // next change of the list (-1 after clear() and removeItem()).
     int addItem(const QString& text);
+    // Adds an item at the given index (the end when the index lies outside), in a sorted list too:
+    // the item stays there, out of order, until the list is filled again.
+    int addItem(const QString& text, int index);
     int newIndex() const { return newIndex_; }
 
     QString text(int index) const;

@@ -28,6 +28,11 @@ void WindowKeys::setCancelButton(QAbstractButton* button)
     cancelButton_ = button;
 }
 
+void WindowKeys::setDefaultButton(QAbstractButton* button)
+{
+    defaultButton_ = button;
+}
+
 void WindowKeys::adoptButtons()
 {
     for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
@@ -65,6 +70,7 @@ bool WindowKeys::windowKey(QEvent* event)
     case Qt::Key_Enter: {
         auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
         if (button && button->window() == window_ && button->isEnabled()) button->click();
+        else if (!button && defaultButton_ && defaultButton_->isEnabled()) defaultButton_->click();
         return true;
     }
     default:

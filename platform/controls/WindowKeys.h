@@ -2,8 +2,9 @@
 // The keyboard conduct of a window, the same in every window:
 // - Esc presses the window's cancel button, or does nothing when it has none; it never just closes
 //   the window.
-// - Enter presses the push button that has the focus; anywhere else it presses nothing (no button
-//   is ever a default button), so Enter in a box is left to the box's own rules.
+// - Enter presses the push button that has the focus; anywhere else it presses the window's default
+//   button when the window names one, and otherwise nothing, so Enter in a box is left to the box's
+//   own rules. (A box whose rules take Enter never lets it reach the window.)
 // - A button's accelerator (Alt and the underlined letter) first moves the focus to the button, as
 //   a mouse click does, so the leaving rules of the box that had the focus run before the button
 //   acts.
@@ -22,6 +23,7 @@ public:
 
     void setCancelButton(QAbstractButton* button);
     QAbstractButton* cancelButton() const { return cancelButton_; }
+    void setDefaultButton(QAbstractButton* button);
     void adoptButtons();
 
 protected:
@@ -34,6 +36,7 @@ private:
 
     QWidget* window_;
     QPointer<QAbstractButton> cancelButton_;
+    QPointer<QAbstractButton> defaultButton_;
 };
 
 }  // namespace controls

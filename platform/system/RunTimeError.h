@@ -16,6 +16,7 @@ inline constexpr int kPathFileAccess = 75;
 inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInvalidUseOfNull = 94;
 inline constexpr int kResourceNotFound = 326;
+inline constexpr int kInvalidPicture = 481;
 }  // namespace runtime
 
 class RunTimeError : public std::exception {

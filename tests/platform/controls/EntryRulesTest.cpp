@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -152,6 +153,30 @@ TEST(EntryRules, ADigitsOnlyBoxTakesDigitsTypedOrPasted)
     EXPECT_EQ(pin.text(), "123987");
     QTest::keyClick(&pin, Qt::Key_Return);
     EXPECT_EQ(pin.text(), "123987");
+}
+
+TEST(EntryRules, AMultiLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProgramsText)
+{
+    QPlainTextEdit box;
+    controls::limitLength(&box, 5);
+    driving::showActive(box);
+    driving::type(&box, "ABCDEFG");
+    EXPECT_EQ(box.toPlainText(), "ABCDE");
+
+    box.moveCursor(QTextCursor::Start);
+    box.moveCursor(QTextCursor::Right);
+    QGuiApplication::clipboard()->setText("xyz");
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), "ABCDE") << "a full box takes nothing more";
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    box.moveCursor(QTextCursor::Start);
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), "xyABC") << "a paste is cut to what still fits";
+
+    box.setPlainText("A LONGER STORED TEXT");
+    EXPECT_EQ(box.toPlainText(), "A LONGER STORED TEXT");
 }
 
 }  // namespace

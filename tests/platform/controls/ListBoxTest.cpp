@@ -48,6 +48,19 @@ TEST(ListBox, AnUnsortedListKeepsTheOrderItemsArriveIn)
     EXPECT_EQ(list.itemData(9), 0);
 }
 
+TEST(ListBox, AnItemAddedAtAnIndexStaysThereEvenInASortedList)
+{
+    controls::ListBox list;
+    list.setSorted(true);
+    for (const char* name : {"ANKARA", "BURSA", "\u00c7ORUM"}) list.addItem(name);
+
+    EXPECT_EQ(list.addItem("ZONGULDAK", 1), 1);
+    EXPECT_EQ(list.newIndex(), 1);
+    EXPECT_EQ(list.text(1), "ZONGULDAK");
+    EXPECT_EQ(list.addItem("ADANA", 99), 4) << "an index outside the list adds at the end";
+    EXPECT_EQ(list.text(4), "ADANA");
+}
+
 TEST(ListBox, ClickComesFromTheUserAndFromTheCodeButNotFromClearOrRemove)
 {
     controls::ListBox list;

@@ -70,6 +70,28 @@ TEST_F(KeysWindow, EnterClicksTheFocusedButtonAndNoDefaultButtonEver)
     EXPECT_FALSE(later->autoDefault());
 }
 
+TEST_F(KeysWindow, EnterOutsideAButtonPressesTheDefaultButtonTheWindowNames)
+{
+    keys->setDefaultButton(save);
+    showAll->setFocus();
+    log.clear();
+    QTest::keyClick(showAll, Qt::Key_Return);
+    EXPECT_EQ(log, QStringList{"save"});
+
+    // A focused button still takes Enter itself.
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_EQ(log, (QStringList{"save", "close"}));
+
+    // A disabled default button is not pressed.
+    driving::showActive(window);
+    save->setEnabled(false);
+    showAll->setFocus();
+    log.clear();
+    QTest::keyClick(showAll, Qt::Key_Return);
+    EXPECT_TRUE(log.isEmpty());
+}
+
 TEST_F(KeysWindow, TheBoxIsLeftBeforeAButtonActsByMouseOrByAccelerator)
 {
     QTest::mouseClick(save, Qt::LeftButton);

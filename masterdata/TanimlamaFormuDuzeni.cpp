@@ -1,0 +1,245 @@
+#include "masterdata/TanimlamaFormuDuzeni.h"
+
+#include "app/GirisKutusuKurallari.h"
+#include "app/HataMesaji.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ControlArrays.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/WindowKeys.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kKaydet = QStringLiteral("Kaydet");
+const QString kİptal = QStringLiteral("İptal");
+const QString kKapat = QStringLiteral("Kapat (Esc)");
+
+void bilgiVer(const QString& metin)
+{
+    MesajGöster(metin, controls::Icon::Information);
+}
+
+// The focus goes to the control when it can take it: a disabled search side keeps it where it is.
+void OdakVer(QWidget* denetim)
+{
+    if (denetim && denetim->isEnabled()) denetim->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
+                   const QString& anahtarAlanı)
+{
+    // A query the database refuses never opened: there are no rows to read and nothing to close.
+    if (!DenetimliAdım([&] { kayıtlar = AçıkVeritabanı().openRecordset(sorgu, jet::RecordsetType::ForwardOnly); })) return;
+    DenetimliAdım([&] {
+        for (; !kayıtlar.eof(); kayıtlar.moveNext()) {
+            liste.addItem(kayıtlar.field(metinAlanı).toText());
+            liste.setItemData(liste.newIndex(), static_cast<int>(kayıtlar.field(anahtarAlanı).toInteger()));
+        }
+    });
+    DenetimliAdım([&] { kayıtlar.close(); });
+}
+
+TanımlamaFormuDüzeni::TanımlamaFormuDüzeni(QWidget* sahip)
+    : Pencere(sahip),
+      EkleDüğmesi(new QPushButton(this)),
+      DeğiştirDüğmesi(new QPushButton(this)),
+      SilKaydetDüğmesi(new QPushButton(this)),
+      KapatİptalDüğmesi(new QPushButton(this))
+{
+    for (QPushButton* düğme : {EkleDüğmesi, DeğiştirDüğmesi, SilKaydetDüğmesi, KapatİptalDüğmesi}) düğme->setAutoDefault(false);
+    controls::WindowKeys::of(this)->setCancelButton(KapatİptalDüğmesi);
+
+    connect(EkleDüğmesi, &QPushButton::clicked, this, &TanımlamaFormuDüzeni::EkleDüğmesi_Click);
+    connect(DeğiştirDüğmesi, &QPushButton::clicked, this, &TanımlamaFormuDüzeni::DeğiştirDüğmesi_Click);
+    connect(SilKaydetDüğmesi, &QPushButton::clicked, this, &TanımlamaFormuDüzeni::SilKaydetDüğmesi_Click);
+    connect(KapatİptalDüğmesi, &QPushButton::clicked, this, &TanımlamaFormuDüzeni::KapatİptalDüğmesi_Click);
+}
+
+void TanımlamaFormuDüzeni::Düzeni(const Denetimler& denetimler, const Metinler& metinler)
+{
+    d_ = denetimler;
+    m_ = metinler;
+    GözatmaDüzeni();
+}
+
+void TanımlamaFormuDüzeni::AramaTarafı(const Arama& arama)
+{
+    arama_ = arama;
+}
+
+void TanımlamaFormuDüzeni::SekmeSırası(std::initializer_list<QWidget*> denetimler)
+{
+    QWidget* önceki = nullptr;
+    for (QWidget* denetim : denetimler) {
+        if (önceki) QWidget::setTabOrder(önceki, denetim);
+        önceki = denetim;
+    }
+}
+
+void TanımlamaFormuDüzeni::DüzenKur(bool düzenleme)
+{
+    for (QWidget* liste : {d_.listeÇerçevesi, static_cast<QWidget*>(EkleDüğmesi), static_cast<QWidget*>(DeğiştirDüğmesi)})
+        liste->setEnabled(!düzenleme);
+    d_.kayıtÇerçevesi->setEnabled(düzenleme);
+    SilKaydetDüğmesi->setText(düzenleme ? kKaydet : m_.silDüğmesi);
+    KapatİptalDüğmesi->setText(düzenleme ? kİptal : kKapat);
+}
+
+void TanımlamaFormuDüzeni::GözatmaDüzeni()
+{
+    DüzenKur(false);
+}
+
+void TanımlamaFormuDüzeni::EkleDüğmesi_Click()
+{
+    İşlemKipi = 1;
+    DüzenKur(true);
+    KutularıBoşalt();
+    OdakVer(d_.ilkKutu);
+}
+
+bool TanımlamaFormuDüzeni::SeçimVar()
+{
+    if (d_.liste->count() == 0) {
+        bilgiVer(m_.listeBoş);
+        OdakVer(d_.boşListeOdağı);
+        return false;
+    }
+    if (d_.liste->listIndex() < 0 || KutuMetni(d_.ilkKutu).isEmpty()) {
+        bilgiVer(m_.seçiniz);
+        OdakVer(d_.liste);
+        return false;
+    }
+    return true;
+}
+
+void TanımlamaFormuDüzeni::DeğiştirDüğmesi_Click()
+{
+    if (!SeçimVar()) return;
+    İşlemKipi = 2;
+    DüzenKur(true);
+    OdakVer(d_.ilkKutu);
+}
+
+void TanımlamaFormuDüzeni::SilKaydetDüğmesi_Click()
+{
+    // The mode decides, never the caption.
+    if (İşlemKipi == 0) Sil();
+    else Kaydet();
+}
+
+void TanımlamaFormuDüzeni::Sil()
+{
+    if (!SeçimVar()) return;
+    for (const SilmeEngeli& engel : SilmeEngelleri()) {
+        bool engelli = true;
+        jet::Recordset kayıtlar;
+        // A blocker that cannot be read blocks: nothing is deleted unchecked.
+        if (!DenetimliAdım([&] {
+                kayıtlar = AçıkVeritabanı().openRecordset(engel.sorgu, jet::RecordsetType::ForwardOnly);
+                engelli = !kayıtlar.eof();
+            }))
+            return;
+        DenetimliAdım([&] { kayıtlar.close(); });
+        if (engelli) {
+            bilgiVer(engel.mesaj);
+            return;
+        }
+    }
+    if (MesajGöster(m_.silmeSorusu, controls::Icon::Question, controls::Buttons::YesNo, controls::Answer::No) !=
+        controls::Answer::Yes)
+        return;
+    // A delete the database refused leaves the record in the list.
+    if (!DenetimliAdım([&] { AçıkVeritabanı().execute(SilmeKomutu()); })) return;
+
+    SeçiliSıraNo = d_.liste->listIndex();
+    d_.liste->removeItem(SeçiliSıraNo);
+    if (d_.liste->count() > 0) d_.liste->setListIndex(SeçiliSıraNo > 0 ? SeçiliSıraNo - 1 : 0);
+    else KutularıBoşalt();
+    OdakVer(d_.liste);
+}
+
+bool TanımlamaFormuDüzeni::Dolu(QWidget* kutu, const QString& alanAdı)
+{
+    if (!KutuMetni(kutu).isEmpty()) return true;
+    bilgiVer(alanAdı + QStringLiteral(" boş bırakılamaz!"));
+    OdakVer(kutu);
+    return false;
+}
+
+bool TanımlamaFormuDüzeni::Tekil(const QString& sorgu, const QString& alan, QWidget* kutu, const QString& alanAdı,
+                                 const std::function<bool(const QString&)>& kendisi)
+{
+    bool alınmış = true;
+    jet::Recordset kayıtlar;
+    if (!DenetimliAdım([&] {
+            kayıtlar = AçıkVeritabanı().openRecordset(sorgu, jet::RecordsetType::ForwardOnly);
+            alınmış = !kayıtlar.eof() && (İşlemKipi == 1 || !kendisi(kayıtlar.field(alan).toText()));
+        }))
+        return false;
+    DenetimliAdım([&] { kayıtlar.close(); });
+    if (!alınmış) return true;
+    bilgiVer(QStringLiteral("Girmeye çalıştığınız ") + alanAdı + QStringLiteral(" daha önce girilmiş!\r\n\r\n") +
+             QStringLiteral("Lütfen, değiştirip yeniden deneyiniz."));
+    OdakVer(kutu);
+    return false;
+}
+
+void TanımlamaFormuDüzeni::Kaydet()
+{
+    if (!KaydetmeDenetimleri()) return;
+    const QString komut = İşlemKipi == 1 ? EklemeKomutu() : DeğiştirmeKomutu();
+    // A statement the database refused wrote nothing: the window stays as it is, input and all.
+    if (!DenetimliAdım([&] { AçıkVeritabanı().execute(komut); })) return;
+    KayıttanSonra();
+    KapatİptalDüğmesi_Click();
+}
+
+void TanımlamaFormuDüzeni::KapatİptalDüğmesi_Click()
+{
+    if (İşlemKipi == 0) {
+        close();
+        return;
+    }
+    İşlemKipi = 0;
+    GözatmaDüzeni();
+    KutularıBoşalt();
+    if (d_.liste->count() > 0) {
+        SeçiliKaydıYükle();
+        OdakVer(d_.liste);
+    } else {
+        OdakVer(d_.iptalOdağı);
+    }
+}
+
+void TanımlamaFormuDüzeni::Ara(const QString& desen)
+{
+    d_.liste->clear();
+    KutularıBoşalt();
+    if (arama_.kutu->text().isEmpty()) {
+        bilgiVer(arama_.boşMetin);
+        OdakVer(arama_.kutu);
+        return;
+    }
+    AramaAlanı = arama_.seçenekler->isSelected(0) ? arama_.adAlanı : arama_.kodAlanı;
+    ListeyiDoldur(*d_.liste, AramaKayıtKümesi,
+                  QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 LIKE %6 ORDER BY %3, %2")
+                      .arg(arama_.anahtarAlanı, arama_.kodAlanı, arama_.adAlanı, arama_.tablo, AramaAlanı,
+                           jet::textLiteral(desen + u'*')),
+                  AramaAlanı, arama_.anahtarAlanı);
+    // While a save searches again the search side is disabled and keeps the focus where it is.
+    OdakVer(d_.liste->count() > 0 ? static_cast<QWidget*>(d_.liste) : arama_.kutu);
+}
+
+void TanımlamaFormuDüzeni::YenidenAra(const QString& ad)
+{
+    arama_.kutu->setText(ad);
+    arama_.seçenekler->select(0);
+    Ara(jet::likeLiteralText(ad));
+    if (d_.liste->count() > 0) d_.liste->setListIndex(0);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The editing pattern of the master-data windows (TanımlamaFormuDüzeni). A list side finds or lists
+// the records; a record side shows the selected one in boxes that take input only while a record is
+// being added or changed; four buttons below, two of which change caption and role with the mode:
+//
+//   İşlemKipi     list side, Ekle, Değiştir   record side   SilKaydetDüğmesi   KapatİptalDüğmesi
+//   0 browse      enabled                     disabled      deletes            "Kapat (Esc)": closes
+//   1 adding      disabled                    enabled       "Kaydet": saves    "İptal": cancels
+//   2 changing    disabled                    enabled       "Kaydet": saves    "İptal": cancels
+//
+// Change and delete first pass two guards (an empty list, nothing selected); a delete passes the
+// window's blockers and a Yes/No question whose default is No, then selects the item above the
+// removed one (or the new first); a delete the database refuses keeps the item. A save passes the window's checks and writes one statement; a
+// statement that fails leaves the window in its mode with the input in place. A successful save
+// does what the window adds (a re-search, or the list updated in place) and ends in browse mode
+// with the saved record selected.
+//
+// A window derives from it, builds its own controls and hands them over with Düzeni() (and, with a
+// search side, AramaTarafı()); it gives what is its own by the virtual steps below.
+#include "app/Pencere.h"
+#include "platform/jet/Jet.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+namespace controls {
+class ListBox;
+class OptionArray;
+}  // namespace controls
+
+// Adds one item per row of the query to the list (the list finds each item's place): the text of
+// one field, the number of another as item data of the item just added. The recordset is closed at
+// the end. A failure is reported once; the list keeps what it had received.
+void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
+                   const QString& anahtarAlanı);
+
+class TanımlamaFormuDüzeni : public Pencere {
+public:
+    explicit TanımlamaFormuDüzeni(QWidget* sahip = nullptr);
+
+    QPushButton* EkleDüğmesi;
+    QPushButton* DeğiştirDüğmesi;
+    QPushButton* SilKaydetDüğmesi;
+    QPushButton* KapatİptalDüğmesi;  // the window's cancel button: Esc presses it
+
+protected:
+    // The controls the pattern works on.
+    struct Denetimler {
+        controls::ListBox* liste = nullptr;  // the records; item data is the record's number
+        QWidget* listeÇerçevesi = nullptr;   // the list side, enabled in browse mode only
+        QWidget* kayıtÇerçevesi = nullptr;   // the record boxes, enabled while adding or changing only
+        QWidget* ilkKutu = nullptr;          // where editing starts; empty when no record is loaded
+        QWidget* boşListeOdağı = nullptr;    // the focus after the empty-list guard
+        QWidget* iptalOdağı = nullptr;       // the focus after a cancel that finds the list empty
+    };
+    // The window's own words.
+    struct Metinler {
+        QString silDüğmesi;   // the browse caption of SilKaydetDüğmesi ("Depoyu &Sil")
+        QString listeBoş;     // the empty-list guard
+        QString seçiniz;      // the nothing-selected guard
+        QString silmeSorusu;  // the delete question
+    };
+    // The search side of a window that finds its records by the beginning of a name or a code.
+    struct Arama {
+        QLineEdit* kutu = nullptr;
+        controls::OptionArray* seçenekler = nullptr;  // 0: by name, 1: by code
+        QString tablo;
+        QString anahtarAlanı;
+        QString adAlanı;
+        QString kodAlanı;
+        QString boşMetin;  // the message for an empty search box
+    };
+    // A query that blocks a delete when it finds a row, and the message that tells so.
+    struct SilmeEngeli {
+        QString sorgu;
+        QString mesaj;
+    };
+
+    void Düzeni(const Denetimler& denetimler, const Metinler& metinler);
+    void AramaTarafı(const Arama& arama);
+
+    // The steps every window runs in the same way.
+    void GözatmaDüzeni();
+    void EkleDüğmesi_Click();
+    void DeğiştirDüğmesi_Click();
+    void SilKaydetDüğmesi_Click();
+    void KapatİptalDüğmesi_Click();
+    // The search: the list and the record boxes emptied, the search box's text required, the rows
+    // whose searched field matches the LIKE pattern followed by "*" listed by that field.
+    void Ara(const QString& desen);
+    // After a save: the saved name searched for literally by name, and the first item selected.
+    void YenidenAra(const QString& ad);
+
+    // The checks of a save, for the window's KaydetmeDenetimleri. A refused check shows its message
+    // and puts the focus on the box; a check whose query failed refuses after the error report.
+    bool Dolu(QWidget* kutu, const QString& alanAdı);
+    // The query looks the box's value up (the database ignores case); a row found counts as taken
+    // when adding, and when changing unless kendisi() tells it is the record's own value.
+    bool Tekil(const QString& sorgu, const QString& alan, QWidget* kutu, const QString& alanAdı,
+               const std::function<bool(const QString& bulunan)>& kendisi);
+
+    // The window's own steps.
+    virtual void KutularıBoşalt() = 0;
+    virtual void SeçiliKaydıYükle() = 0;  // the list's click
+    virtual std::vector<SilmeEngeli> SilmeEngelleri() const = 0;
+    virtual QString SilmeKomutu() const = 0;
+    virtual bool KaydetmeDenetimleri() = 0;
+    virtual QString EklemeKomutu() const = 0;
+    virtual QString DeğiştirmeKomutu() const = 0;
+    virtual void KayıttanSonra() = 0;  // the statement has been written
+
+    // Gives the controls the tab order in which they are named.
+    static void SekmeSırası(std::initializer_list<QWidget*> denetimler);
+
+    int İşlemKipi = 0;
+
+private:
+    void DüzenKur(bool düzenleme);
+    bool SeçimVar();
+    void Sil();
+    void Kaydet();
+
+    Denetimler d_;
+    Metinler m_;
+    Arama arama_;
+};

@@ -1,0 +1,331 @@
+#include "masterdata/UrunIslemleriFormu.h"
+
+#include "app/Ayarlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/PictureBox.h"
+#include "tests/masterdata/TanimlamaFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using controls::Answer;
+using controls::Icon;
+
+const QString kKodYineleniyor = QStringLiteral(
+    "Girmeye çalıştığınız ÜRÜN KODU daha önce girilmiş!\r\n\r\nLütfen, değiştirip yeniden deneyiniz.");
+
+class ÜrünPenceresi : public TanımlamaTesti {
+protected:
+    ÜrünİşlemleriFormu& p() { return pencere ? *pencere : *(pencere = &aç<ÜrünİşlemleriFormu>()); }
+    void yeniden()
+    {
+        Formlar::HepsiniKaldır();
+        pencere = nullptr;
+    }
+    void ara(const QString& metin, bool kodaGöre = false)
+    {
+        p().ArananÜrünKutusu->setText(metin);
+        p().AramaSeçeneği.select(kodaGöre ? 1 : 0);
+        sürme::tıkla(p().AraDüğmesi);
+    }
+    void seç(const QString& metin, bool kodaGöre = false)
+    {
+        ara(metin, kodaGöre);
+        ASSERT_GT(p().BulunanÜrünlerListesi->count(), 0) << metin.toStdString();
+        p().BulunanÜrünlerListesi->setListIndex(0);
+    }
+    void ekle(const QString& kod, const QString& ad)
+    {
+        sürme::tıkla(p().EkleDüğmesi);
+        p().ÜrünKoduKutusu->setText(kod);
+        p().ÜrünAdıKutusu->setPlainText(ad);
+    }
+    void kaydet() { sürme::tıkla(p().SilKaydetDüğmesi); }
+    bool gözatmaKipinde()
+    {
+        return p().SilKaydetDüğmesi->text() == QStringLiteral("Ürünü &Sil") && p().Çerçeve[0]->isEnabled() &&
+               !p().Çerçeve[1]->isEnabled() && !p().FotoğrafEkleDeğiştirDüğmesi->isEnabled();
+    }
+    bool düzenlemeKipinde()
+    {
+        return p().SilKaydetDüğmesi->text() == QStringLiteral("Kaydet") && !p().Çerçeve[0]->isEnabled() &&
+               p().Çerçeve[1]->isEnabled() && p().FotoğrafEkleDeğiştirDüğmesi->isEnabled() && p().FotoğrafıSilDüğmesi->isEnabled();
+    }
+    jet::Value alan(const QString& alanAdı, const QString& kod)
+    {
+        return db.value(QStringLiteral("SELECT %1 FROM UrunBilgileriTablosu WHERE UrunKodu='%2'").arg(alanAdı, kod));
+    }
+    QString resimYaz(const QString& ad, QSize boyut = {640, 480})
+    {
+        QImage resim(boyut, QImage::Format_RGB32);
+        resim.fill(Qt::darkGreen);
+        const QString yol = klasör.filePath(ad);
+        resim.save(yol);
+        return yol;
+    }
+    static QStringList öğeleri(const QComboBox& kutu)
+    {
+        QStringList metinler;
+        for (int i = 0; i < kutu.count(); ++i) metinler << kutu.itemText(i);
+        return metinler;
+    }
+    QWidget* odak() { return QApplication::focusWidget(); }
+
+    QTemporaryDir klasör;
+    ÜrünİşlemleriFormu* pencere = nullptr;
+};
+
+TEST_F(ÜrünPenceresi, NumberBoxesWithoutANumberStoreZeroAndRegionalNumbersAreStoredAsNumbers)
+{
+    ekle(QStringLiteral("V-1"), QStringLiteral("VİDA"));
+    kaydet();
+    EXPECT_TRUE(gözatmaKipinde());
+    EXPECT_EQ(alan(QStringLiteral("BirimAgirligi"), QStringLiteral("V-1")).toDouble(), 0.0);
+    EXPECT_FALSE(alan(QStringLiteral("PaketlemeAdedi"), QStringLiteral("V-1")).isNull());
+    EXPECT_EQ(p().BirimAğırlığıKutusu->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(p().PaketlemeAdediKutusu->text(), QStringLiteral("0"));
+    EXPECT_EQ(p().AskılamaSayısıKutusu->text(), QStringLiteral("0"));
+
+    // Typed as the user types them: the boxes format on leaving, the database reads numbers.
+    sürme::tıkla(p().EkleDüğmesi);
+    p().ÜrünKoduKutusu->setText(QStringLiteral("V-2"));
+    p().ÜrünAdıKutusu->setPlainText(QStringLiteral("VİDA 2"));
+    sürme::odakla(p().BirimAğırlığıKutusu);
+    sürme::yaz(p().BirimAğırlığıKutusu, QStringLiteral("1234,5"));
+    sürme::odakla(p().PaketlemeAdediKutusu);
+    EXPECT_EQ(p().BirimAğırlığıKutusu->text(), QStringLiteral("1.234,50"));
+    sürme::yaz(p().PaketlemeAdediKutusu, QStringLiteral("1234"));
+    sürme::odakla(p().AskılamaSayısıKutusu);
+    EXPECT_EQ(p().PaketlemeAdediKutusu->text(), QStringLiteral("1.234"));
+    sürme::yaz(p().AskılamaSayısıKutusu, QStringLiteral("12"));
+    kaydet();
+
+    const jet::Value ağırlık = alan(QStringLiteral("BirimAgirligi"), QStringLiteral("V-2"));
+    EXPECT_TRUE(ağırlık.isNumber());
+    EXPECT_DOUBLE_EQ(ağırlık.toDouble(), 1234.5);
+    EXPECT_EQ(alan(QStringLiteral("PaketlemeAdedi"), QStringLiteral("V-2")).toInteger(), 1234);
+    EXPECT_EQ(alan(QStringLiteral("AskilamaSayisi"), QStringLiteral("V-2")).toInteger(), 12);
+    EXPECT_EQ(p().BirimAğırlığıKutusu->text(), QStringLiteral("1.234,50")) << "shown back from the stored number";
+    EXPECT_EQ(p().PaketlemeAdediKutusu->text(), QStringLiteral("1.234"));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(ÜrünPenceresi, APastedNameLosesItsTabsAndLineBreaksWhenTheBoxIsLeft)
+{
+    sürme::tıkla(p().EkleDüğmesi);
+    p().ÜrünKoduKutusu->setText(QStringLiteral("V-1"));
+    sürme::odakla(p().ÜrünAdıKutusu);
+    p().ÜrünAdıKutusu->setPlainText(QStringLiteral("\tVİDA\t10\r\nMM'LİK\nÇELİK  "));
+    sürme::odakla(p().BirimTürüKutusu);
+    EXPECT_EQ(p().ÜrünAdıKutusu->toPlainText(), QStringLiteral("VİDA 10 MM’LİK ÇELİK"));
+    kaydet();
+    EXPECT_EQ(alan(QStringLiteral("UrunAdi"), QStringLiteral("V-1")).toText(), QStringLiteral("VİDA 10 MM’LİK ÇELİK"));
+
+    // Enter in the name box moves on without a line break.
+    sürme::tıkla(p().DeğiştirDüğmesi);
+    sürme::odakla(p().ÜrünAdıKutusu);
+    sürme::enter();
+    EXPECT_EQ(odak(), p().BirimTürüKutusu);
+    EXPECT_EQ(p().ÜrünAdıKutusu->toPlainText(), QStringLiteral("VİDA 10 MM’LİK ÇELİK"));
+}
+
+TEST_F(ÜrünPenceresi, TheCodeIsRequiredAndUniqueIgnoringCaseWhileTheOwnCodeMayChangeItsCase)
+{
+    const int abc = ürünEkle(QStringLiteral("ABC-1"), QStringLiteral("BİRİNCİ"));
+    ürünEkle(QStringLiteral("XYZ"), QStringLiteral("İKİNCİ"));
+
+    sürme::tıkla(p().EkleDüğmesi);
+    kaydet();
+    EXPECT_EQ(boxes.texts().last(), QStringLiteral("ÜRÜN KODU boş bırakılamaz!"));
+    EXPECT_EQ(odak(), p().ÜrünKoduKutusu);
+    p().ÜrünKoduKutusu->setText(QStringLiteral("abc-1"));
+    p().BirimAğırlığıKutusu->setText(QString());
+    kaydet();
+    EXPECT_EQ(boxes.texts().last(), kKodYineleniyor);
+    EXPECT_EQ(odak(), p().ÜrünKoduKutusu);
+    EXPECT_TRUE(p().BirimAğırlığıKutusu->text().isEmpty()) << "a refused save leaves the number boxes alone";
+    p().ÜrünKoduKutusu->setText(QStringLiteral("YENİ"));
+    kaydet();
+    EXPECT_EQ(boxes.texts().last(), QStringLiteral("ÜRÜN ADI boş bırakılamaz!"));
+    EXPECT_EQ(odak(), p().ÜrünAdıKutusu);
+    p().ÜrünAdıKutusu->setPlainText(QStringLiteral("BİRİNCİ"));  // the name may repeat
+    kaydet();
+    EXPECT_TRUE(gözatmaKipinde());
+    EXPECT_EQ(boxes.asked().size(), 3);
+
+    // Changing: the own code kept or changed only in case passes; another product's code does not.
+    seç(QStringLiteral("ABC"), true);
+    const struct {
+        const char* kod;
+        bool kabul;
+    } durumlar[] = {{"ABC-1", true}, {"abc-1", true}, {"xyz", false}};
+    for (const auto& d : durumlar) {
+        sürme::tıkla(p().DeğiştirDüğmesi);
+        p().ÜrünKoduKutusu->setText(QString::fromUtf8(d.kod));
+        kaydet();
+        EXPECT_EQ(gözatmaKipinde(), d.kabul) << d.kod;
+        if (!d.kabul) {
+            EXPECT_EQ(boxes.texts().last(), kKodYineleniyor);
+        }
+    }
+    EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu WHERE UrunKodu='abc-1'")), 1);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT UrunKodu FROM UrunBilgileriTablosu WHERE UrunNo=%1").arg(abc)).toText(),
+              QStringLiteral("abc-1"));
+}
+
+TEST_F(ÜrünPenceresi, AMissingPhotoIsReportedOnceAndItsPathCleared)
+{
+    const QString yok = klasör.filePath("silinmis.jpg");
+    const int ürün = ürünEkle(QStringLiteral("F-1"), QStringLiteral("FOTOĞRAFLI"));
+    db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET UrunFotografi='%1' WHERE UrunNo=%2").arg(yok).arg(ürün));
+
+    seç(QStringLiteral("FOTO"));
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().at(0).text,
+              QStringLiteral("Ürün için seçtiğiniz fotoğraf dosyası bulunamadığı için fotoğraf bilgisi SİLİNECEK!\r\n\r\n"
+                             "Bulunamayan Dosya: \"%1\"")
+                  .arg(yok));
+    EXPECT_EQ(boxes.asked().at(0).icon, Icon::Exclamation);
+    EXPECT_TRUE(p().FotoğrafBilgisi.isEmpty());
+    EXPECT_TRUE(alan(QStringLiteral("UrunFotografi"), QStringLiteral("F-1")).toText().isEmpty());
+    EXPECT_FALSE(p().ÜrünFotoğrafıKutusu->hasPicture());
+    EXPECT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("F-1")) << "the product is shown all the same";
+
+    p().BulunanÜrünlerListesi->setListIndex(0);
+    EXPECT_EQ(boxes.asked().size(), 1);
+}
+
+TEST_F(ÜrünPenceresi, AStoredPhotoIsShownFittedAndAPathWithAnApostropheIsStored)
+{
+    const QString yol = resimYaz(QStringLiteral("ali'nin fotoğrafı.jpg"), {500, 500});
+    ekle(QStringLiteral("F-2"), QStringLiteral("KARE"));
+    p().FotoğrafBilgisi = yol;  // as the photo chooser hands it over
+    kaydet();
+    ASSERT_TRUE(boxes.asked().isEmpty());
+    EXPECT_EQ(alan(QStringLiteral("UrunFotografi"), QStringLiteral("F-2")).toText(), yol);
+
+    EXPECT_EQ(p().FotoğrafBilgisi, yol);
+    ASSERT_TRUE(p().ÜrünFotoğrafıKutusu->hasPicture());
+    const QImage gösterilen = p().ÜrünFotoğrafıKutusu->picture();
+    EXPECT_EQ(gösterilen.size(), QSize(120, 91));
+    EXPECT_NE(gösterilen.pixelColor(60, 45), QColor(Qt::white));
+    EXPECT_EQ(p().OrjinalFotoğrafKutusu->picture().size(), QSize(500, 500));
+
+    // Removing the photo is stored with the next save.
+    sürme::tıkla(p().DeğiştirDüğmesi);
+    sürme::tıkla(p().FotoğrafıSilDüğmesi);
+    EXPECT_FALSE(p().ÜrünFotoğrafıKutusu->hasPicture());
+    EXPECT_EQ(alan(QStringLiteral("UrunFotografi"), QStringLiteral("F-2")).toText(), yol);
+    kaydet();
+    EXPECT_TRUE(alan(QStringLiteral("UrunFotografi"), QStringLiteral("F-2")).toText().isEmpty());
+}
+
+TEST_F(ÜrünPenceresi, AFileThatIsNoPictureIsReportedAndTheProductStillShown)
+{
+    const QString yol = klasör.filePath("bozuk.jpg");
+    QFile bozuk(yol);
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("resim değil");
+    bozuk.close();
+    const int ürün = ürünEkle(QStringLiteral("F-3"), QStringLiteral("BOZUK FOTOĞRAFLI"));
+    db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET UrunFotografi='%1' WHERE UrunNo=%2").arg(yol).arg(ürün));
+    seç(QStringLiteral("BOZUK"));
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().at(0).icon, Icon::Critical);
+    EXPECT_TRUE(boxes.asked().at(0).text.contains(QStringLiteral("481")));
+    EXPECT_EQ(p().ÜrünAdıKutusu->toPlainText(), QStringLiteral("BOZUK FOTOĞRAFLI"));
+    EXPECT_FALSE(p().ÜrünFotoğrafıKutusu->hasPicture());
+}
+
+TEST_F(ÜrünPenceresi, AFailedSaveStaysInItsModeWithItsInput)
+{
+    ürünEkle(QStringLiteral("A-1"), QStringLiteral("ALFA"));
+    seç(QStringLiteral("ALFA"));
+    yalnızOkunur();
+    sürme::tıkla(p().DeğiştirDüğmesi);
+    p().ÜrünAdıKutusu->setPlainText(QStringLiteral("ALFA YENİ"));
+    p().BirimTürüKutusu->setEditText(QStringLiteral("KOLİ"));
+    kaydet();
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().at(0).icon, Icon::Critical);
+    EXPECT_TRUE(düzenlemeKipinde());
+    EXPECT_EQ(p().ÜrünAdıKutusu->toPlainText(), QStringLiteral("ALFA YENİ"));
+    EXPECT_EQ(p().BirimTürüKutusu->currentText(), QStringLiteral("KOLİ"));
+    EXPECT_EQ(p().BirimTürüKutusu->count(), 0) << "an unsaved unit type is not remembered";
+    EXPECT_EQ(alan(QStringLiteral("UrunAdi"), QStringLiteral("A-1")).toText(), QStringLiteral("ALFA"));
+}
+
+TEST_F(ÜrünPenceresi, SavedUnitTypesAreRememberedNewestFirstTenAtMost)
+{
+    for (int n = 1; n <= 9; ++n) AyarYaz(BirimTürleriBölümü, SıraAnahtarı(n), QStringLiteral("B%1").arg(n));
+    EXPECT_EQ(öğeleri(*p().BirimTürüKutusu).size(), 9);
+    EXPECT_TRUE(p().BirimTürüKutusu->currentText().isEmpty()) << "the boxes start empty";
+
+    const struct {
+        const char* kod;
+        const char* tür;
+    } kayıtlar[] = {{"K-1", "KOLİ"}, {"K-2", "koli"}, {"K-3", ""}, {"K-4", "TOP"}};
+    for (const auto& k : kayıtlar) {
+        ekle(QString::fromUtf8(k.kod), QStringLiteral("ÜRÜN"));
+        p().BirimTürüKutusu->setEditText(QString::fromUtf8(k.tür));
+        kaydet();
+        ASSERT_TRUE(gözatmaKipinde()) << k.kod;
+    }
+    const QStringList enYeniÖnce = {"TOP", "KOLİ", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
+    EXPECT_EQ(öğeleri(*p().BirimTürüKutusu), enYeniÖnce) << "a case-only copy and an empty type add nothing; ten are kept";
+    EXPECT_EQ(alan(QStringLiteral("BirimTuru"), QStringLiteral("K-2")).toText(), QStringLiteral("koli"));
+
+    yeniden();
+    EXPECT_EQ(öğeleri(*p().BirimTürüKutusu), enYeniÖnce) << "the next opening shows the stored order";
+}
+
+TEST_F(ÜrünPenceresi, AProductWithEntriesCannotBeDeleted)
+{
+    const int ürün = ürünEkle(QStringLiteral("G-1"), QStringLiteral("GİRİŞLİ"));
+    const int depo = depoEkle(QStringLiteral("D"), QStringLiteral("DEPO"));
+    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('VELİ')"));
+    db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                              "IslemTarihi, GirisMiktari) VALUES (1, %1, %2, 1, 1, #3/2/2024#, 5)")
+                   .arg(ürün)
+                   .arg(depo));
+    ürünEkle(QStringLiteral("G-2"), QStringLiteral("GİRİŞSİZ"));
+    seç(QStringLiteral("GİRİŞLİ"));
+    kaydet();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Bu üründen GİRİŞ yapıldığı için, önce bu giriş işlem(ler)ini silmeniz gerekir!")});
+
+    seç(QStringLiteral("GİRİŞSİZ"));
+    boxes.answer(Answer::Yes);
+    kaydet();
+    EXPECT_EQ(boxes.texts().last(), QStringLiteral("Seçilen ürünü SİLMEK istediğinizden emin misiniz?"));
+    EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu")), 1);
+    EXPECT_EQ(p().BulunanÜrünlerListesi->count(), 0);
+    EXPECT_EQ(odak(), p().BulunanÜrünlerListesi);
+}
+
+TEST_F(ÜrünPenceresi, ADeleteTheDatabaseRefusesKeepsTheProductListed)
+{
+    // Exits name the product (entries deleted since): the relation refuses the delete.
+    const int ürün = ürünEkle(QStringLiteral("Ç-1"), QStringLiteral("ÇIKIŞLI"));
+    const int depo = depoEkle(QStringLiteral("D"), QStringLiteral("DEPO"));
+    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('VELİ')"));
+    db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
+                              "IslemTarihi, CikisMiktari, GirisIslemNo) VALUES (1, %1, %2, 1, 0, #3/2/2024#, 5, 0)")
+                   .arg(ürün)
+                   .arg(depo));
+    seç(QStringLiteral("ÇIKIŞLI"));
+    boxes.answer(Answer::Yes);
+    kaydet();
+    ASSERT_EQ(boxes.asked().size(), 2);
+    EXPECT_EQ(boxes.asked().at(1).icon, Icon::Critical);
+    EXPECT_EQ(öğeler(*p().BulunanÜrünlerListesi), QStringList{QStringLiteral("ÇIKIŞLI")});
+    EXPECT_EQ(p().BulunanÜrünlerListesi->listIndex(), 0);
+    EXPECT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("Ç-1"));
+    EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu")), 1);
+}
+
+}  // namespace
