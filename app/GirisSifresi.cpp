@@ -2,10 +2,9 @@
 
 #include "app/Mesajlar.h"
 
-#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
@@ -29,14 +28,11 @@ bool sıfırSayısıMı(const QString& metin)
     return true;
 }
 
-// Enter in a PIN box presses Tamam. It is watched ahead of the box's digit rule, which drops
-// every key but the digits and Backspace.
-class EnterTamamaBasar : public QObject {
+// Enter in a PIN box goes on to its window, whose default button it presses: the box's digit rule
+// would otherwise drop it. It is watched ahead of that rule.
+class EnterPencereye : public QObject {
 public:
-    EnterTamamaBasar(QLineEdit* kutu, QAbstractButton* tamam) : QObject(kutu), tamam_(tamam)
-    {
-        kutu->installEventFilter(this);
-    }
+    explicit EnterPencereye(QLineEdit* kutu) : QObject(kutu), kutu_(kutu) { kutu->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* olay) override
@@ -44,14 +40,13 @@ protected:
         if (olay->type() != QEvent::KeyPress) return false;
         const auto* tuş = static_cast<QKeyEvent*>(olay);
         if (tuş->key() != Qt::Key_Return && tuş->key() != Qt::Key_Enter) return false;
-        if (tuş->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        // The press may unload the window and this watcher with it: nothing is touched afterwards.
-        if (tamam_ && tamam_->isEnabled()) tamam_->click();
+        // The window's answer may unload it and this watcher with it: nothing is touched afterwards.
+        QCoreApplication::sendEvent(kutu_->window(), olay);
         return true;
     }
 
 private:
-    QPointer<QAbstractButton> tamam_;
+    QLineEdit* kutu_;
 };
 
 }  // namespace
@@ -87,12 +82,12 @@ QString ŞifreyiDönüştür(const QString& şifre)
     return AnahtarlaDönüştür(şifre, ŞifreAlfabesi, ŞifreAnahtarı);
 }
 
-void ŞifreKutusuDüzeni(QLineEdit* kutu, QLabel* etiket, Kurallar vurgu, QAbstractButton* tamam)
+void ŞifreKutusuDüzeni(QLineEdit* kutu, QLabel* etiket, Kurallar vurgu)
 {
     kutu->setMaxLength(kEnÇokRakam);
     kutu->setEchoMode(QLineEdit::Password);
     GirişKutusuKuralları(kutu, etiket, vurgu | Kural::D);
-    new EnterTamamaBasar(kutu, tamam);
+    new EnterPencereye(kutu);
 }
 
 bool ŞifreUzunluğuYeterli(QLineEdit* kutu)

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
@@ -29,8 +28,9 @@ inline const QString ŞifreAnahtarı = QStringLiteral("7390");
 QString ŞifreyiDönüştür(const QString& şifre);
 
 // A PIN box: at most 10 characters shown as "*", digits only (typed or pasted; Backspace passes),
-// the given highlight rules with its label, and Enter pressing the window's Tamam.
-void ŞifreKutusuDüzeni(QLineEdit* kutu, QLabel* etiket, Kurallar vurgu, QAbstractButton* tamam);
+// the given highlight rules with its label, and Enter going on to the window, whose default button
+// (Tamam) it presses.
+void ŞifreKutusuDüzeni(QLineEdit* kutu, QLabel* etiket, Kurallar vurgu);
 
 // The first two checks of both windows' Tamam: an empty box and a box of fewer than 4 digits each
 // get their message (information icon) and the focus back, keeping their text. True when the box

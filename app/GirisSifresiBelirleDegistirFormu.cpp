@@ -40,8 +40,9 @@ GirişŞifresiBelirleDeğiştirFormu::GirişŞifresiBelirleDeğiştirFormu()
     setTabOrder(ŞifreDoğrulaKutusu, TamamDüğmesi);
     setTabOrder(TamamDüğmesi, İptalDüğmesi);
 
-    ŞifreKutusuDüzeni(ŞifreKutusu, Etiket[0], Kural::F, TamamDüğmesi);
-    ŞifreKutusuDüzeni(ŞifreDoğrulaKutusu, Etiket[1], Kural::F, TamamDüğmesi);
+    ŞifreKutusuDüzeni(ŞifreKutusu, Etiket[0], Kural::F);
+    ŞifreKutusuDüzeni(ŞifreDoğrulaKutusu, Etiket[1], Kural::F);
+    controls::WindowKeys::of(this)->setDefaultButton(TamamDüğmesi);
     controls::WindowKeys::of(this)->setCancelButton(İptalDüğmesi);
     connect(TamamDüğmesi, &QPushButton::clicked, this, [this] { TamamDüğmesi_Click(); });
     connect(İptalDüğmesi, &QPushButton::clicked, this, [this] { İptalDüğmesi_Click(); });

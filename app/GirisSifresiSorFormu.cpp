@@ -46,9 +46,10 @@ GirişŞifresiSorFormu::GirişŞifresiSorFormu()
     setTabOrder(TamamDüğmesi, İptalDüğmesi);
 
     // The label keeps the focus colour once the box has had the focus.
-    ŞifreKutusuDüzeni(ŞifreKutusu, Etiket, {}, TamamDüğmesi);
+    ŞifreKutusuDüzeni(ŞifreKutusu, Etiket, {});
     connect(controls::FocusWatch::of(ŞifreKutusu), &controls::FocusWatch::entered, this,
             [this] { KutuyuVurgula(ŞifreKutusu, Etiket); });
+    controls::WindowKeys::of(this)->setDefaultButton(TamamDüğmesi);
     controls::WindowKeys::of(this)->setCancelButton(İptalDüğmesi);
     connect(TamamDüğmesi, &QPushButton::clicked, this, [this] { TamamDüğmesi_Click(); });
     connect(İptalDüğmesi, &QPushButton::clicked, this, [this] { İptalDüğmesi_Click(); });

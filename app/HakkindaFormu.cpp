@@ -23,10 +23,10 @@ HakkındaFormu::HakkındaFormu()
 {
     setWindowTitle(QStringLiteral("Hakkında"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    İstemciAlanı(this, 7230, 4890);
+    controls::fixClientSizeInTwips(this, 7230, 4890);
 
     Çerçeve[0] = new QGroupBox(this);
-    Yerleştir(Çerçeve[0], 300, 270, 2205, 3765);
+    controls::placeInTwips(Çerçeve[0], 300, 270, 2205, 3765);
     FotografKutusu = new QLabel(Çerçeve[0]);
     FotografKutusu->setAutoFillBackground(true);
     FotografKutusu->setPalette(QPalette(Qt::white));
@@ -35,11 +35,11 @@ HakkındaFormu::HakkındaFormu()
     FotografKutusu->move(Çerçeve[0]->contentsRect().center() - FotografKutusu->rect().center());
 
     Çerçeve[1] = new QGroupBox(this);
-    Yerleştir(Çerçeve[1], 2790, 270, 4125, 2235);
+    controls::placeInTwips(Çerçeve[1], 2790, 270, 4125, 2235);
     Altlık[0] = ÇerçeveAltlığı(Çerçeve[1]);
     SimgeKutusu = new QLabel(Altlık[0]);
     SimgeKutusu->setPixmap(VeritabanıSimgesi());
-    Yerleştir(SimgeKutusu, 300, 300, 480, 480);
+    controls::placeInTwips(SimgeKutusu, 300, 300, 480, 480);
     ProgramAdıEtiketi = RenkliEtiket(QString(), Altlık[0], kKoyuGri);
     QFont kalın = ProgramAdıEtiketi->font();
     kalın.setBold(true);
@@ -52,7 +52,7 @@ HakkındaFormu::HakkındaFormu()
     EtiketYerleştir(WebEtiketi, 1095, 1500);
 
     TamamDüğmesi = new QPushButton(QStringLiteral("Tamam"), this);
-    Yerleştir(TamamDüğmesi, 5670, 4230, 1245, 345);
+    controls::placeInTwips(TamamDüğmesi, 5670, 4230, 1245, 345);
 
     controls::WindowKeys::of(this)->setCancelButton(TamamDüğmesi);
     FareHareketinde(WebEtiketi, [this] { WebEtiketi_MouseMove(); });

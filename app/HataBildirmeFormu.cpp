@@ -17,14 +17,14 @@ HataBildirmeFormu::HataBildirmeFormu()
 {
     setWindowTitle(QStringLiteral("Hata Bildirme"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    İstemciAlanı(this, 5340, 3555);
+    controls::fixClientSizeInTwips(this, 5340, 3555);
 
     Çerçeve = new QGroupBox(this);
-    Yerleştir(Çerçeve, 300, 300, 4725, 2415);
+    controls::placeInTwips(Çerçeve, 300, 300, 4725, 2415);
     Altlık = ÇerçeveAltlığı(Çerçeve);
     SimgeKutusu = new QLabel(Altlık);
     SimgeKutusu->setPixmap(ZarfSimgesi());
-    Yerleştir(SimgeKutusu, 300, 300, 480, 480);
+    controls::placeInTwips(SimgeKutusu, 300, 300, 480, 480);
 
     Etiket[0] = RenkliEtiket(QStringLiteral("Hataları Bildirin!"), Altlık, QColor(192, 64, 0));
     QFont başlık = Etiket[0]->font();
@@ -35,7 +35,7 @@ HataBildirmeFormu::HataBildirmeFormu()
                                           "iletiniz.\nİlginiz için şimdiden teşekkürler..."),
                            Altlık);
     Etiket[1]->setWordWrap(true);
-    Yerleştir(Etiket[1], 1290, 540, 3015, 615);
+    controls::placeInTwips(Etiket[1], 1290, 540, 3015, 615);
     // The message takes the lines it needs in this font; the links under it move down as much.
     const int büyüme = std::max(0, Etiket[1]->heightForWidth(Etiket[1]->width()) - Etiket[1]->height());
     Etiket[1]->resize(Etiket[1]->width(), Etiket[1]->height() + büyüme);
@@ -49,7 +49,7 @@ HataBildirmeFormu::HataBildirmeFormu()
     for (QLabel* bağlantı : {WebEtiketi, EPostaEtiketi}) bağlantı->move(bağlantı->pos() + QPoint(0, büyüme));
 
     KapatDüğmesi = new QPushButton(QStringLiteral("Kapat (Esc)"), this);
-    Yerleştir(KapatDüğmesi, 3780, 2910, 1245, 345);
+    controls::placeInTwips(KapatDüğmesi, 3780, 2910, 1245, 345);
 
     controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
     FareHareketinde(WebEtiketi, [this] { WebEtiketi_MouseMove(); });

@@ -19,21 +19,21 @@ YazıcıSeçmeFormu::YazıcıSeçmeFormu()
 {
     setWindowTitle(QStringLiteral("Yazıcı Seç"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    İstemciAlanı(this, 5880, 2805);
+    controls::fixClientSizeInTwips(this, 5880, 2805);
 
     Çerçeve = new QGroupBox(QStringLiteral("Yazıcı "), this);
-    Yerleştir(Çerçeve, 300, 330, 5265, 1515);
+    controls::placeInTwips(Çerçeve, 300, 330, 5265, 1515);
     Altlık = ÇerçeveAltlığı(Çerçeve);
     Etiket[0] = new QLabel(QStringLiteral("Yazıcı &Adı :"), Altlık);
     SağaDayalıEtiketYerleştir(Etiket[0], 1110, 240);
     YazıcıAdlarıKutusu = new controls::ComboBox(Altlık);
-    Yerleştir(YazıcıAdlarıKutusu, 1290, 180, 3585, 315);
+    controls::placeInTwips(YazıcıAdlarıKutusu, 1290, 180, 3585, 315);
     Etiket[0]->setBuddy(YazıcıAdlarıKutusu);
     Etiket[1] = new QLabel(QStringLiteral("&Bağlantı Yeri :"), Altlık);
     SağaDayalıEtiketYerleştir(Etiket[1], 1110, 705);
     BağlantıNoktasıKutusu = new QLineEdit(Altlık);
     BağlantıNoktasıKutusu->setReadOnly(true);
-    Yerleştir(BağlantıNoktasıKutusu, 1290, 645, 3585, 315);
+    controls::placeInTwips(BağlantıNoktasıKutusu, 1290, 645, 3585, 315);
     Etiket[1]->setBuddy(BağlantıNoktasıKutusu);
     // Captions wider in this font than the design allows push the boxes right; their right edge stays.
     const int taşma = std::max(0, std::max(Etiket[0]->width(), Etiket[1]->width()) - controls::twipsToPixels(1110 - 120));
@@ -43,9 +43,9 @@ YazıcıSeçmeFormu::YazıcıSeçmeFormu()
         kutu->setGeometry(kutu->geometry().adjusted(taşma, 0, 0, 0));
 
     TamamDüğmesi = new QPushButton(QStringLiteral("Tamam"), this);
-    Yerleştir(TamamDüğmesi, 3000, 2100, 1245, 345);
+    controls::placeInTwips(TamamDüğmesi, 3000, 2100, 1245, 345);
     İptalDüğmesi = new QPushButton(QStringLiteral("İptal (Esc)"), this);
-    Yerleştir(İptalDüğmesi, 4320, 2100, 1245, 345);
+    controls::placeInTwips(İptalDüğmesi, 4320, 2100, 1245, 345);
 
     controls::WindowKeys::of(this)->setCancelButton(İptalDüğmesi);
     connect(YazıcıAdlarıKutusu, &controls::ComboBox::clicked, this, [this] { YazıcıAdlarıKutusu_Click(); });

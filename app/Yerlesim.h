@@ -1,17 +1,12 @@
 #pragma once
-// Building a dialog as its design gives it: controls placed in twips (15 to the pixel), the frame
-// with the plain panel that holds its controls, and labels in a colour of their own.
+// Building a dialog as its design gives it, beside the placement in twips (15 to the pixel) of
+// platform/controls/Twips.h: labels sized to their text, the frame with the plain panel that holds
+// its controls, and labels in a colour of their own.
 #include "platform/controls/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
-
-inline void Yerleştir(QWidget* denetim, int sol, int üst, int genişlik, int yükseklik)
-{
-    using controls::twipsToPixels;
-    denetim->setGeometry(twipsToPixels(sol), twipsToPixels(üst), twipsToPixels(genişlik), twipsToPixels(yükseklik));
-}
 
 // A label sized to its text, its top left at sol, üst.
 inline void EtiketYerleştir(QLabel* etiket, int sol, int üst)
@@ -25,12 +20,6 @@ inline void SağaDayalıEtiketYerleştir(QLabel* etiket, int sağ, int üst)
 {
     etiket->adjustSize();
     etiket->move(controls::twipsToPixels(sağ) - etiket->width(), controls::twipsToPixels(üst));
-}
-
-// The fixed client area of a dialog.
-inline void İstemciAlanı(QWidget* pencere, int genişlik, int yükseklik)
-{
-    pencere->setFixedSize(controls::twipsToPixels(genişlik), controls::twipsToPixels(yükseklik));
 }
 
 // The plain panel that fills a frame below its caption and holds the frame's controls.

@@ -1,5 +1,6 @@
 #include "app/GirisSifresi.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/WindowKeys.h"
 #include "tests/app/KutuSurme.h"
 
 #include <QClipboard>
@@ -77,7 +78,8 @@ protected:
         düzen->addWidget(etiket);
         düzen->addWidget(kutu);
         düzen->addWidget(tamam);
-        ŞifreKutusuDüzeni(kutu, etiket, Kural::F, tamam);
+        ŞifreKutusuDüzeni(kutu, etiket, Kural::F);
+        controls::WindowKeys::of(&pencere)->setDefaultButton(tamam);
         QObject::connect(tamam, &QPushButton::clicked, [this] { ++basılma; });
         sürme::etkinGöster(pencere);
         sürme::odakla(kutu);
@@ -109,7 +111,7 @@ TEST_F(SifreKutusu, TakesDigitsOnlyTypedOrPastedAndAtMostTen)
     EXPECT_EQ(basılma, 0);
 }
 
-TEST_F(SifreKutusu, EnterPressesTamam)
+TEST_F(SifreKutusu, EnterPressesTheDefaultButton)
 {
     sürme::yaz(kutu, QStringLiteral("1234"));
     sürme::enter();
