@@ -2,6 +2,9 @@
 
 #include "app/Pencere.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"
+#include "movements/CikisIslemleriFormu.h"
+#include "movements/DepodanDepoyaTransferFormu.h"
+#include "movements/GirisIslemleriFormu.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ template <class F>
 İlerlemeHedefi* TablodanAl(std::uint8_t işKodu)
 {
     switch (işKodu) {
+    case 1: case 3: case 5: case 20: return Hazır<GirişİşlemleriFormu>();
+    case 2: case 4: case 6: case 7: case 21: return Hazır<ÇıkışİşlemleriFormu>();
+    case 8: case 9: case 10: case 11: case 22: return Hazır<DepodanDepoyaTransferFormu>();
     case 13: case 14: case 15: return Hazır<KritikStokBelirlemeFormu>();
     default: return nullptr;
     }

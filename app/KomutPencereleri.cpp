@@ -9,6 +9,9 @@
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
+#include "movements/CikisIslemleriFormu.h"
+#include "movements/DepodanDepoyaTransferFormu.h"
+#include "movements/GirisIslemleriFormu.h"
 
 #include <map>
 
@@ -21,6 +24,9 @@ PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
         {KomutPenceresi::DepoİşlemleriFormu, Aç<DepoİşlemleriFormu>()},
         {KomutPenceresi::FirmaİşlemleriFormu, Aç(&FirmaİşlemleriFormu::FirmaTürüBilgisi)},
         {KomutPenceresi::KritikStokBelirlemeFormu, Aç<KritikStokBelirlemeFormu>()},
+        {KomutPenceresi::GirişİşlemleriFormu, Aç<GirişİşlemleriFormu>()},
+        {KomutPenceresi::ÇıkışİşlemleriFormu, Aç<ÇıkışİşlemleriFormu>()},
+        {KomutPenceresi::DepodanDepoyaTransferFormu, Aç<DepodanDepoyaTransferFormu>()},
         {KomutPenceresi::İşlemSeçFormu, Aç<İşlemSeçFormu>()},
         {KomutPenceresi::KritikStokListesiFormu,
          [](const PencereMetinleri&, QWidget* sahip) {

@@ -57,14 +57,19 @@ void selectAllText(QWidget* box)
 
 void paintLabel(QLabel* label, const QColor& colour)
 {
+    // The disabled colour stays the window's own, so a label of a disabled frame looks disabled
+    // whatever colour it was last painted in.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     label->window()->palette().color(QPalette::Disabled, QPalette::WindowText));
     label->setPalette(palette);
 }
 
 void paintLabelAsWindowText(QLabel* label)
 {
-    paintLabel(label, label->window()->palette().color(QPalette::WindowText));
+    paintLabel(label, label->window()->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void highlightOnFocus(QWidget* box, QLabel* label, const QColor& focusColour, Highlight kind)

@@ -137,6 +137,17 @@ TEST(EntryRules, FocusHighlightPaintsTheLabelAndSelectsTheTextOrOnlyPaintsTheLab
     QDialog other;
     driving::showActive(other);
     EXPECT_EQ(listLabel->palette().color(QPalette::WindowText), kFocusColour);
+
+    // A painted label of a disabled frame still looks disabled.
+    QPalette disabledText = window.palette();
+    disabledText.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    window.setPalette(disabledText);
+    driving::showActive(window);
+    name->setFocus(Qt::OtherFocusReason);
+    list->setFocus(Qt::OtherFocusReason);
+    nameLabel->setEnabled(false);
+    EXPECT_EQ(nameLabel->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(150, 150, 150));
+    EXPECT_EQ(nameLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(20, 20, 20));
 }
 
 TEST(EntryRules, ADigitsOnlyBoxTakesDigitsTypedOrPasted)

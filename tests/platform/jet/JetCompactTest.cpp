@@ -1,4 +1,5 @@
 // Compacting a database file into a new copy: what the copy carries and when it is refused.
+#include "tests/platform/jet/JetErrorNumber.h"
 #include "StockRows.h"
 
 #include <QDir>
@@ -10,16 +11,6 @@ using jet::Value;
 namespace {
 
 const QString kLocale = QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0");
-
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const jet::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 jet::OpenOptions withConnect(const QString& connect)
 {

@@ -1,5 +1,6 @@
 // Opening a database file, sharing it between connections and processes, relations and the
 // transaction guard.
+#include "tests/platform/jet/JetErrorNumber.h"
 #include "StockRows.h"
 
 #include <QDir>
@@ -16,16 +17,6 @@
 using jet::Value;
 
 namespace {
-
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const jet::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 jet::OpenOptions withConnect(const QString& connect, bool exclusive = false, bool readOnly = false)
 {

@@ -1,4 +1,5 @@
 // The dialect's rules with real rows behind them, on a copy of the delivered database.
+#include "tests/platform/jet/JetErrorNumber.h"
 #include "StockRows.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@ protected:
         for (jet::Recordset rows = db.connection().openRecordset(sql, RecordsetType::ForwardOnly); !rows.eof(); rows.moveNext())
             result.append(rows.field(field).toText());
         return result;
-    }
-    int errorOf(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (const jet::Error& error) {
-            return error.number();
-        }
-        return 0;
     }
     void products(std::initializer_list<const char*> names)
     {

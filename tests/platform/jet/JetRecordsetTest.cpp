@@ -1,4 +1,5 @@
 // Recordsets: moving, counting, reading fields, and writing through a dynaset.
+#include "tests/platform/jet/JetErrorNumber.h"
 #include "StockRows.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,6 @@ using jet::RecordsetType;
 using jet::Value;
 
 namespace {
-
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const jet::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 class JetRecordset : public ::testing::Test {
 protected:

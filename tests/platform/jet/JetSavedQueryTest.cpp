@@ -1,5 +1,6 @@
 // The saved queries of the delivered database over a small stock: two warehouses, two products,
 // entries, an exit and a transfer between the warehouses.
+#include "tests/platform/jet/JetErrorNumber.h"
 #include "StockRows.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ const QString kExitsText = QStringLiteral(
     "UrunBilgileriTablosu.UrunNo = CikisIslemleriTablosu.UrunNo WHERE (((CikisIslemleriTablosu.DepoNo) Between [IlkDepo] And [SonDepo]) AND "
     "((CikisIslemleriTablosu.IslemTarihi) Between [IlkTarih] And [SonTarih]) AND ((CikisIslemleriTablosu.CikisNedeni)<[Neden])) GROUP BY "
     "CikisIslemleriTablosu.UrunNo, UrunBilgileriTablosu.BirimAgirligi");
-
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const jet::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // Rows of a query by its first field's text: field name -> value.
 using Rows = std::map<QString, std::map<QString, Value>>;

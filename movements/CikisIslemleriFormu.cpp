@@ -1,0 +1,217 @@
+#include "movements/CikisIslemleriFormu.h"
+
+#include "app/AdGetirme.h"
+#include "app/Ayarlar.h"
+#include "app/GirisKutusuKurallari.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ListView.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The key columns of a line that name its product and its warehouse.
+constexpr int kÜrünSütunu = 2;
+constexpr int kDepoSütunu = 3;
+
+YapılacakListeParametreleri Parametreler()
+{
+    YapılacakListeParametreleri p;
+    p.SütunTanımları = {
+        {QStringLiteral("Firma No"), 1},        {QStringLiteral("Ürün No"), 1},      {QStringLiteral("Depo No"), 1},
+        {QStringLiteral("Çıkışı Yapan"), 1},    {QStringLiteral("Çıkış Nedeni"), 1}, {QStringLiteral("Tarihi"), 1200},
+        {QStringLiteral("Firması"), 1900},      {QStringLiteral("Ürün Kodu"), 1200}, {QStringLiteral("Ürün Adı"), 2000},
+        {QStringLiteral("Depo Adı"), 1900},     {QStringLiteral("Miktarı"), 1200, true},
+        {QStringLiteral("Miktar Ağırlığı"), 1200, true},
+    };
+    p.DüzenBölümü = ÇıkışListesiBölümü;
+    p.TarihSütunu = 6;
+    p.SayıSütunları = {11, 12};
+    p.MiktarSütunu = 11;
+    p.AğırlıkSütunu = 12;
+    p.KayıtYazımı = {{QStringLiteral("CikisIslemleriTablosu"),
+                      {{QStringLiteral("AliciFirmaNo"), 1},
+                       {QStringLiteral("UrunNo"), 2},
+                       {QStringLiteral("DepoNo"), 3},
+                       {QStringLiteral("CikisiYapan"), 4},
+                       {QStringLiteral("CikisNedeni"), 5},
+                       {QStringLiteral("IslemTarihi"), 6},
+                       {QStringLiteral("CikisMiktari"), 11}},
+                      {}}};
+    p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
+                                     "\r\n\r\n"
+                                     "Bu ürünleri stoktan çıkmadan devam etmek istediğinize emin misiniz?");
+    return p;
+}
+
+}  // namespace
+
+ÇıkışİşlemleriFormu::ÇıkışİşlemleriFormu()
+    : YapılacakListeDüzeni(Parametreler()),
+      FirmaBulKutusu(new QLineEdit(this)),
+      ÇıkışıYapanKutusu(new controls::ComboBox(this)),
+      ÇıkışTarihiKutusu(new QDateEdit(this)),
+      ÇıkışMiktarıKutusu(new QLineEdit(this)),
+      ÇıkışNedeniKutusu(new controls::ComboBox(this)),
+      ÇıkışıYapılacakÜrünListesi(new controls::ListView(this)),
+      ListeyiStoktanÇıkDüğmesi(new QPushButton(QStringLiteral("Listeyi Stoktan Çı&k"), this)),
+      ÇıkışıListedenÇıkarDüğmesi(new QPushButton(QStringLiteral("Seçilen Çıkış Bilgisini  Listeden Çıka&r"), this))
+{
+    setWindowTitle(QStringLiteral("Çıkış İşlemleri"));
+    FirmaListesi = new controls::ListBox(this);
+    for (controls::ListBox* liste : {DepoListesi, ÜrünListesi, FirmaListesi}) liste->setSorted(true);
+    FirmaBulKutusu->setMaxLength(255);
+    ÇıkışıYapanKutusu->setEditable(true);
+    ÇıkışıYapanKutusu->setSorted(true);
+    ÇıkışTarihiKutusu->setCalendarPopup(true);
+    ÇıkışTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // The reasons and the codes their lines carry; the transfer code is never offered here.
+    const char* nedenler[] = {"SATIŞ", "NUMUNE", "İŞÇİLİK", "HURDA", "ZAYİ", "FİRE", "HEDİYE"};
+    for (int kod = 0; kod < 7; ++kod) ÇıkışNedeniKutusu->setItemData(ÇıkışNedeniKutusu->addItem(QString::fromUtf8(nedenler[kod])), kod);
+    ÇıkışNedeniKutusu->setCurrentIndex(-1);
+    RolleriVer({ÇıkışıYapılacakÜrünListesi, ÇıkışıYapanKutusu, ÇıkışTarihiKutusu, ÇıkışMiktarıKutusu, nullptr,
+                {FirmaListesi, ÜrünListesi, DepoListesi}, DepoListesi,
+                {ListeyiStoktanÇıkDüğmesi, ÇıkışıListedenÇıkarDüğmesi, ListeyiTemizleDüğmesi, ListeyiExceleAktarDüğmesi}});
+    Düzenle();
+    OlaylarıBağla();
+}
+
+void ÇıkışİşlemleriFormu::Düzenle()
+{
+    const QString metinler[] = {
+        QStringLiteral("Dep&olar :"),       QStringLiteral("Depo &Bul :"),     QStringLiteral("Ürü&nler :"),
+        QStringLiteral("Ürün B&ul :"),      QStringLiteral("Firm&alar (Müşteriler) :"), QStringLiteral("Firma Bul :"),
+        QStringLiteral("Mevcut Sayı :"),    QStringLiteral("Mevcut Ağırlık :"), QStringLiteral("Çıkışı &Yapan :"),
+        QStringLiteral("Çıkış &Tarihi :"),  QStringLiteral("Çıkış &Miktarı :"), QStringLiteral("Çıkış Ne&deni :"),
+    };
+    for (int i = 0; i < 12; ++i) Etiket[i]->setText(metinler[i]);
+
+    auto* seçimler = new QHBoxLayout;
+    seçimler->addLayout(SeçimSütunu(Etiket[0], DepoListesi, {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]},
+                                    Altlık[2], Etiket[1], DepoBulKutusu),
+                        1);
+    seçimler->addLayout(SeçimSütunu(Etiket[2], ÜrünListesi, {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]},
+                                    Altlık[1], Etiket[3], ÜrünBulKutusu),
+                        1);
+    seçimler->addLayout(SeçimSütunu(Etiket[4], FirmaListesi, {}, nullptr, Etiket[5], FirmaBulKutusu), 1);
+    seçimler->addLayout(KutuSütunu({{Etiket[6], MevcutÜrünSayısıKutusu},
+                                    {Etiket[7], MevcutÜrünAğırlığıKutusu},
+                                    {Etiket[8], ÇıkışıYapanKutusu},
+                                    {Etiket[9], ÇıkışTarihiKutusu},
+                                    {Etiket[10], ÇıkışMiktarıKutusu},
+                                    {Etiket[11], ÇıkışNedeniKutusu}}));
+    PencereyiDüzenle(seçimler, QStringLiteral("Çıkışı Yapılacak Ürün Listesi "));
+
+    SekmeSırası({DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, ÜrünListesi,
+                 (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, FirmaListesi, FirmaBulKutusu,
+                 ÇıkışıYapanKutusu, ÇıkışTarihiKutusu, ÇıkışMiktarıKutusu, ÇıkışNedeniKutusu, ListeyeEkleDüğmesi,
+                 ÇıkışıYapılacakÜrünListesi, ToplamAğırlıkKutusu, ListeyiStoktanÇıkDüğmesi, ÇıkışıListedenÇıkarDüğmesi,
+                 ListeyiTemizleDüğmesi, ListeyiExceleAktarDüğmesi, KapatDüğmesi});
+}
+
+void ÇıkışİşlemleriFormu::OlaylarıBağla()
+{
+    GirişKutusuKuralları(DepoListesi, Etiket[0], Kural::L | Kural::E);
+    GirişKutusuKuralları(DepoBulKutusu, Etiket[1], Kural::L | Kural::E | Kural::U | Kural::B, {.ara = {}, .liste = DepoListesi});
+    GirişKutusuKuralları(ÜrünListesi, Etiket[2], Kural::L | Kural::E);
+    GirişKutusuKuralları(ÜrünBulKutusu, Etiket[3], Kural::F | Kural::E | Kural::U | Kural::B, {.ara = {}, .liste = ÜrünListesi});
+    GirişKutusuKuralları(FirmaListesi, Etiket[4], Kural::L | Kural::E);
+    GirişKutusuKuralları(FirmaBulKutusu, Etiket[5], Kural::F | Kural::E | Kural::U | Kural::B, {.ara = {}, .liste = FirmaListesi});
+    GirişKutusuKuralları(ÇıkışıYapanKutusu, Etiket[8], Kural::L | Kural::E | Kural::U | Kural::K);
+    GirişKutusuKuralları(ÇıkışTarihiKutusu, Etiket[9], Kural::L);
+    GirişKutusuKuralları(ÇıkışMiktarıKutusu, Etiket[10], Kural::F | Kural::E | Kural::S2);
+    GirişKutusuKuralları(ÇıkışNedeniKutusu, nullptr, Kural::E);
+
+    connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
+    connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { DepoKoduAdıSeçeneği_Click(); });
+    connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
+    connect(ListeyiStoktanÇıkDüğmesi, &QPushButton::clicked, this, [this] { ListeyiStoktanÇıkDüğmesi_Click(); });
+    connect(ÇıkışıListedenÇıkarDüğmesi, &QPushButton::clicked, this, [this] { ÇıkışıListedenÇıkarDüğmesi_Click(); });
+    connect(ÇıkışıYapılacakÜrünListesi, &controls::ListView::rowDoubleClicked, this, [this] { ÇıkışıListedenÇıkarDüğmesi_Click(); });
+}
+
+std::vector<EklemeDenetimi> ÇıkışİşlemleriFormu::EklemeDenetimleri()
+{
+    // What the product and warehouse still hold once the pending lines have issued their part; a
+    // figure of zero or below leaves nothing to issue.
+    const auto kullanılabilir = [this] { return KullanılabilirYüzdelik(kÜrünSütunu, kDepoSütunu); };
+    return {
+        {[this] { return SeçimYok(*DepoListesi); }, QStringLiteral("Lütfen, ürünün bulunduğu DEPOYU listeden seçiniz!"), DepoListesi},
+        {[this] { return SeçimYok(*ÜrünListesi); }, QStringLiteral("Lütfen, listeden bir ÜRÜN seçiniz!"), ÜrünListesi},
+        {[this] { return SeçimYok(*FirmaListesi); }, QStringLiteral("Lütfen, listeden bir FİRMA seçiniz!"), FirmaListesi},
+        {[kullanılabilir] { return kullanılabilir() <= 0; },
+         QStringLiteral("Bu ürünün stokta MEVCUDU kalmamış!\r\n\r\nLütfen, başka bir ürün seçiniz."), ÜrünListesi},
+        {[this] { return AynıSatırVar(); },
+         QStringLiteral("Bu ÇIKIŞ İŞLEMİ listeye daha önce eklenmiş!\r\n\r\nLütfen, firmayı, ürünü ya da depoyu değiştiriniz."),
+         FirmaListesi},
+        {[this] { return KişiBoş(); }, QStringLiteral("Lütfen, ÇIKIŞI YAPANI giriniz!"), ÇıkışıYapanKutusu},
+        {[this] { return MiktarYok(); }, QStringLiteral("Lütfen, ÇIKIŞ MİKTARINI giriniz!"), ÇıkışMiktarıKutusu},
+        {[this, kullanılabilir] { return kullanılabilir() < MiktarYüzdelik(); },
+         QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!"), ÇıkışMiktarıKutusu,
+         [this, kullanılabilir] { ÇıkışMiktarıKutusu->setText(YüzdelikMetni(kullanılabilir())); }},
+        {[this] { return ÇıkışNedeniKutusu->listIndex() < 0; }, QStringLiteral("Lütfen ÇIKIŞ NEDENİ'ni belirtiniz."),
+         ÇıkışNedeniKutusu},
+    };
+}
+
+QStringList ÇıkışİşlemleriFormu::YeniSatırHücreleri()
+{
+    return {
+        QString::number(FirmaListesi->itemData(FirmaListesi->listIndex())),
+        QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex())),
+        QString::number(DepoListesi->itemData(DepoListesi->listIndex())),
+        QString::number(KişiNo),
+        QString::number(ÇıkışNedeniKutusu->itemData(ÇıkışNedeniKutusu->listIndex())),
+        TarihMetni(),
+        FirmaListesi->text(FirmaListesi->listIndex()),
+        SeçiliÜrünKodu,
+        SeçilenAd(*ÜrünListesi, ÜrünKoduAdıSeçeneği->isSelected(0), ÜrünAdıGetir),
+        SeçilenAd(*DepoListesi, DepoKoduAdıSeçeneği->isSelected(0), DepoAdıGetir),
+        ÇıkışMiktarıKutusu->text(),
+        AğırlıkMetni(),
+    };
+}
+
+void ÇıkışİşlemleriFormu::SeçimleriTemizle()
+{
+    FirmaListesi->setListIndex(-1);
+    ÜrünListesi->setListIndex(-1);
+    DepoListesi->setListIndex(-1);
+    ÇıkışNedeniKutusu->setCurrentIndex(-1);
+}
+
+// Every change of the warehouse choice lists the products entered into the chosen warehouse.
+void ÇıkışİşlemleriFormu::DepoListesi_Click()
+{
+    MevcutÜrünSayısıKutusu->clear();
+    MevcutÜrünAğırlığıKutusu->clear();
+    if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
+    else DepodakiÜrünleriListele(7);
+}
+
+void ÇıkışİşlemleriFormu::DepoKoduAdıSeçeneği_Click()
+{
+    İlerlemeİşiniÇalıştır(6, this);
+}
+
+// The products are listed again, by name or by code, for the warehouse still chosen.
+void ÇıkışİşlemleriFormu::ÜrünKoduAdıSeçeneği_Click()
+{
+    DepoListesi_Click();
+}
+
+void ÇıkışİşlemleriFormu::ListeyiStoktanÇıkDüğmesi_Click()
+{
+    ListeyiKaydet();
+}
+
+void ÇıkışİşlemleriFormu::ÇıkışıListedenÇıkarDüğmesi_Click()
+{
+    SatırıÇıkar();
+}

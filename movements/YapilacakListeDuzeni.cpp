@@ -1,0 +1,529 @@
+#include "movements/YapilacakListeDuzeni.h"
+
+#include "app/GirisKutusuKurallari.h"
+#include "app/HataMesaji.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/ListePenceresiDuzeni.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "movements/YapilacakListeCiktilari.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/NumberBox.h"
+#include "platform/controls/WindowKeys.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Regional.h"
+#include "platform/system/TurkishText.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The window's fixed client area: 11910 x 8520 twips.
+constexpr int kGenişlik = 794;
+constexpr int kYükseklik = 568;
+
+// Quantities and weights are compared and summed in hundredths, as they are shown, so that a
+// check or a total is right to the last shown digit whatever binary fractions would make of it.
+std::optional<qint64> Yüzdelik(const QString& metin)
+{
+    const std::optional<double> sayı = regional::parseNumber(metin);
+    if (!sayı) return std::nullopt;
+    return std::llround(*sayı * 100.0);
+}
+
+double Toplam(const QString& sorgu, const QString& alan)
+{
+    KayıtKümesi = AçıkVeritabanı().openRecordset(sorgu);
+    const jet::Value toplam = KayıtKümesi.field(alan);
+    KayıtKümesi.close();
+    return toplam.isNull() ? 0.0 : toplam.toDouble();
+}
+
+}  // namespace
+
+YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri parametreler)
+    : Etiket(13, this),
+      Çerçeve(2, this),
+      Altlık(parametreler.AltlıkSayısı, this),
+      ÜrünBulKutusu(new QLineEdit(this)),
+      DepoBulKutusu(new QLineEdit(this)),
+      MevcutÜrünSayısıKutusu(new QLineEdit(this)),
+      MevcutÜrünAğırlığıKutusu(new QLineEdit(this)),
+      ToplamAğırlıkKutusu(new QLineEdit(this)),
+      ListeyeEkleDüğmesi(new QPushButton(QStringLiteral("&Listeye Ekle"), this)),
+      ListeyiTemizleDüğmesi(new QPushButton(QStringLiteral("Listeyi Temi&zle"), this)),
+      ListeyiExceleAktarDüğmesi(new QPushButton(QStringLiteral("Listeyi Microsoft E&xcel'e Aktar"), this)),
+      KapatDüğmesi(new QPushButton(QStringLiteral("Kapat (Esc)"), this)),
+      parametreler_(std::move(parametreler))
+{
+    ÜrünListesi = new controls::ListBox(this);
+    DepoListesi = new controls::ListBox(this);
+    ÜrünKoduAdıSeçeneği = new controls::OptionArray(2, this);
+    DepoKoduAdıSeçeneği = new controls::OptionArray(parametreler_.DepoSeçenekSayısı, this);
+    for (int i = 0; i < 2; ++i)
+        (*ÜrünKoduAdıSeçeneği)[i]->setText(i == 0 ? QStringLiteral("Ürün Adına Göre Listele ")
+                                                  : QStringLiteral("Ürün Koduna Göre Listele "));
+    for (int i = 0; i < DepoKoduAdıSeçeneği->count(); ++i)
+        (*DepoKoduAdıSeçeneği)[i]->setText(i % 2 == 0 ? QStringLiteral("Depo Adına Göre Listele ")
+                                                      : QStringLiteral("Depo Koduna Göre Listele "));
+    ÜrünBulKutusu->setMaxLength(255);
+    DepoBulKutusu->setMaxLength(255);
+    MevcutÜrünSayısıKutusu->setEnabled(false);
+    MevcutÜrünAğırlığıKutusu->setEnabled(false);
+    ToplamAğırlıkKutusu->setReadOnly(true);
+    QFont kalın = ToplamAğırlıkKutusu->font();
+    kalın.setBold(true);
+    ToplamAğırlıkKutusu->setFont(kalın);
+    Etiket[12]->setText(QStringLiteral("Toplam Ağırlık :"));
+    Etiket[12]->setBuddy(ToplamAğırlıkKutusu);
+    for (QLineEdit* sayı : {MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, ToplamAğırlıkKutusu})
+        sayı->setAlignment(Qt::AlignRight);
+
+    setFixedSize(kGenişlik, kYükseklik);
+    controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
+}
+
+void YapılacakListeDüzeni::RolleriVer(Roller roller)
+{
+    roller_ = std::move(roller);
+    roller_.miktar->setMaxLength(20);
+
+    connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
+    connect(ListeyeEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyeEkleDüğmesi_Click(); });
+    connect(ListeyiTemizleDüğmesi, &QPushButton::clicked, this, [this] { ListeyiTemizleDüğmesi_Click(); });
+    connect(ListeyiExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { ListeyiExceleAktar(*this); });
+    connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
+    connect(roller_.liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
+}
+
+// --- Load -----------------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::Form_Load()
+{
+    for (int i = 0; i < Altlık.count(); ++i) {
+        Altlık[i]->setBackgroundRole(QPalette::Window);
+        Altlık[i]->setAutoFillBackground(true);
+    }
+
+    controls::ListView& liste = *roller_.liste;
+    for (const SütunTanımı& sütun : parametreler_.SütunTanımları) {
+        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sütun.sayı ? Qt::AlignRight : Qt::AlignLeft);
+        // The key columns stay one twip wide: the user can neither widen them by dragging nor lose
+        // them among the shown columns.
+        if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
+    }
+    SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
+
+    controls::ComboBox& kişi = *roller_.kişi;
+    DenetimliAdım([&] {
+        jet::Recordset kişiler = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT GirisCikisYapanNo, "
+                                                                               "GirisCikisYapanAdi "
+                                                                               "FROM GirisCikisYapanlarTablosu "
+                                                                               "ORDER BY GirisCikisYapanAdi"),
+                                                                jet::RecordsetType::ForwardOnly);
+        while (!kişiler.eof()) {
+            const int yer = kişi.addItem(kişiler.field(QStringLiteral("GirisCikisYapanAdi")).toText());
+            kişi.setItemData(yer, static_cast<int>(kişiler.field(QStringLiteral("GirisCikisYapanNo")).toInteger()));
+            kişiler.moveNext();
+        }
+        kişiler.close();
+    });
+    // The first item added became the box's choice; the person box opens empty.
+    kişi.setCurrentIndex(-1);
+    kişi.setEditText(QString());
+
+    ListeDurumu(false);
+    roller_.tarih->setDate(sys::clock().today());
+}
+
+// --- Product and available stock ------------------------------------------------------------------
+
+void YapılacakListeDüzeni::ÜrünListesi_Click()
+{
+    if (ÜrünListesi->listIndex() < 0) {
+        if (roller_.ürünKodu) roller_.ürünKodu->clear();
+        MevcutÜrünSayısıKutusu->clear();
+        MevcutÜrünAğırlığıKutusu->clear();
+        return;
+    }
+    const int ürünNo = ÜrünListesi->itemData(ÜrünListesi->listIndex());
+    DenetimliAdım([&] {
+        KayıtKümesi = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT UrunKodu, BirimAgirligi FROM UrunBilgileriTablosu ") +
+                                                         QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo),
+                                                     jet::RecordsetType::ForwardOnly);
+        SeçiliBirimAğırlığı = KayıtKümesi.field(QStringLiteral("BirimAgirligi")).toDouble();
+        SeçiliÜrünKodu = KayıtKümesi.field(QStringLiteral("UrunKodu")).toText();
+        if (roller_.ürünKodu) roller_.ürünKodu->setText(SeçiliÜrünKodu);
+        KayıtKümesi.close();
+    });
+    if (DepoListesi->listIndex() >= 0) MevcutStokGöster();
+}
+
+void YapılacakListeDüzeni::MevcutStokGöster()
+{
+    if (ÜrünListesi->listIndex() < 0 || DepoListesi->listIndex() < 0) return;
+    const QString ürünNo = QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex()));
+    const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
+    double giren = 0;
+    double çıkan = 0;
+    DenetimliAdım([&] {
+        giren = Toplam(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
+                           QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                       QStringLiteral("GirisToplami"));
+    });
+    DenetimliAdım([&] {
+        çıkan = Toplam(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
+                           QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                       QStringLiteral("CikisToplami"));
+    });
+    const QString mevcut = regional::formatNumber(giren - çıkan);
+    MevcutÜrünSayısıKutusu->setText(mevcut);
+    MevcutÜrünAğırlığıKutusu->setText(regional::formatNumber(regional::parseNumber(mevcut).value_or(0) * SeçiliBirimAğırlığı));
+}
+
+// --- Add ------------------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::ListeyeEkleDüğmesi_Click()
+{
+    BırakmaKurallarınıUygula();
+    for (const EklemeDenetimi& denetim : EklemeDenetimleri()) {
+        if (!denetim.reddeder()) continue;
+        MesajGöster(denetim.mesaj, controls::Icon::Information);
+        if (denetim.sonra) denetim.sonra();
+        denetim.odak->setFocus();
+        return;
+    }
+    if (!KişiNumarasıBul()) return;
+    QStringList hücreler;
+    if (!DenetimliAdım([&] { hücreler = YeniSatırHücreleri(); })) return;
+
+    roller_.liste->addRow(hücreler);
+    ToplamıGöster();
+    SeçimleriTemizle();
+    roller_.miktar->clear();
+    if (!Çerçeve[1]->isEnabled()) ListeDurumu(true);
+    roller_.ilkListe->setFocus();
+}
+
+// The leaving rules of the person and quantity boxes, run again here: a button pressed while the
+// focus stays in a box (its accelerator, say) must see the texts the rules would have left.
+void YapılacakListeDüzeni::BırakmaKurallarınıUygula()
+{
+    const QString kişi = KesmeİşaretiniDeğiştir(KutuMetni(roller_.kişi));
+    if (kişi != KutuMetni(roller_.kişi)) KutuMetniVer(roller_.kişi, kişi);
+    const QString miktar = controls::numberTextOnLeaving(roller_.miktar->text(), controls::NumberKind::Decimal);
+    if (miktar != roller_.miktar->text()) roller_.miktar->setText(miktar);
+}
+
+bool YapılacakListeDüzeni::KişiNumarasıBul()
+{
+    controls::ComboBox& kişi = *roller_.kişi;
+    const QString ad = kişi.currentText();
+    for (int i = 0; i < kişi.count(); ++i) {
+        if (turkish::equalIgnoringCase(kişi.text(i), ad)) {
+            KişiNo = kişi.itemData(i);
+            return true;
+        }
+    }
+    // The line carries the number the database gave the row it stored; when the row could not be
+    // stored, no line and no item of the box get a number that no person has.
+    return DenetimliAdım([&] {
+        jet::Connection& veritabanı = AçıkVeritabanı();
+        veritabanı.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (") + QStringLiteral("GirisCikisYapanAdi) ") +
+                           QStringLiteral("VALUES (") + jet::textLiteral(ad) + QStringLiteral(")"));
+        KişiNo = static_cast<std::int32_t>(veritabanı.lastInsertedKey());
+        kişi.setItemData(kişi.addItem(ad), KişiNo);
+        kişi.setEditText(ad);
+    });
+}
+
+bool YapılacakListeDüzeni::SeçimYok(const controls::ListBox& liste)
+{
+    return liste.listIndex() < 0;
+}
+
+bool YapılacakListeDüzeni::AynıSatırVar() const
+{
+    QStringList parçalar;
+    for (const controls::ListBox* liste : roller_.kimlikListeleri)
+        parçalar << QString::number(liste->itemData(liste->listIndex()));
+    const QString kimlik = parçalar.join(u'-');
+    const controls::ListView& liste = *roller_.liste;
+    for (int satır = 0; satır < liste.rowCount(); ++satır) {
+        QStringList satırınKimliği;
+        for (int sütun = 1; sütun <= static_cast<int>(roller_.kimlikListeleri.size()); ++sütun)
+            satırınKimliği << liste.cellText(satır, sütun);
+        if (satırınKimliği.join(u'-') == kimlik) return true;
+    }
+    return false;
+}
+
+bool YapılacakListeDüzeni::KişiBoş() const
+{
+    return KutuMetni(roller_.kişi).isEmpty();
+}
+
+bool YapılacakListeDüzeni::MiktarYok() const
+{
+    return Yüzdelik(roller_.miktar->text()).value_or(0) <= 0;
+}
+
+qint64 YapılacakListeDüzeni::MiktarYüzdelik() const
+{
+    return Yüzdelik(roller_.miktar->text()).value_or(0);
+}
+
+qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik(int ürünSütunu, int depoSütunu) const
+{
+    qint64 kalan = Yüzdelik(MevcutÜrünSayısıKutusu->text()).value_or(0);
+    const QString ürünNo = QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex()));
+    const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
+    const controls::ListView& liste = *roller_.liste;
+    for (int satır = 0; satır < liste.rowCount(); ++satır)
+        if (liste.cellText(satır, ürünSütunu) == ürünNo && liste.cellText(satır, depoSütunu) == depoNo)
+            kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu)).value_or(0);
+    return kalan;
+}
+
+QString YapılacakListeDüzeni::YüzdelikMetni(qint64 yüzdelik)
+{
+    return regional::formatNumber(static_cast<double>(yüzdelik) / 100.0);
+}
+
+QString YapılacakListeDüzeni::TarihMetni() const
+{
+    return regional::formatDate(roller_.tarih->date());
+}
+
+QString YapılacakListeDüzeni::AğırlıkMetni() const
+{
+    return regional::formatNumber(regional::parseNumber(roller_.miktar->text()).value_or(0) * SeçiliBirimAğırlığı);
+}
+
+QString YapılacakListeDüzeni::SeçilenAd(const controls::ListBox& liste, bool adlarGösteriliyor, QString (*adGetir)(int))
+{
+    return adlarGösteriliyor ? liste.text(liste.listIndex()) : adGetir(liste.itemData(liste.listIndex()));
+}
+
+// --- Source lists ---------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::DepodakiÜrünleriListele(std::uint8_t işKodu)
+{
+    İlerlemeGösterFormu::DepoNoBilgisi = DepoListesi->itemData(DepoListesi->listIndex());
+    İlerlemeİşiniÇalıştır(işKodu, this);
+}
+
+// --- Remove, clear, sort -------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::SatırıÇıkar()
+{
+    controls::ListView& liste = *roller_.liste;
+    const int satır = liste.currentRow();
+    if (satır < 0) return;
+    SeçiliSıraNo = satır + 1;
+    liste.removeRow(satır);
+    if (liste.rowCount() == 0) {
+        ListeDurumu(false);
+        return;
+    }
+    liste.setCurrentRow(std::max(satır - 1, 0));
+    liste.setFocus();
+    ToplamıGöster();
+}
+
+void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
+{
+    roller_.liste->clear();
+    ListeDurumu(false);
+}
+
+// The sort reorders the lines themselves, so the commit, the slip and the export follow the order
+// the user sees.
+void YapılacakListeDüzeni::SütunBaşlığınaTıklandı(int sütun)
+{
+    const std::vector<int>& sayılar = parametreler_.SayıSütunları;
+    const SütunTürü tür = sütun == parametreler_.TarihSütunu                            ? SütunTürü::Tarih
+                          : std::find(sayılar.begin(), sayılar.end(), sütun) != sayılar.end() ? SütunTürü::Sayı
+                                                                                              : SütunTürü::Metin;
+    SütunBaşlığıSıralaması(*roller_.liste, sütun, tür);
+}
+
+// --- Commit ---------------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::ListeyiKaydet()
+{
+    controls::ListView& liste = *roller_.liste;
+    const int satırSayısı = liste.rowCount();
+    std::vector<bool> yazıldı(static_cast<size_t>(satırSayısı));
+    for (OrtakSayaç = 1; OrtakSayaç <= satırSayısı; ++OrtakSayaç)
+        yazıldı[static_cast<size_t>(OrtakSayaç - 1)] = SatırınKayıtlarınıYaz(OrtakSayaç - 1);
+    // Only what was stored leaves the list: a line whose rows failed stays for another try.
+    for (int satır = satırSayısı - 1; satır >= 0; --satır)
+        if (yazıldı[static_cast<size_t>(satır)]) liste.removeRow(satır);
+    if (liste.rowCount() == 0) ListeyiTemizleDüğmesi_Click();
+    else ToplamıGöster();
+}
+
+// The rows of one line. A line of two rows (a transfer's entry and exit) is stored whole or not at
+// all, the second row taking the key the database gave the first.
+bool YapılacakListeDüzeni::SatırınKayıtlarınıYaz(int satır)
+{
+    const controls::ListView& liste = *roller_.liste;
+    return DenetimliAdım([&] {
+        jet::Connection& veritabanı = AçıkVeritabanı();
+        std::optional<jet::Transaction> birlikte;
+        if (parametreler_.KayıtYazımı.size() > 1) birlikte.emplace(veritabanı);
+        qint64 öncekiKayıt = 0;
+        for (const KayıtTanımı& tanım : parametreler_.KayıtYazımı) {
+            jet::Recordset kayıt = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + tanım.tablo);
+            kayıt.addNew();
+            for (const AlanYazımı& alan : tanım.alanlar)
+                kayıt.setField(alan.alan, alan.sütun > 0 ? jet::Value(liste.cellText(satır, alan.sütun)) : jet::Value(alan.sabit));
+            if (!tanım.öncekiKayıtAlanı.isEmpty()) kayıt.setField(tanım.öncekiKayıtAlanı, jet::Value(öncekiKayıt));
+            kayıt.update();
+            öncekiKayıt = veritabanı.lastInsertedKey();
+            kayıt.close();
+        }
+        if (birlikte) birlikte->commit();
+    });
+}
+
+// --- Close ----------------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::KapatDüğmesi_Click()
+{
+    close();
+}
+
+void YapılacakListeDüzeni::closeEvent(QCloseEvent* olay)
+{
+    if (roller_.liste->rowCount() > 0 &&
+        MesajGöster(parametreler_.KapanışSorusu, controls::Icon::Question, controls::Buttons::YesNo, controls::Answer::Yes) ==
+            controls::Answer::No) {
+        olay->ignore();
+        return;
+    }
+    SütunDüzeniniKaydet(*roller_.liste, parametreler_.DüzenBölümü);
+    Pencere::closeEvent(olay);
+}
+
+// --- State ----------------------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::ListeDurumu(bool dolu)
+{
+    Çerçeve[1]->setEnabled(dolu);
+    for (QPushButton* düğme : roller_.listeDüğmeleri) düğme->setEnabled(dolu);
+    if (!dolu) {
+        ToplamAğırlık = 0;
+        ToplamAğırlıkKutusu->clear();
+    }
+}
+
+void YapılacakListeDüzeni::ToplamıGöster()
+{
+    const controls::ListView& liste = *roller_.liste;
+    qint64 toplam = 0;
+    for (int satır = 0; satır < liste.rowCount(); ++satır)
+        toplam += Yüzdelik(liste.cellText(satır, parametreler_.AğırlıkSütunu)).value_or(0);
+    ToplamAğırlık = static_cast<double>(toplam) / 100.0;
+    ToplamAğırlıkKutusu->setText(YüzdelikMetni(toplam));
+}
+
+// --- Layout ---------------------------------------------------------------------------------------
+
+QBoxLayout* YapılacakListeDüzeni::SeçimSütunu(QLabel* etiket, controls::ListBox* liste,
+                                              const std::vector<QRadioButton*>& seçenekler, QWidget* seçenekAltlığı,
+                                              QLabel* bulEtiketi, QLineEdit* bulKutusu)
+{
+    auto* sütun = new QVBoxLayout;
+    etiket->setBuddy(liste);
+    sütun->addWidget(etiket);
+    sütun->addWidget(liste, 1);
+    if (seçenekAltlığı) {
+        auto* seçenekDüzeni = new QVBoxLayout(seçenekAltlığı);
+        seçenekDüzeni->setContentsMargins(2, 0, 2, 0);
+        seçenekDüzeni->setSpacing(0);
+        for (QRadioButton* seçenek : seçenekler) seçenekDüzeni->addWidget(seçenek);
+        sütun->addWidget(seçenekAltlığı);
+    }
+    auto* bul = new QHBoxLayout;
+    bulEtiketi->setBuddy(bulKutusu);
+    bul->addWidget(bulEtiketi);
+    bul->addWidget(bulKutusu, 1);
+    sütun->addLayout(bul);
+    return sütun;
+}
+
+QBoxLayout* YapılacakListeDüzeni::KutuSütunu(const std::vector<std::pair<QLabel*, QWidget*>>& kutular)
+{
+    auto* sütun = new QVBoxLayout;
+    auto* ızgara = new QGridLayout;
+    int satır = 0;
+    ızgara->setHorizontalSpacing(4);
+    for (const auto& [etiket, kutu] : kutular) {
+        etiket->setBuddy(kutu);
+        kutu->setMinimumWidth(100);
+        ızgara->addWidget(etiket, satır, 0);
+        ızgara->addWidget(kutu, satır, 1);
+        ++satır;
+    }
+    sütun->addLayout(ızgara);
+    sütun->addStretch(1);
+    sütun->addWidget(ListeyeEkleDüğmesi);
+    return sütun;
+}
+
+void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QString& listeÇerçevesi)
+{
+    Çerçeve[0]->setTitle(QStringLiteral("Ürün Seçme "));
+    auto* seçimÇerçevesi = new QVBoxLayout(Çerçeve[0]);
+    seçimÇerçevesi->setContentsMargins(4, 4, 4, 4);
+    seçimler->setContentsMargins(2, 2, 2, 2);
+    seçimler->setSpacing(6);
+    Altlık[0]->setLayout(seçimler);
+    seçimÇerçevesi->addWidget(Altlık[0]);
+
+    Çerçeve[1]->setTitle(listeÇerçevesi);
+    auto* listeÇerçevesiDüzeni = new QVBoxLayout(Çerçeve[1]);
+    listeÇerçevesiDüzeni->setContentsMargins(4, 4, 4, 4);
+    listeÇerçevesiDüzeni->addWidget(roller_.liste, 1);
+    QWidget* toplamAltlığı = Altlık[Altlık.count() - 1];
+    auto* toplam = new QHBoxLayout(toplamAltlığı);
+    toplam->setContentsMargins(0, 0, 0, 0);
+    toplam->addStretch(1);
+    toplam->addWidget(Etiket[12]);
+    toplam->addWidget(ToplamAğırlıkKutusu);
+    ToplamAğırlıkKutusu->setFixedWidth(120);
+    listeÇerçevesiDüzeni->addWidget(toplamAltlığı);
+
+    auto* düğmeler = new QHBoxLayout;
+    for (QPushButton* düğme : roller_.listeDüğmeleri) düğmeler->addWidget(düğme);
+    düğmeler->addWidget(KapatDüğmesi);
+
+    auto* pencere = new QVBoxLayout(this);
+    pencere->setContentsMargins(6, 6, 6, 6);
+    pencere->addWidget(Çerçeve[0], 5);
+    pencere->addWidget(Çerçeve[1], 4);
+    pencere->addLayout(düğmeler);
+
+    // Chosen once every pair stands in its own panel, where it is a choice of its own: by names.
+    (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
+    for (int i = 0; i < DepoKoduAdıSeçeneği->count(); i += 2) (*DepoKoduAdıSeçeneği)[i]->setChecked(true);
+}
+
+void YapılacakListeDüzeni::SekmeSırası(const std::vector<QWidget*>& sıra)
+{
+    for (size_t i = 1; i < sıra.size(); ++i) QWidget::setTabOrder(sıra[i - 1], sıra[i]);
+}

@@ -1,0 +1,180 @@
+#pragma once
+// YapılacakListeDüzeni: the pending-list design that the stock entry, exit and transfer windows
+// share. The user gathers movement lines one at a time in a pending list, each after the window's
+// add checks, with a running total weight; lines can be removed one by one or all at once, sorted
+// by a header click, and committed together. Until the commit nothing is written but new persons.
+//
+// A window gives its parameters (columns, settings section, rows written per line, closing
+// question), makes the controls whose names are its own (the pending list, the person, date and
+// quantity boxes, the list buttons) and hands them over as roles; this class owns the controls
+// every window names alike and every step the windows share.
+#include "app/IlerlemeHedefi.h"
+#include "app/Pencere.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QBoxLayout;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace controls {
+class ComboBox;
+class ListBox;
+class ListView;
+}  // namespace controls
+
+// A column of the pending list, in creation order: caption, width in twips (1 hides a key column)
+// and whether it holds numbers (right-aligned).
+struct SütunTanımı {
+    QString başlık;
+    int genişlik;
+    bool sayı = false;
+};
+
+// A field of a row that the commit writes: the text of one of the line's columns (converted by
+// the database under the regional settings), or a constant when no column is named.
+struct AlanYazımı {
+    QString alan;
+    int sütun = 0;
+    int sabit = 0;
+};
+
+// One row that the commit writes for each line. A row that names öncekiKayıtAlanı stores in that
+// field the key of the row written just before it for the same line.
+struct KayıtTanımı {
+    QString tablo;
+    std::vector<AlanYazımı> alanlar;
+    QString öncekiKayıtAlanı;
+};
+
+struct YapılacakListeParametreleri {
+    std::vector<SütunTanımı> SütunTanımları;
+    QString DüzenBölümü;
+    int TarihSütunu = 0;
+    std::vector<int> SayıSütunları;
+    int MiktarSütunu = 0;
+    int AğırlıkSütunu = 0;
+    std::vector<KayıtTanımı> KayıtYazımı;
+    QString KapanışSorusu;
+    int AltlıkSayısı = 4;
+    int DepoSeçenekSayısı = 2;
+};
+
+// One add check: when it refuses, its message is shown, its control takes the focus, then its
+// after-step (if any) runs, and the add ends with nothing changed.
+struct EklemeDenetimi {
+    std::function<bool()> reddeder;
+    QString mesaj;
+    QWidget* odak;
+    std::function<void()> sonra = {};
+};
+
+class YapılacakListeDüzeni : public Pencere, public İlerlemeHedefi {
+public:
+    // The controls every window names alike. The caption labels Etiket(0) to Etiket(12), the two
+    // frames (0 the choices, 1 the pending list with the total, disabled while the list is empty)
+    // and the background panels, the last of which holds the total.
+    controls::LabelArray Etiket;
+    controls::ControlArray<QGroupBox> Çerçeve;
+    controls::ControlArray<QWidget> Altlık;
+    QLineEdit* ÜrünBulKutusu;
+    QLineEdit* DepoBulKutusu;
+    QLineEdit* MevcutÜrünSayısıKutusu;
+    QLineEdit* MevcutÜrünAğırlığıKutusu;
+    QLineEdit* ToplamAğırlıkKutusu;
+    QPushButton* ListeyeEkleDüğmesi;
+    QPushButton* ListeyiTemizleDüğmesi;
+    QPushButton* ListeyiExceleAktarDüğmesi;
+    QPushButton* KapatDüğmesi;
+
+    double ToplamAğırlık = 0;
+    std::int32_t KişiNo = 0;
+    QString SeçiliÜrünKodu;
+
+    // The pending list and the commit, as the slip's Yes answer calls it.
+    controls::ListView& YapılacakListe() const { return *roller_.liste; }
+    void ListeyiKaydet();
+
+protected:
+    struct Roller {
+        controls::ListView* liste;
+        controls::ComboBox* kişi;
+        QDateEdit* tarih;
+        QLineEdit* miktar;
+        QLineEdit* ürünKodu;  // the product code box, where the window has one
+        // The lists whose item data form a line's identity, in order; they stand in the line's
+        // first key columns in the same order.
+        std::vector<controls::ListBox*> kimlikListeleri;
+        // The list that gets the focus after an add.
+        controls::ListBox* ilkListe;
+        // The buttons enabled only while the list has lines.
+        std::vector<QPushButton*> listeDüğmeleri;
+    };
+
+    explicit YapılacakListeDüzeni(YapılacakListeParametreleri parametreler);
+    // Called once by the window's constructor, after it has made its own controls.
+    void RolleriVer(Roller roller);
+
+    // What each window says for itself.
+    virtual std::vector<EklemeDenetimi> EklemeDenetimleri() = 0;
+    virtual QStringList YeniSatırHücreleri() = 0;
+    // After an add: the window's lists lose their selection in its order, its own boxes empty.
+    virtual void SeçimleriTemizle() = 0;
+
+    // The shared steps.
+    void Form_Load() override;
+    void ÜrünListesi_Click();
+    void MevcutStokGöster();
+    void ListeyeEkleDüğmesi_Click();
+    bool KişiNumarasıBul();
+    void SatırıÇıkar();
+    void ListeyiTemizleDüğmesi_Click();
+    void SütunBaşlığınaTıklandı(int sütun);
+    void KapatDüğmesi_Click();
+    void closeEvent(QCloseEvent* olay) override;
+
+    // Lists, through the progress job, the products entered into the chosen warehouse.
+    void DepodakiÜrünleriListele(std::uint8_t işKodu);
+
+    // What the add checks and the line's cells are made of.
+    static bool SeçimYok(const controls::ListBox& liste);
+    bool AynıSatırVar() const;
+    bool KişiBoş() const;
+    bool MiktarYok() const;
+    // Quantities in hundredths, as they are shown: the quantity box, and the available figure of
+    // the chosen product and warehouse less the quantities of the pending lines for the same
+    // product and warehouse (their key columns named here).
+    qint64 MiktarYüzdelik() const;
+    qint64 KullanılabilirYüzdelik(int ürünSütunu, int depoSütunu) const;
+    static QString YüzdelikMetni(qint64 yüzdelik);
+    QString TarihMetni() const;
+    QString AğırlıkMetni() const;
+    // The name of the chosen record: the list's text when it shows names, else looked up.
+    static QString SeçilenAd(const controls::ListBox& liste, bool adlarGösteriliyor,
+                             QString (*adGetir)(int));
+
+    // Layout pieces shared by the windows.
+    QBoxLayout* SeçimSütunu(QLabel* etiket, controls::ListBox* liste, const std::vector<QRadioButton*>& seçenekler,
+                            QWidget* seçenekAltlığı, QLabel* bulEtiketi, QLineEdit* bulKutusu);
+    QBoxLayout* KutuSütunu(const std::vector<std::pair<QLabel*, QWidget*>>& kutular);
+    void PencereyiDüzenle(QBoxLayout* seçimler, const QString& listeÇerçevesi);
+    static void SekmeSırası(const std::vector<QWidget*>& sıra);
+
+    const YapılacakListeParametreleri parametreler_;
+
+private:
+    void BırakmaKurallarınıUygula();
+    void ListeDurumu(bool dolu);
+    void ToplamıGöster();
+    bool SatırınKayıtlarınıYaz(int satır);
+
+    Roller roller_{};
+};

@@ -1,0 +1,168 @@
+#pragma once
+// A fresh program state with a temporary copy of the delivered database holding a few firms,
+// products, warehouses and persons, today fixed at 5 March 2026, and helpers that work a movement
+// window as a user does.
+#include "app/IlerlemeGosterFormu.h"
+#include "app/ListePenceresiDuzeni.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "app/Pencere.h"
+#include "movements/CikisIslemleriFormu.h"
+#include "movements/DepodanDepoyaTransferFormu.h"
+#include "movements/GirisIslemleriFormu.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/app/FrameFixture.h"
+#include "tests/app/KutuSurme.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& metin, std::ostream* akış)
+{
+    *akış << '"' << metin.toStdString() << '"';
+}
+
+class HareketTest : public FrameTest {
+protected:
+    HareketTest() : clock(QDate(2026, 3, 5))
+    {
+        for (const char* sql : {
+                 "INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('ANADOLU TEKSTİL')",
+                 "INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('BOĞAZİÇİ İPLİK')",
+                 "INSERT INTO AliciFirmaBilgileriTablosu (FirmaAdi) VALUES ('ÇINAR MAĞAZALARI')",
+                 "INSERT INTO AliciFirmaBilgileriTablosu (FirmaAdi) VALUES ('DENİZ GİYİM')",
+                 "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('P-100', 'PAMUK İPLİĞİ', 2.5)",
+                 "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('K-200', 'KETEN KUMAŞ', 1)",
+                 "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('Y-300', 'YÜN ÇİLE', 0.25)",
+                 "INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D-1', 'MERKEZ DEPO')",
+                 "INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D-2', 'ŞUBE DEPO')",
+                 "INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D-3', 'ARKA DEPO')",
+                 "INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('AHMET YILMAZ')",
+                 "INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('ZEYNEP KAYA')",
+             })
+            db.execute(QString::fromUtf8(sql));
+        Veritabanı = db.openAnother();
+        KayıtSayıları = {2, 3, 3};
+        // The sort state every list window shares, as the program starts.
+        SıralamaSütunu = 0;
+        SıralamaYönü = 0;
+    }
+    ~HareketTest() override
+    {
+        Formlar::HepsiniKaldır();
+        Veritabanı.reset();
+    }
+
+    // A list box filled as the progress jobs fill it: the shown texts with their record numbers.
+    static void doldur(controls::ListBox* liste, const std::vector<std::pair<QString, int>>& öğeler)
+    {
+        liste->clear();
+        for (const auto& [metin, no] : öğeler) liste->setItemData(liste->addItem(metin), no);
+    }
+
+    // Chooses the item whose record number this is, as a click does.
+    static void seç(controls::ListBox* liste, int no)
+    {
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->itemData(i) == no) {
+                liste->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no item with number " << no;
+    }
+
+    // Types into a box the way a user does, the focus moving there first and leaving it after.
+    static void yazVeÇık(QWidget* kutu, const QString& metin, QWidget* sonraki)
+    {
+        sürme::odakla(kutu);
+        if (auto* satır = qobject_cast<QLineEdit*>(kutu)) satır->clear();
+        if (auto* açılır = qobject_cast<QComboBox*>(kutu)) açılır->setEditText(QString());
+        sürme::yaz(kutu, metin);
+        sürme::odakla(sonraki);
+    }
+
+    // A click on the head of a column (creation index from 1).
+    static void başlığaTıkla(controls::ListView& liste, int sütun) { emit liste.header()->sectionClicked(sütun - 1); }
+
+    static QStringList satır(const controls::ListView& liste, int row)
+    {
+        QStringList hücreler;
+        for (int sütun = 1; sütun <= liste.columnCount(); ++sütun) hücreler << liste.cellText(row, sütun);
+        return hücreler;
+    }
+
+    // The rows of a query, each as the texts of its fields.
+    QList<QStringList> satırlar(const QString& sql)
+    {
+        QList<QStringList> sonuç;
+        jet::Recordset kayıtlar = db.connection().openRecordset(sql, jet::RecordsetType::Snapshot);
+        while (!kayıtlar.eof()) {
+            QStringList alanlar;
+            for (int i = 0; i < kayıtlar.fieldCount(); ++i) alanlar << kayıtlar.field(kayıtlar.fieldName(i)).toText();
+            sonuç << alanlar;
+            kayıtlar.moveNext();
+        }
+        return sonuç;
+    }
+
+    // The windows as their opening jobs leave them: created, loaded, their lists filled by name
+    // from the database; then shown.
+    template <class F>
+    F& aç(std::uint8_t işKodu)
+    {
+        İlerlemeİşiniÇalıştır(işKodu, nullptr);
+        F& p = *Formlar::Açık<F>();
+        sürme::etkinGöster(p);
+        return p;
+    }
+    GirişİşlemleriFormu& girişPenceresi() { return aç<GirişİşlemleriFormu>(1); }
+    ÇıkışİşlemleriFormu& çıkışPenceresi() { return aç<ÇıkışİşlemleriFormu>(2); }
+    DepodanDepoyaTransferFormu& transferPenceresi() { return aç<DepodanDepoyaTransferFormu>(8); }
+
+    // Chooses the warehouse whose products the list then offers (through its progress job).
+    static void depoSeç(YapılacakListeDüzeni& p, int depoNo) { seç(p.DepoListesi, depoNo); }
+
+    // A row of stock already recorded.
+    void girişYap(int ürün, int depo, const char* miktar, int neden = 1)
+    {
+        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                                  "IslemTarihi, GirisMiktari) VALUES (1, %1, %2, 1, %3, #3/1/2026#, %4)")
+                       .arg(ürün)
+                       .arg(depo)
+                       .arg(neden)
+                       .arg(QString::fromUtf8(miktar)));
+    }
+    void çıkışYap(int ürün, int depo, const char* miktar, int neden = 0)
+    {
+        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
+                                  "IslemTarihi, CikisMiktari) VALUES (1, %1, %2, 1, %3, #3/2/2026#, %4)")
+                       .arg(ürün)
+                       .arg(depo)
+                       .arg(neden)
+                       .arg(QString::fromUtf8(miktar)));
+    }
+
+    // The texts of the boxes asked so far, and forgets them.
+    QStringList sorulanlar()
+    {
+        const QStringList metinler = boxes.texts().mid(görülenKutu);
+        görülenKutu = boxes.texts().size();
+        return metinler;
+    }
+
+    FixedClock clock;
+    TestDatabase db;
+    // The progress windows run their jobs and close themselves; nothing waits for a user.
+    controls::ScriptedModalRunner runner;
+    qsizetype görülenKutu = 0;
+};

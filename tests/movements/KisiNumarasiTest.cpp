@@ -1,0 +1,103 @@
+// The person of a line: a known name, whatever its letter case, gives its number; a new name is
+// stored at once and the line carries the key the database gave it; a name that cannot be stored
+// refuses the add and leaves no number that no person has.
+#include "tests/movements/HareketFixture.h"
+
+namespace {
+
+class KisiNumarasi : public HareketTest {
+protected:
+    // Adds the line firm 1 or 2, product 1, warehouse 1 for a person typed into the box.
+    void ekle(GirişİşlemleriFormu& p, int firma, const QString& kişi)
+    {
+        seç(p.FirmaListesi, firma);
+        seç(p.ÜrünListesi, 1);
+        seç(p.DepoListesi, 1);
+        p.GirişiYapanKutusu->setEditText(kişi);
+        yazVeÇık(p.GirişMiktarıKutusu, "1", p.ListeyeEkleDüğmesi);
+        sürme::tıkla(p.ListeyeEkleDüğmesi);
+    }
+    int kişiSayısı() { return static_cast<int>(db.value(QStringLiteral("SELECT Count(*) FROM GirisCikisYapanlarTablosu")).toInteger()); }
+    static QStringList öğeler(const controls::ComboBox& kutu)
+    {
+        QStringList metinler;
+        for (int i = 0; i < kutu.count(); ++i) metinler << kutu.text(i) + u'=' + QString::number(kutu.itemData(i));
+        return metinler;
+    }
+};
+
+TEST_F(KisiNumarasi, AKnownNameInAnyLetterCaseReusesItsNumber)
+{
+    auto& p = girişPenceresi();
+    ekle(p, 1, QStringLiteral("ahmet yılmaz"));
+    ekle(p, 2, QStringLiteral("Zeynep Kaya"));
+    EXPECT_EQ(sorulanlar(), QStringList());
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(0, 4), QStringLiteral("1"));
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(1, 4), QStringLiteral("2"));
+    EXPECT_EQ(kişiSayısı(), 2);
+    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2"}));
+}
+
+TEST_F(KisiNumarasi, ANewNameIsStoredAtOnceUpperCasedWithTheNextNumberAndStaysWhenItsLineGoes)
+{
+    auto& p = girişPenceresi();
+    seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, 1), seç(p.DepoListesi, 1);
+    yazVeÇık(p.GirişiYapanKutusu, "ilker ışık", p.GirişMiktarıKutusu);
+    yazVeÇık(p.GirişMiktarıKutusu, "1", p.ListeyeEkleDüğmesi);
+    sürme::tıkla(p.ListeyeEkleDüğmesi);
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(0, 4), QStringLiteral("3"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanNo=3")).toText(),
+              QStringLiteral("İLKER IŞIK"));
+    // The entry window's box keeps the order of its load and takes a new name last.
+    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2", "İLKER IŞIK=3"}));
+    EXPECT_EQ(p.GirişiYapanKutusu->currentText(), QStringLiteral("İLKER IŞIK"));
+
+    // Typed again, the same name is found and not stored twice.
+    ekle(p, 2, QStringLiteral("İlker Işık"));
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(1, 4), QStringLiteral("3"));
+    sürme::tıkla(p.ListeyiTemizleDüğmesi);
+    EXPECT_EQ(kişiSayısı(), 3);
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(KisiNumarasi, SortedBoxesTakeANewNameInItsPlace)
+{
+    girişYap(1, 1, "10");
+    auto& p = transferPenceresi();
+    depoSeç(p, 1), seç(p.ÜrünListesi, 1), seç(p.YeniDepoListesi, 2);
+    p.TransferiYapanKutusu->setEditText(QStringLiteral("MEHMET ÖZ"));
+    yazVeÇık(p.TransferMiktarıKutusu, "1", p.ListeyeEkleDüğmesi);
+    sürme::tıkla(p.ListeyeEkleDüğmesi);
+    EXPECT_EQ(öğeler(*p.TransferiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3", "ZEYNEP KAYA=2"}));
+}
+
+TEST_F(KisiNumarasi, TheLineCarriesTheKeyOfTheRowActuallyStored)
+{
+    // The largest number in the table is 1, but the database hands out 3: 2 was used and removed.
+    db.execute(QStringLiteral("DELETE * FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanNo=2"));
+    auto& p = girişPenceresi();
+    ekle(p, 1, QStringLiteral("MEHMET ÖZ"));
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(0, 4), QStringLiteral("3"));
+    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3"}));
+    sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
+    EXPECT_EQ(satırlar(QStringLiteral("SELECT GirisiYapan FROM GirisIslemleriTablosu")), QList<QStringList>({{"3"}}));
+}
+
+TEST_F(KisiNumarasi, ANameThatCannotBeStoredRefusesTheAdd)
+{
+    auto& p = girişPenceresi();
+    boxes.answer(controls::Answer::Yes);
+    ekle(p, 1, QString(256, u'A'));
+    const QStringList kutular = sorulanlar();
+    ASSERT_EQ(kutular.size(), 1);
+    EXPECT_EQ(boxes.asked().last().title, QStringLiteral("Hata oluştu!"));
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->rowCount(), 0);
+    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2"}));
+    EXPECT_EQ(kişiSayısı(), 2);
+    EXPECT_FALSE(p.ListeyiStoğaEkleDüğmesi->isEnabled());
+    // Nothing else was changed: the choices stand for another try.
+    EXPECT_EQ(p.FirmaListesi->listIndex(), 0);
+    EXPECT_EQ(p.GirişMiktarıKutusu->text(), QStringLiteral("1,00"));
+}
+
+}  // namespace
