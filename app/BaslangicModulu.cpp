@@ -2,6 +2,7 @@
 
 #include "app/AnaForm.h"
 #include "app/Ayarlar.h"
+#include "app/GirisSifresiSorFormu.h"
 #include "app/HataMesaji.h"
 #include "app/Kaynaklar.h"
 #include "app/KarsilamaFormu.h"
@@ -44,7 +45,9 @@ int servisPaketiNumarası(QString metin)
 
 std::function<void(QWidget* sahip)>& GirişŞifresiSorFormunuGöster()
 {
-    static std::function<void(QWidget*)> göster;
+    static std::function<void(QWidget*)> göster = [](QWidget* sahip) {
+        FormuGöster(Formlar::Al<GirişŞifresiSorFormu>(), sahip);
+    };
     return göster;
 }
 

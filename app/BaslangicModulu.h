@@ -25,6 +25,6 @@ void WindowsSürümünüDenetle();
 void YazıcılarıDenetle();
 
 // Shows the PIN prompt GirişŞifresiSorFormu modally over the main window; after a correct PIN the
-// prompt itself ends the start-up with the critical stock warning. The prompt sets it where it is
-// built; while it is empty nothing is asked.
+// prompt itself ends the start-up with the critical stock warning. Tests put a stand-in in its
+// place; while it is empty nothing is asked.
 std::function<void(QWidget* sahip)>& GirişŞifresiSorFormunuGöster();

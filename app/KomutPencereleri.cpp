@@ -1,5 +1,8 @@
 #include "app/KomutPencereleri.h"
 
+#include "app/GirisSifresiBelirleDegistirFormu.h"
+#include "app/HakkindaFormu.h"
+#include "app/HataBildirmeFormu.h"
 #include "app/IslemSecFormu.h"
 #include "app/KritikStokUyarisi.h"
 #include "masterdata/DepoIslemleriFormu.h"
@@ -29,6 +32,9 @@ PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
          [](const PencereMetinleri&, QWidget* sahip) {
              if (KritikStokListesiniGöster()) KritikStokListesiniGöster()(sahip);
          }},
+        {KomutPenceresi::GirişŞifresiBelirleDeğiştirFormu, Aç<GirişŞifresiBelirleDeğiştirFormu>()},
+        {KomutPenceresi::HataBildirmeFormu, Aç<HataBildirmeFormu>()},
+        {KomutPenceresi::HakkındaFormu, Aç<HakkındaFormu>()},
     };
     return açıcılar[pencere];
 }

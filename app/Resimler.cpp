@@ -29,3 +29,18 @@ QIcon KomutSimgesi(int komutNo)
     const QString dosya = resimYolu(QString::number(komutNo));
     return QFile::exists(dosya) ? QIcon(dosya) : QIcon();
 }
+
+QPixmap HakkındaResmi()
+{
+    return QPixmap(resimYolu(QStringLiteral("HAKKINDA")));
+}
+
+QPixmap ZarfSimgesi()
+{
+    return QPixmap(resimYolu(QStringLiteral("Zarf")));
+}
+
+QPixmap VeritabanıSimgesi()
+{
+    return QPixmap(resimYolu(QStringLiteral("Veritabani")));
+}

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,12 +19,14 @@ inline void etkinGöster(QWidget& pencere)
     QCoreApplication::processEvents();
 }
 
+// A key that closes the program's windows leaves nothing to release it over.
 inline void tuşaBas(QWidget* alan, int tuş, const QString& metin)
 {
+    QPointer<QWidget> canlı(alan);
     QKeyEvent basış(QEvent::KeyPress, tuş, Qt::NoModifier, metin);
     QKeyEvent bırakış(QEvent::KeyRelease, tuş, Qt::NoModifier, metin);
     QApplication::sendEvent(alan, &basış);
-    QApplication::sendEvent(alan, &bırakış);
+    if (canlı) QApplication::sendEvent(alan, &bırakış);
 }
 
 // Each character one key press to the box.

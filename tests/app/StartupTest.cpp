@@ -159,7 +159,7 @@ protected:
     }
     ~StartupBranches() override
     {
-        GirişŞifresiSorFormunuGöster() = nullptr;
+        GirişŞifresiSorFormunuGöster() = std::move(realPrompt);
         KritikStokListesiniGöster() = nullptr;
         if (AnaForm* window = AçıkAnaForm()) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -174,6 +174,7 @@ protected:
 
     printing::ScopedPrinterService printers{std::make_unique<printing::PrinterService>(QList<printing::Printer>{})};
     controls::ScriptedModalRunner runner;
+    std::function<void(QWidget*)> realPrompt = GirişŞifresiSorFormunuGöster();
     std::vector<QWidget*> pinOwners;
     std::vector<QWidget*> listOwners;
     int showingsBeforeList = -1;

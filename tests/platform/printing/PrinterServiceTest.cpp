@@ -128,9 +128,11 @@ TEST(PrinterService, ThePdfPrinterWritesTheFileItWasGiven)
     canvas.setFontName("Arial Tur");
     canvas.setCurrentX(15);
     canvas.setCurrentY(15);
-    canvas.printLine(QString::fromUtf8("KRİTİK STOK LİSTESİ"));
+    const QString line = QString::fromUtf8("Kritik Stok Listesi: ğüşıöç İĞÜŞÖÇ");
+    canvas.printLine(line);
     canvas.endDocument();
-    EXPECT_TRUE(pdf::pageText(path, 1).contains(QString::fromUtf8("KRİTİK STOK LİSTESİ")));
+    const QString text = pdf::pageText(path, 1);
+    EXPECT_TRUE(text.contains(line)) << text.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "app/GirisSifresiSorFormu.h"
+
+#include "app/AnaForm.h"
+#include "app/Ayarlar.h"
+#include "app/GirisSifresi.h"
+#include "app/HataMesaji.h"
+#include "app/KritikStokUyarisi.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakYordamlarModulu.h"
+#include "platform/controls/FocusWatch.h"
+#include "platform/controls/WindowKeys.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr std::uint8_t kEnÇokYanlış = 3;
+}
+
+GirişŞifresiSorFormu::GirişŞifresiSorFormu()
+    : Etiket(new QLabel(QStringLiteral("Şifre :"))),
+      ŞifreKutusu(new QLineEdit),
+      TamamDüğmesi(new QPushButton(QStringLiteral("Tamam"))),
+      İptalDüğmesi(new QPushButton(QStringLiteral("İptal")))
+{
+    setWindowTitle(QStringLiteral("Giriş Şifresi"));
+    // No control box: neither a close button nor a window menu.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* kutu = new QHBoxLayout;
+    kutu->addWidget(Etiket);
+    kutu->addWidget(ŞifreKutusu);
+    auto* düğmeler = new QHBoxLayout;
+    düğmeler->addStretch();
+    düğmeler->addWidget(TamamDüğmesi);
+    düğmeler->addWidget(İptalDüğmesi);
+    auto* düzen = new QGridLayout(this);
+    düzen->addLayout(kutu, 0, 0);
+    düzen->addLayout(düğmeler, 1, 0);
+    düzen->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(ŞifreKutusu, TamamDüğmesi);
+    setTabOrder(TamamDüğmesi, İptalDüğmesi);
+
+    // The label keeps the focus colour once the box has had the focus.
+    ŞifreKutusuDüzeni(ŞifreKutusu, Etiket, {});
+    connect(controls::FocusWatch::of(ŞifreKutusu), &controls::FocusWatch::entered, this,
+            [this] { KutuyuVurgula(ŞifreKutusu, Etiket); });
+    controls::WindowKeys::of(this)->setDefaultButton(TamamDüğmesi);
+    controls::WindowKeys::of(this)->setCancelButton(İptalDüğmesi);
+    connect(TamamDüğmesi, &QPushButton::clicked, this, [this] { TamamDüğmesi_Click(); });
+    connect(İptalDüğmesi, &QPushButton::clicked, this, [this] { İptalDüğmesi_Click(); });
+}
+
+void GirişŞifresiSorFormu::showEvent(QShowEvent* olay)
+{
+    Pencere::showEvent(olay);
+    ŞifreKutusu->setFocus();
+}
+
+void GirişŞifresiSorFormu::closeEvent(QCloseEvent* olay)
+{
+    // Closing the window by any other way would let the program go on without the PIN.
+    if (kapanabilir_) Pencere::closeEvent(olay);
+    else olay->ignore();
+}
+
+void GirişŞifresiSorFormu::TamamDüğmesi_Click()
+{
+    if (!ŞifreUzunluğuYeterli(ŞifreKutusu)) return;
+    // A stored PIN that cannot be read lets nobody in.
+    const bool doğru = DenetimliKoşul(
+        [this] { return ŞifreyiDönüştür(ŞifreKutusu->text()) == AyarOku(GirişŞifresiAnahtarı); }, false);
+    if (doğru) {
+        kapanabilir_ = true;
+        close();
+        KritikStokUyarısınıGöster(AçıkAnaForm());
+        return;
+    }
+    if (++YanlışŞifreSayacı < kEnÇokYanlış) {
+        MesajGöster(QStringLiteral("Şifre yanlış!"), controls::Icon::Information);
+        ŞifreKutusu->clear();
+        ŞifreKutusu->setFocus();
+        return;
+    }
+    MesajGöster(QStringLiteral("3 kez yanlış şifre girildiği için program kapatılacak!"), controls::Icon::Exclamation);
+    İptalDüğmesi_Click();
+}
+
+void GirişŞifresiSorFormu::İptalDüğmesi_Click()
+{
+    kapanabilir_ = true;
+    hide();
+    // Unloading the main window saves its placement and unloads every window, this one too; with no
+    // window left the program ends.
+    if (AnaForm* anaForm = AçıkAnaForm()) anaForm->close();
+}
