@@ -4,7 +4,6 @@
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/jet/Jet.h"
-#include "platform/printing/PrintError.h"
 #include "platform/system/ImmediateEnd.h"
 #include "platform/system/RunTimeError.h"
 
@@ -37,11 +36,7 @@ void yarımKalanAktarımıBırak()
 {
     try {
         std::rethrow_exception(hata);
-    } catch (const jet::Error& e) {
-        return {e.number(), e.text()};
     } catch (const sys::RunTimeError& e) {
-        return {e.number(), e.text()};
-    } catch (const printing::PrintError& e) {
         return {e.number(), e.text()};
     } catch (const std::exception& e) {
         return {sys::runtime::kInvalidProcedureCall, QString::fromLocal8Bit(e.what())};

@@ -2,6 +2,8 @@
 // The database engine the program speaks to: connections, recordsets and saved queries in the
 // shape the program's data procedures call, over a SQLite file. Jet SQL texts are translated in
 // one place (JetSql), so callers write the dialect unchanged.
+#include "platform/system/RunTimeError.h"
+
 #include <QDate>
 #include <QString>
 #include <exception>
@@ -51,17 +53,9 @@ inline constexpr int kObjectInvalid = 3420;      // the connection or recordset 
 }  // namespace errors
 
 // Every failure of the layer: the engine's number and a Turkish text.
-class Error : public std::exception {
+class Error : public sys::RunTimeError {
 public:
-    Error(int number, QString text);
-    int number() const { return number_; }
-    const QString& text() const { return text_; }
-    const char* what() const noexcept override { return utf8_.c_str(); }
-
-private:
-    int number_;
-    QString text_;
-    std::string utf8_;
+    Error(int number, QString text) : RunTimeError(number, std::move(text)) {}
 };
 
 // A field value: Null is kept apart from empty text and from 0.

@@ -7,10 +7,6 @@
 
 namespace jet {
 
-Error::Error(int number, QString text) : number_(number), text_(std::move(text)), utf8_(text_.toStdString())
-{
-}
-
 namespace detail {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// A run-time failure that is not the database's: the number and Turkish text that the program's
-// error box shows, in the same shape as the database layer's errors.
+// A run-time failure: the number and Turkish text that the program's error box shows. The database
+// layer's and the printer's errors are of this kind too.
 #include <QString>
 #include <exception>
 #include <string>
