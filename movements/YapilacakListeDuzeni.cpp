@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,15 +32,6 @@ namespace {
 // The window's fixed client area: 11910 x 8520 twips.
 constexpr int kGenişlik = 794;
 constexpr int kYükseklik = 568;
-
-// Quantities and weights are compared and summed in hundredths, as they are shown, so that a
-// check or a total is right to the last shown digit whatever binary fractions would make of it.
-std::optional<qint64> Yüzdelik(const QString& metin)
-{
-    const std::optional<double> sayı = regional::parseNumber(metin);
-    if (!sayı) return std::nullopt;
-    return std::llround(*sayı * 100.0);
-}
 
 double Toplam(const QString& sorgu, const QString& alan)
 {
@@ -118,12 +108,7 @@ void YapılacakListeDüzeni::Form_Load()
     }
 
     controls::ListView& liste = *roller_.liste;
-    for (const SütunTanımı& sütun : parametreler_.SütunTanımları) {
-        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sütun.sayı ? Qt::AlignRight : Qt::AlignLeft);
-        // The key columns stay one twip wide: the user can neither widen them by dragging nor lose
-        // them among the shown columns.
-        if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
-    }
+    SütunlarıEkle(liste, parametreler_.SütunTanımları);
     SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
 
     controls::ComboBox& kişi = *roller_.kişi;
@@ -297,11 +282,6 @@ qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik(int ürünSütunu, int d
     return kalan;
 }
 
-QString YapılacakListeDüzeni::YüzdelikMetni(qint64 yüzdelik)
-{
-    return regional::formatNumber(static_cast<double>(yüzdelik) / 100.0);
-}
-
 QString YapılacakListeDüzeni::TarihMetni() const
 {
     return regional::formatDate(roller_.tarih->date());
@@ -353,11 +333,7 @@ void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
 // the user sees.
 void YapılacakListeDüzeni::SütunBaşlığınaTıklandı(int sütun)
 {
-    const std::vector<int>& sayılar = parametreler_.SayıSütunları;
-    const SütunTürü tür = sütun == parametreler_.TarihSütunu                            ? SütunTürü::Tarih
-                          : std::find(sayılar.begin(), sayılar.end(), sütun) != sayılar.end() ? SütunTürü::Sayı
-                                                                                              : SütunTürü::Metin;
-    SütunBaşlığıSıralaması(*roller_.liste, sütun, tür);
+    SütunBaşlığıSıralaması(*roller_.liste, sütun, parametreler_.SütunTanımları);
 }
 
 // --- Commit ---------------------------------------------------------------------------------------
