@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 #include <optional>
 
 std::int32_t SıralamaSütunu = 0;
@@ -53,18 +52,6 @@ void ilerlemeDeğeri(std::int32_t değer)
 }
 
 }  // namespace
-
-std::optional<qint64> Yüzdelik(const QString& gösterilen)
-{
-    const std::optional<double> sayı = regional::parseNumber(gösterilen);
-    if (!sayı) return std::nullopt;
-    return std::llround(*sayı * 100.0);
-}
-
-QString YüzdelikMetni(qint64 yüzdelik)
-{
-    return regional::formatNumber(static_cast<double>(yüzdelik) / 100.0);
-}
 
 void SütunaSimgeKoy(controls::ListView& liste, int sütun)
 {
@@ -171,8 +158,8 @@ HücreOkuyucu İkiOndalık(const QString& alan)
 HücreOkuyucu Fark(int sütun, int eksilen)
 {
     return [sütun, eksilen](const jet::Recordset&, const QStringList& öncekiler) {
-        return YüzdelikMetni(Yüzdelik(öncekiler.value(sütun - 1)).value_or(0) -
-                             Yüzdelik(öncekiler.value(eksilen - 1)).value_or(0));
+        return regional::formatCents(regional::parseCents(öncekiler.value(sütun - 1)).value_or(0) -
+                                     regional::parseCents(öncekiler.value(eksilen - 1)).value_or(0));
     };
 }
 
@@ -228,6 +215,8 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
     const ListeKaynağı& kaynak = oluşturma.kaynak;
     jet::Recordset& kayıtlar = *kaynak.kayıtKümesi;
     controls::ListView& liste = *liste_;
+    // Totals of the shown texts in hundredths: right to the last shown digit whatever binary
+    // fractions would make of them.
     std::vector<qint64> toplamlar(oluşturma.toplamlar.size());
 
     DenetimliAdım([&] {
@@ -261,14 +250,14 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
             }
             liste.addRow(hücreler);
             for (size_t i = 0; i < toplamlar.size(); ++i)
-                toplamlar[i] += Yüzdelik(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
+                toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
             kayıtlar.moveNext();
         }
     });
     DenetimliAdım([&] { kayıtlar.close(); });
 
     for (size_t i = 0; i < toplamlar.size(); ++i)
-        oluşturma.toplamlar[i].kutu->setText(YüzdelikMetni(toplamlar[i]));
+        oluşturma.toplamlar[i].kutu->setText(regional::formatCents(toplamlar[i]));
     SayıEtiketiniYaz();
     İlerlemeFormunuKaldır();
 }

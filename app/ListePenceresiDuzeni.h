@@ -35,7 +35,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QCloseEvent;
@@ -62,13 +61,6 @@ void ListeyiSırala(controls::ListView& liste);
 void SütunDüzeniniYükle(controls::ListView& liste, const QString& bölüm);
 // At closing: every column's position and width as whole numbers. Errors are passed over.
 void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& bölüm);
-
-// A shown quantity or weight in hundredths. Lists compare and sum their figures as they are shown,
-// so that a check or a total is right to the last shown digit whatever binary fractions would make
-// of them. Nothing for a text that is no number.
-std::optional<qint64> Yüzdelik(const QString& gösterilen);
-// Hundredths with two decimals in the regional number format.
-QString YüzdelikMetni(qint64 yüzdelik);
 
 // How a header click sorts a column: by its text, or by the numbers or dates its texts stand for.
 enum class SütunTürü { Metin, Sayı, Tarih };
