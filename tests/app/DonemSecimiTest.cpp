@@ -55,6 +55,8 @@ protected:
         return {p.Dönem->BaşlangıçTarihiKutusu->date(), p.Dönem->BitişTarihiKutusu->date()};
     }
 
+    DönemSeçimiTesti() { OdakRengi = QColor(10, 80, 220); }
+
     FixedClock saat{gün("2024-03-06")};
 };
 
@@ -255,6 +257,7 @@ TEST_F(DönemAdımıTesti, ThePeriodIsRefusedWithoutAnItemAndForACustomStartAfte
     EXPECT_EQ(boxes.asked()[0].buttons, controls::Buttons::Ok);
     EXPECT_TRUE(boxes.asked()[0].centred);
     EXPECT_EQ(QApplication::focusWidget(), p.Dönem->DönemSeçKutusu);
+    EXPECT_EQ(p.Etiket[1]->palette().color(QPalette::Active, QPalette::WindowText), OdakRengi);
 
     // Custom dates, the start after the end: the end takes the start date and the focus.
     p.Dönem->DönemSeçKutusu->setListIndex(4);
@@ -266,6 +269,9 @@ TEST_F(DönemAdımıTesti, ThePeriodIsRefusedWithoutAnItemAndForACustomStartAfte
     EXPECT_EQ(boxes.asked()[1].icon, controls::Icon::Information);
     EXPECT_EQ(p.Dönem->BitişTarihiKutusu->date(), gün("2024-02-10"));
     EXPECT_EQ(QApplication::focusWidget(), p.Dönem->BitişTarihiKutusu);
+    EXPECT_EQ(p.Etiket[3]->palette().color(QPalette::Active, QPalette::WindowText), OdakRengi);
+    EXPECT_EQ(p.Etiket[1]->palette().color(QPalette::Active, QPalette::WindowText),
+              p.palette().color(QPalette::Active, QPalette::WindowText));
     EXPECT_EQ(IlkTarih, öncekiİlk);
     EXPECT_EQ(SonTarih, öncekiSon);
 
