@@ -23,9 +23,10 @@ const SütunTablosu kSütunlar = {
     {QStringLiteral("Üretici Kodu"), 1600},
     {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
     {QStringLiteral("Miktarı"), 1300, SütunTürü::Sayı},
+    {QStringLiteral("İşlem No"), 1},
 };
 
-// A list window as small as the kit lets one be: four columns, the label of its list, the count
+// A list window as small as the kit lets one be: four columns and a hidden one, the label of its list, the count
 // label and a total box; ListeOluştur builds whatever the case puts in oluşturma.
 class SahteListe : public ListePenceresiDüzeni {
 public:
@@ -95,34 +96,37 @@ TEST_F(ListePenceresi, EachWindowKeepsItsColumnLayoutInItsOwnSectionFromOneOpeni
 {
     {
         BirinciListe& p = aç<BirinciListe>();
-        EXPECT_EQ(p.Liste().columnPositions(), std::vector<int>({1, 2, 3, 4}));
+        EXPECT_EQ(p.Liste().columnPositions(), std::vector<int>({1, 2, 3, 4, 5}));
         EXPECT_EQ(p.Liste().columnCaption(3), QStringLiteral("Tarihi"));
         EXPECT_EQ(p.Liste().columnAlignment(4), Qt::AlignRight);
         EXPECT_EQ(p.Liste().columnAlignment(3), Qt::AlignLeft);
-        p.Liste().setColumnPositions({3, 1, 4, 2});
+        // The hidden column cannot be widened by dragging; the others can.
+        EXPECT_EQ(p.Liste().header()->sectionResizeMode(4), QHeaderView::Fixed);
+        EXPECT_EQ(p.Liste().header()->sectionResizeMode(3), QHeaderView::Interactive);
+        p.Liste().setColumnPositions({3, 1, 4, 2, 5});
         p.Liste().setColumnWidthTwips(2, 2700);
         sürme::etkinGöster(p);
         sürme::esc();  // "Kapat (Esc)"
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(Formlar::Açık<BirinciListe>(), nullptr);
-    const QStringList konumlar = {"3", "1", "4", "2"};
-    const QStringList genişlikler = {"1400", "2700", "1200", "1300"};
-    for (int i = 1; i <= 4; ++i) {
+    const QStringList konumlar = {"3", "1", "4", "2", "5"};
+    const QStringList genişlikler = {"1400", "2700", "1200", "1300", "1"};
+    for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(saklı(KritikStokListesiBölümü, SütunKonumuAnahtarı(i)), konumlar[i - 1]);
         EXPECT_EQ(saklı(KritikStokListesiBölümü, SütunGenişliğiAnahtarı(i)), genişlikler[i - 1]);
     }
 
     // The other window reads and writes its own section only.
     İkinciListe& öteki = aç<İkinciListe>();
-    EXPECT_EQ(öteki.Liste().columnPositions(), std::vector<int>({1, 2, 3, 4}));
+    EXPECT_EQ(öteki.Liste().columnPositions(), std::vector<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(öteki.Liste().columnWidthTwips(2), 1600);
     öteki.close();
     EXPECT_EQ(saklı(İadeListesiBölümü, SütunGenişliğiAnahtarı(2)), QStringLiteral("1600"));
     EXPECT_EQ(saklı(KritikStokListesiBölümü, SütunGenişliğiAnahtarı(2)), QStringLiteral("2700"));
 
     BirinciListe& yeniden = aç<BirinciListe>();
-    EXPECT_EQ(yeniden.Liste().columnPositions(), std::vector<int>({3, 1, 4, 2}));
+    EXPECT_EQ(yeniden.Liste().columnPositions(), std::vector<int>({3, 1, 4, 2, 5}));
     EXPECT_EQ(yeniden.Liste().columnWidthTwips(2), 2700);
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
