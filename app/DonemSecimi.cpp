@@ -3,6 +3,7 @@
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/Mesajlar.h"
+#include "app/Yerlesim.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/system/Clock.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QLabel>
 #include <optional>
 
@@ -117,17 +117,27 @@ DönemSeçimi::DönemSeçimi(QWidget* pencere, QLabel* dönemEtiketi, QLabel* ba
     connect(TümTarihleriGösterOnayı, &QCheckBox::toggled, this, [this] { TümTarihleriGösterOnayı_Click(); });
 }
 
-QGridLayout* DönemSeçimi::Yerleşim() const
+void DönemSeçimi::Yerleştir(QWidget* altlık, int sol, int üst)
 {
-    auto* ızgara = new QGridLayout;
-    ızgara->addWidget(dönemEtiketi_, 0, 0);
-    ızgara->addWidget(DönemSeçKutusu, 1, 0);
-    ızgara->addWidget(TümTarihleriGösterOnayı, 2, 0);
-    ızgara->addWidget(başlangıçEtiketi_, 0, 1);
-    ızgara->addWidget(BaşlangıçTarihiKutusu, 1, 1);
-    ızgara->addWidget(bitişEtiketi_, 0, 2);
-    ızgara->addWidget(BitişTarihiKutusu, 1, 2);
-    return ızgara;
+    const std::pair<QWidget*, QRect> yerler[] = {
+        {DönemSeçKutusu, {sol, üst + 240, 2295, 315}},
+        {TümTarihleriGösterOnayı, {sol, üst + 600, 2295, 255}},
+        {BaşlangıçTarihiKutusu, {sol + 2475, üst + 240, 1455, 315}},
+        {BitişTarihiKutusu, {sol + 4110, üst + 240, 1455, 315}},
+    };
+    for (const auto& [denetim, yer] : yerler) {
+        denetim->setParent(altlık);
+        controls::placeInTwips(denetim, yer.x(), yer.y(), yer.width(), yer.height());
+    }
+    const std::pair<QLabel*, int> etiketler[] = {
+        {dönemEtiketi_, sol},
+        {başlangıçEtiketi_, sol + 2475},
+        {bitişEtiketi_, sol + 4110},
+    };
+    for (const auto& [etiket, etiketSol] : etiketler) {
+        etiket->setParent(altlık);
+        EtiketYerleştir(etiket, etiketSol, üst);
+    }
 }
 
 void DönemSeçimi::Yükle()

@@ -6,6 +6,7 @@
 // in its list button runs the period step, which gives the window its first and last date:
 //
 //     Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3]))           // in the constructor
+//     Dönem->Yerleştir(Altlık[0], 2880, 60);
 //     Dönem->Yükle();                                                          // in Form_Load
 //     if (!Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri)) return;   // in ListeleDüğmesi_Click
 //     DönemBaşlığı = Dönem->DönemBaşlığıOluştur();                             // right before the build
@@ -18,7 +19,6 @@
 
 class QCheckBox;
 class QDateEdit;
-class QGridLayout;
 class QLabel;
 class QWidget;
 namespace controls {
@@ -73,9 +73,10 @@ public:
     QDateEdit* const BaşlangıçTarihiKutusu;
     QDateEdit* const BitişTarihiKutusu;
 
-    // The controls with their labels in one grid: the period box with the check box under it, then
-    // the two pickers, each under its label.
-    QGridLayout* Yerleşim() const;
+    // Places the controls with their labels in the window's panel, in twips from its left and top
+    // edge: the period box under its label with the check box under it, then the two pickers, each
+    // under its label; they take 5565 by 855 twips.
+    void Yerleştir(QWidget* altlık, int sol, int üst);
 
     // The load state: all dates ticked (the box empty and disabled), the pickers and their labels
     // disabled and showing today.

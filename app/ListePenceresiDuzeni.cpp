@@ -11,7 +11,6 @@
 #include "platform/system/RunTimeError.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,15 +179,6 @@ void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeE
     liste_ = liste;
     if (listeEtiketi) GirişKutusuKuralları(liste, listeEtiketi, Kural::L);
     connect(liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
-}
-
-QHBoxLayout* ListePenceresiDüzeni::DüğmeSırası(const std::vector<QPushButton*>& düğmeler) const
-{
-    auto* sıra = new QHBoxLayout;
-    for (QPushButton* düğme : düğmeler) sıra->addWidget(düğme);
-    sıra->addStretch(1);
-    sıra->addWidget(KapatDüğmesi);
-    return sıra;
 }
 
 void ListePenceresiDüzeni::Form_Load()

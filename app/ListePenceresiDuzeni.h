@@ -38,7 +38,6 @@
 #include <vector>
 
 class QCloseEvent;
-class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 namespace controls {
@@ -156,10 +155,6 @@ protected:
     // Called once by the window's constructor: its list view, and the label that captions it when
     // it has one (painted in the focus colour while the list has the focus).
     void ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi = nullptr);
-
-    // The row of buttons under the list: the window's own buttons from the left, "Kapat (Esc)" at
-    // the right end.
-    QHBoxLayout* DüğmeSırası(const std::vector<QPushButton*>& düğmeler) const;
 
     // Adds the columns and restores their stored layout; a window's own load runs this first.
     void Form_Load() override;

@@ -3,13 +3,13 @@
 #include "app/Pencere.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlArrays.h"
+#include "platform/controls/Twips.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/KutuSurme.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 
 namespace {
 
@@ -23,13 +23,16 @@ QDate gün(const char* iso)
 class DönemPenceresi : public Pencere {
 public:
     explicit DönemPenceresi(DönemSeçimi::Öğeler öğeler)
-        : Etiket(4, this), Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3], öğeler))
+        : Etiket(4, this), Altlık(new QWidget(this)), Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3], öğeler))
     {
-        setLayout(Dönem->Yerleşim());
+        controls::fixClientSizeInTwips(this, 6000, 1200);
+        controls::placeInTwips(Altlık, 0, 0, 6000, 1200);
+        Dönem->Yerleştir(Altlık, 120, 120);
         Dönem->Yükle();
     }
 
     controls::LabelArray Etiket;
+    QWidget* Altlık;
     DönemSeçimi* Dönem;
 };
 
@@ -126,7 +129,7 @@ TEST_F(DönemSeçimiTesti, EveryPresetOfEitherLayoutSetsThePickersForTheDayItIsC
     }
 }
 
-TEST_F(DönemSeçimiTesti, TheItemsStandInTheirOrderWithTheDailyItemInFrontWhereTheWindowHasIt)
+TEST_F(DönemSeçimiTesti, TheItemsStandInTheirOrderWithTheDailyItemInFrontAndTheControlsInTheirPanel)
 {
     const auto öğeler = [](const DönemPenceresi& p) {
         QStringList metinler;
@@ -138,6 +141,20 @@ TEST_F(DönemSeçimiTesti, TheItemsStandInTheirOrderWithTheDailyItemInFrontWhere
     EXPECT_EQ(öğeler(DönemPenceresi(DönemSeçimi::Öğeler::Günlüklü)), QStringList({"GÜNLÜK LİSTE"}) + dört);
     DönemPenceresi p(DönemSeçimi::Öğeler::Dört);
     EXPECT_EQ(p.Dönem->TümTarihleriGösterOnayı->text(), QStringLiteral("Tüm Tari&hleri Göster"));
+    // Placed in the window's panel, each box under its label, side by side.
+    sürme::etkinGöster(p);
+    const QList<QWidget*> sıra = {p.Etiket[1], p.Dönem->DönemSeçKutusu, p.Dönem->TümTarihleriGösterOnayı, p.Etiket[2],
+                                  p.Dönem->BaşlangıçTarihiKutusu, p.Etiket[3], p.Dönem->BitişTarihiKutusu};
+    for (QWidget* denetim : sıra) {
+        EXPECT_EQ(denetim->parentWidget(), p.Altlık);
+        EXPECT_TRUE(denetim->isVisible());
+    }
+    EXPECT_EQ(p.Dönem->DönemSeçKutusu->geometry(), QRect(8, 24, 153, 21));
+    EXPECT_LT(p.Etiket[1]->geometry().bottom(), p.Dönem->DönemSeçKutusu->y());
+    EXPECT_LT(p.Dönem->DönemSeçKutusu->geometry().bottom(), p.Dönem->TümTarihleriGösterOnayı->y());
+    EXPECT_LT(p.Dönem->DönemSeçKutusu->geometry().right(), p.Dönem->BaşlangıçTarihiKutusu->x());
+    EXPECT_LT(p.Dönem->BaşlangıçTarihiKutusu->geometry().right(), p.Dönem->BitişTarihiKutusu->x());
+    EXPECT_EQ(p.Etiket[3]->x(), p.Dönem->BitişTarihiKutusu->x());
     EXPECT_EQ(QStringList({p.Etiket[1]->text(), p.Etiket[2]->text(), p.Etiket[3]->text()}),
               QStringList({"Dö&nem Seç :", "&Başlangıç Tarihi :", "Bitiş T&arihi :"}));
 }

@@ -37,9 +37,8 @@ public:
     {
         ListeyiVer(SahteListesi, Etiket[0]);
         auto* düzen = new QVBoxLayout(this);
-        for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], SahteListesi, Etiket[1], ToplamKutusu})
+        for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], SahteListesi, Etiket[1], ToplamKutusu, KapatDüğmesi})
             düzen->addWidget(denetim);
-        düzen->addLayout(DüğmeSırası({}));
     }
     void ListeOluştur() override { ListeOluşturmaDüzeni(oluşturma); }
 
