@@ -3,7 +3,7 @@
 #include "app/KomutPencereleri.h"
 #include "app/KritikStokUyarisi.h"
 #include "platform/controls/ControlArrays.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
 #include "tests/support/TestDatabase.h"
@@ -123,8 +123,8 @@ protected:
 
     TemporaryRuntimeFolder runtime;
     TestDatabase db;
-    controls::ScriptedModalRunner runner;
-    const controls::ScriptedModalRunner* gösterici = &runner;  // the runner in use
+    ScriptedModalRunner runner;
+    const ScriptedModalRunner* gösterici = &runner;  // the runner in use
     std::map<P, PencereAçıcı> öncekiler;
     std::vector<Açılış> açılışlar;
     QWidget anaForm;
@@ -215,7 +215,7 @@ TEST_F(Dispatcher, EachCommandRunsItsPreChecksInOrderThenItsJobThenOpensItsWindo
         doldur(veri.connection(), d.veri);
         Veritabanı = veri.openAnother();
         ScriptedMessageBoxes asked;
-        controls::ScriptedModalRunner modals;
+        ScriptedModalRunner modals;
         gösterici = &modals;
         açılışlar.clear();
         İlerlemeİşKodu = 0;
@@ -294,7 +294,7 @@ public:
 
 TEST_F(FrameTest, AnOpenerHandsTheModeBeforeTheWindowLoadsThenTheLabelsAndCaptionThenShowsItOverTheOwner)
 {
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QWidget owner;
     QString seenKip, seenLoadLabel, seenLabel0, seenLabel4, seenTitle;
     runner.then([&](QDialog& d) {
@@ -383,6 +383,7 @@ TEST_F(Dispatcher, ThePinDialogsClosingUpdatesThePinCommandsCaption)
         GirişŞifresiSorulsun = true;
         FormuGöster(dialog, sahip);
     };
+    runner.then([](QDialog& pin) { pin.close(); });
     window->Komut(300)->trigger();
     EXPECT_EQ(window->Komut(300)->text(), QStringLiteral("Giriş Şifresi Değiştir..."));
 }
@@ -411,7 +412,8 @@ TEST_F(FrameTest, AWiredWindowOpensOverTheMainWindowOnceItsJobHasFilledIt)
     TestDatabase db;
     doldur(db.connection(), Ürünler | Depolar);
     Veritabanı = db.openAnother();
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
+    runner.then([](QDialog& kritikStok) { kritikStok.close(); });
     QWidget anaForm;
 
     KomutuÇalıştır(111, &anaForm);

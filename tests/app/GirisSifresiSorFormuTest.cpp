@@ -2,9 +2,9 @@
 #include "app/BaslangicModulu.h"
 #include "app/GirisSifresiSorFormu.h"
 #include "app/KritikStokUyarisi.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 #include "tests/app/StartupFixture.h"
 
 #include <QLabel>
@@ -73,7 +73,7 @@ protected:
     }
 
     printing::ScopedPrinterService printers{std::make_unique<printing::PrinterService>(QList<printing::Printer>{})};
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QPointer<AnaForm> anaForm;
     std::vector<QWidget*> listeSahipleri;
 };

@@ -2,7 +2,7 @@
 
 #include "app/Ayarlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/TestDatabase.h"
 
@@ -33,7 +33,7 @@ protected:
     }
 
     TestDatabase db;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QWidget anaForm;
     std::vector<QWidget*> gösterilenSahipler;
     int gösterilirkenAçılanlar = -1;
