@@ -460,9 +460,9 @@ private:
     }
 
     // The field that the value at i is compared with: "field op value", "value op field",
-    // "field Between value And ..." and "field Between ... And value", the field perhaps in
-    // parentheses; nullptr when there is none.
-    const Column* comparedField(int i) const
+    // "field Between value And ..." and "field Between ... And value", the field and the value
+    // perhaps in parentheses; nullptr when there is none.
+    const Column* comparedField(int value) const
     {
         const int n = static_cast<int>(tokens_.size());
         auto isComparison = [](const Token& t) {
@@ -470,6 +470,8 @@ private:
                                                        QStringLiteral(">="), QStringLiteral("<>")}
                                                .contains(t.text);
         };
+        int i = value, last = value;
+        while (i > 0 && last + 1 < n && tokens_[i - 1].type == Tk::LParen && tokens_[last + 1].type == Tk::RParen) --i, ++last;
         int before = i - 1;
         if (before >= 2 && isWord(tokens_[before], "And") && isWord(tokens_[before - 2], "Between")) before -= 2;
         if (before >= 1 && (isComparison(tokens_[before]) || isWord(tokens_[before], "Between"))) {
@@ -478,8 +480,8 @@ private:
             const int start = end >= 3 && tokens_[end - 2].type == Tk::Dot ? end - 3 : end - 1;
             if (start - parentheses >= 0 && enclosed(start - parentheses, start, Tk::LParen)) return field(start, end);
         }
-        if (i + 2 < n && isComparison(tokens_[i + 1])) {
-            int start = i + 2, parentheses = 0;
+        if (last + 2 < n && isComparison(tokens_[last + 1])) {
+            int start = last + 2, parentheses = 0;
             while (start < n && tokens_[start].type == Tk::LParen) ++start, ++parentheses;
             const int end = start + 2 < n && tokens_[start + 1].type == Tk::Dot ? start + 3 : start + 1;
             if (end + parentheses <= n && enclosed(end, end + parentheses, Tk::RParen)) return field(start, end);

@@ -3,9 +3,9 @@
 #include "app/KomutPencereleri.h"
 #include "app/KritikStokUyarisi.h"
 #include "platform/controls/ControlArrays.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>

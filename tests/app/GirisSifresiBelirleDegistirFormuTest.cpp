@@ -1,6 +1,6 @@
 #include "app/GirisSifresiBelirleDegistirFormu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WidgetDriving.h"
 
 #include <QFile>

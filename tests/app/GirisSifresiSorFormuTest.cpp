@@ -2,10 +2,10 @@
 #include "app/BaslangicModulu.h"
 #include "app/GirisSifresiSorFormu.h"
 #include "app/KritikStokUyarisi.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/app/StartupFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QLabel>
 #include <QLineEdit>

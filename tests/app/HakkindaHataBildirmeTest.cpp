@@ -1,8 +1,8 @@
 #include "app/BaglantiEtiketi.h"
 #include "app/HakkindaFormu.h"
 #include "app/HataBildirmeFormu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WidgetDriving.h"
 
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ProgressBar.h"
-#include "tests/support/ScriptedModalRunner.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QPushButton>
 

@@ -2,8 +2,8 @@
 
 #include "app/Ayarlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "app/AnaForm.h"
 #include "app/GirisSifresiBelirleDegistirFormu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/app/RuntimeFolder.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "app/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WidgetDriving.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "masterdata/DepoIslemleriFormu.h"
 
 #include "app/OrtakDegiskenlerModulu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

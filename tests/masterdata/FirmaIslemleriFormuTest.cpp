@@ -2,8 +2,8 @@
 
 #include "app/KomutDagitici.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -5,8 +5,8 @@
 #include "masterdata/UrunIslemleriFormu.h"
 #include "platform/controls/FileLists.h"
 #include "platform/controls/PictureBox.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QDir>
 #include <QFile>

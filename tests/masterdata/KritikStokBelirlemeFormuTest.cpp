@@ -2,10 +2,10 @@
 
 #include "app/IlerlemeGosterFormu.h"
 #include "platform/controls/ListBox.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QLineEdit>
 #include <QMap>

@@ -4,8 +4,8 @@
 #include "app/Pencere.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <functional>
 

@@ -12,10 +12,10 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QDateEdit>
 #include <QHeaderView>

@@ -262,6 +262,27 @@ TEST_F(GroupBeforeJoinRows, AreTheRowsOfTheStatementAsWritten)
     }
 }
 
+// The parameters compared with a date field, whose text values the layer reads as dates: by
+// position, "D" for such a parameter and "-" for any other.
+TEST(JetSqlDateParameters, AreThoseComparedWithADateField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT Ad FROM T WHERE ((T.Tarih) Between [Ilk] And [Son]) AND Sayi < [Sinir]", "DD-"},
+        {"SELECT Ad FROM T AS X WHERE [Gun] <= X.Tarih OR X.Tarih = ([Gun2])", "DD"},
+        {"SELECT Ad FROM T WHERE Tarih > [Gun] AND Ad = [Ad2] AND Miktar Between [A] And [B]", "D---"},
+        {"SELECT U.Notu FROM T INNER JOIN U ON T.Id = U.TId WHERE U.Notu = [Gun] AND T.Tarih <> [Gun2]", "-D"},
+        {"SELECT Ad FROM Q WHERE Tarih = [Gun]", "--"},
+        {"SELECT [Gun] AS G, Ad FROM T WHERE Tarih > #1/1/2024#", "-"},
+    };
+    FakeCatalog catalog;
+    for (const auto& [text, kinds] : cases) {
+        const jet::sql::Translation t = jet::sql::translate(QString::fromUtf8(text), catalog);
+        std::string found;
+        for (const bool date : t.dateParameters) found += date ? 'D' : '-';
+        EXPECT_EQ(found, kinds) << text;
+    }
+}
+
 TEST(JetSqlRowid, OnlyAPlainSelectOfOneTableCarriesItsRowId)
 {
     FakeCatalog catalog;
