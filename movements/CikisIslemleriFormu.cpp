@@ -44,6 +44,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
+    p.AktarmaİşKodu = 21;
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri stoktan çıkmadan devam etmek istediğinize emin misiniz?");

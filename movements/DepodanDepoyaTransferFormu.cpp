@@ -54,6 +54,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
+    p.AktarmaİşKodu = 22;
     p.KapanışSorusu = QStringLiteral("Listenizde transfer EDİLMEMİŞ ürünler var, devam ederseniz bu ürünler transfer edilmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri transfer etmeden devam etmek istediğinize emin misiniz?");
