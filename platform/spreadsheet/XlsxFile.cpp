@@ -96,8 +96,14 @@ lxw_error fill(lxw_workbook* book, lxw_worksheet* sheet, const Worksheet& model)
     const auto keep = [&](lxw_error step) {
         if (result == LXW_NO_ERROR) result = step;
     };
-    for (const auto& [column, width] : model.columnWidths())
-        keep(worksheet_set_column(sheet, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width, nullptr));
+    // A width below half a pixel (0.01, say) shows nothing of the column: the file says so
+    // outright, since a stored width of 0 alone reads as "no width given" in some programs.
+    for (const auto& [column, width] : model.columnWidths()) {
+        lxw_row_col_options options{};
+        options.hidden = width * 12.0 < 0.5 ? 1 : 0;
+        keep(worksheet_set_column_opt(sheet, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
+                                      nullptr, &options));
+    }
     std::map<int, bool> rows;
     for (const auto& [row, height] : model.rowHeights()) rows[row] = true;
     for (const auto& [row, format] : model.rowFormats()) rows[row] = true;

@@ -174,7 +174,7 @@ ReadBack::ReadBack(const QString& path)
         const auto name = reader.name();
         const auto attributes = reader.attributes();
         if (name == u"col") {
-            const double width = charactersOf(attributes.value(QLatin1String("width")).toDouble());
+            const double width = on(attributes, "hidden") ? 0.0 : charactersOf(attributes.value(QLatin1String("width")).toDouble());
             for (int column = attributes.value(QLatin1String("min")).toInt(); column <= attributes.value(QLatin1String("max")).toInt(); ++column)
                 columnWidths_[column] = width;
         } else if (name == u"row") {

@@ -46,7 +46,8 @@ public:
     QString text(int row, int column) const;
     ReadFormat format(int row, int column) const;
     std::optional<double> rowHeight(int row) const;
-    // The width the program set, in characters of the standard font, from the stored width.
+    // The width the program set, in characters of the standard font, from the stored width; 0 for
+    // a hidden column.
     std::optional<double> columnWidth(int column) const;
     QStringList mergedRanges() const { return merged_; }
     ReadPage page() const { return page_; }
