@@ -89,6 +89,30 @@ TEST_F(CriticalStockWarning, NothingIsBuiltOrShownUnlessTheStoredSettingIsOneAnd
     }
 }
 
+// Entries of 0,10 and 0,20 make a stock of 0.30000000000000004 in binary: a level of 0,30 equals
+// it to the hundredth, so the row is critical and the warning comes; a level a hundredth lower
+// does not bring it.
+TEST_F(CriticalStockWarning, AStockEqualToItsLevelInHundredthsIsCritical)
+{
+    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('AHMET')"));
+    for (const char* miktar : {"'0,10'", "'0,20'"})
+        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                                  "IslemTarihi, GirisMiktari) VALUES (1, 1, 1, 1, 1, #3/1/2026#, %1)")
+                       .arg(QString::fromLatin1(miktar)));
+    AyarYaz(KritikStokUyarısıAnahtarı, QStringLiteral("1"));
+    const struct { double seviye; bool uyarı; } cases[] = {{0.3, true}, {0.29, false}};
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE * FROM KritikStokBilgileriTablosu"));
+        kritikSeviyeKoy(c.seviye);
+        gösterilenSahipler.clear();
+
+        KritikStokUyarısınıGöster(&anaForm);
+
+        EXPECT_EQ(gösterilenSahipler.size(), c.uyarı ? 1u : 0u) << c.seviye;
+    }
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
 TEST_F(CriticalStockWarning, BeforeTheListWindowExistsTheListIsBuiltButNothingElseIsShown)
 {
     KritikStokListesiniGöster() = nullptr;
