@@ -88,12 +88,7 @@ TEST_F(ExcelListeDüzeniTesti, TheListVariantPutsALargerTitleAndTheInformationRo
     ASSERT_EQ(kabuk.opened.size(), 1);
     const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
     EXPECT_EQ(kitap.sheetName(), QStringLiteral("Stok Listesi"));
-    EXPECT_EQ(kitap.mergedRanges(), QStringList{QStringLiteral("A1:F1")});
-    EXPECT_EQ(kitap.text(1, 1), QStringLiteral("Çıkış Nedenine Göre Stok Listesi"));
-    EXPECT_TRUE(kitap.format(1, 1).bold);
-    EXPECT_EQ(kitap.format(1, 1).fontSize, 14);
-    EXPECT_EQ(kitap.rowHeight(1), 30);
-    EXPECT_EQ(kitap.rowHeight(2), 20);
+    xlsx::expectTitleRow(kitap, QStringLiteral("A1:F1"), QStringLiteral("Çıkış Nedenine Göre Stok Listesi"), 14);
 
     EXPECT_EQ(kitap.text(2, 1), QStringLiteral("Çıkış Nedeni:"));
     EXPECT_TRUE(kitap.format(2, 1).bold);

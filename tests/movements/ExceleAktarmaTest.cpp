@@ -164,14 +164,7 @@ TEST_F(ExceleAktarma, EachWindowWritesItsSlipWithTheListsRowsInTheOrderAHeaderSo
 
         const int sütunSayısı = static_cast<int>(d.başlıklar.size());
         EXPECT_EQ(kitap.sheetName(), QString::fromUtf8(d.sayfa));
-        EXPECT_EQ(kitap.mergedRanges(), QStringList{QString::fromUtf8(d.alan)});
-        EXPECT_EQ(kitap.text(1, 1), QString::fromUtf8(d.başlık));
-        EXPECT_TRUE(kitap.format(1, 1).bold);
-        EXPECT_EQ(kitap.format(1, 1).fontSize, 11);
-        EXPECT_EQ(kitap.format(1, 1).horizontal, QStringLiteral("center"));
-        EXPECT_EQ(kitap.format(1, 1).vertical, QStringLiteral("center"));
-        EXPECT_EQ(kitap.rowHeight(1), 30);
-        EXPECT_EQ(kitap.rowHeight(2), 20);
+        xlsx::expectTitleRow(kitap, QString::fromUtf8(d.alan), QString::fromUtf8(d.başlık), 11);
         for (int c = 1; c <= sütunSayısı; ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(kitap.text(2, c), d.başlıklar[c - 1]);

@@ -261,4 +261,17 @@ int ReadBack::lastColumn() const
     return last;
 }
 
+void expectTitleRow(const ReadBack& book, const QString& range, const QString& title, double size)
+{
+    EXPECT_EQ(book.mergedRanges(), QStringList{range});
+    EXPECT_EQ(book.text(1, 1), title);
+    const ReadFormat format = book.format(1, 1);
+    EXPECT_TRUE(format.bold);
+    EXPECT_EQ(format.fontSize, size);
+    EXPECT_EQ(format.horizontal, QStringLiteral("center"));
+    EXPECT_EQ(format.vertical, QStringLiteral("center"));
+    EXPECT_EQ(book.rowHeight(1), 30);
+    EXPECT_EQ(book.rowHeight(2), 20);
+}
+
 }  // namespace xlsx

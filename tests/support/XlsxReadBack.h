@@ -66,4 +66,8 @@ private:
     ReadPage page_;
 };
 
+// The title row of an export: the merged range, the title in A1, bold at the size, centred both
+// ways, 30 points high, and row 2 20 points high.
+void expectTitleRow(const ReadBack& book, const QString& range, const QString& title, double size);
+
 }  // namespace xlsx

@@ -194,14 +194,7 @@ TEST_F(SpreadsheetFile, ShowingWritesTheWorkbookAsANewFileAndOpensIt)
     const xlsx::ReadBack book(path);
     ASSERT_TRUE(book.ok());
     EXPECT_EQ(book.sheetName(), QStringLiteral("Çıkış Fişi"));
-    EXPECT_EQ(book.mergedRanges(), QStringList{QStringLiteral("A1:C1")});
-    EXPECT_EQ(book.text(1, 1), QStringLiteral("Başlık"));
-    EXPECT_TRUE(book.format(1, 1).bold);
-    EXPECT_EQ(book.format(1, 1).fontSize, 14);
-    EXPECT_EQ(book.format(1, 1).horizontal, QStringLiteral("center"));
-    EXPECT_EQ(book.format(1, 1).vertical, QStringLiteral("center"));
-    EXPECT_EQ(book.rowHeight(1), 30);
-    EXPECT_EQ(book.rowHeight(2), 20);
+    xlsx::expectTitleRow(book, QStringLiteral("A1:C1"), QStringLiteral("Başlık"), 14);
 
     ASSERT_TRUE(book.cell(3, 1) && book.cell(3, 1)->isNumber);
     EXPECT_DOUBLE_EQ(book.cell(3, 1)->number, 1234.5);
