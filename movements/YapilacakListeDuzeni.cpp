@@ -4,6 +4,7 @@
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
+#include "app/ListeDoldurma.h"
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -140,19 +141,11 @@ void YapılacakListeDüzeni::Form_Load()
     SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
 
     controls::ComboBox& kişi = *roller_.kişi;
-    DenetimliAdım([&] {
-        jet::Recordset kişiler = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT GirisCikisYapanNo, "
-                                                                               "GirisCikisYapanAdi "
-                                                                               "FROM GirisCikisYapanlarTablosu "
-                                                                               "ORDER BY GirisCikisYapanAdi"),
-                                                                jet::RecordsetType::ForwardOnly);
-        while (!kişiler.eof()) {
-            const int yer = kişi.addItem(kişiler.field(QStringLiteral("GirisCikisYapanAdi")).toText());
-            kişi.setItemData(yer, static_cast<int>(kişiler.field(QStringLiteral("GirisCikisYapanNo")).toInteger()));
-            kişiler.moveNext();
-        }
-        kişiler.close();
-    });
+    jet::Recordset kişiler;
+    ListeyiDoldur(&kişi, kişiler,
+                  QStringLiteral("SELECT GirisCikisYapanNo, GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu "
+                                 "ORDER BY GirisCikisYapanAdi"),
+                  QStringLiteral("GirisCikisYapanAdi"), QStringLiteral("GirisCikisYapanNo"));
     // The first item added became the box's choice; the person box opens empty.
     kişi.setCurrentIndex(-1);
     kişi.setEditText(QString());
@@ -552,9 +545,4 @@ void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QStr
     // Chosen once every pair stands in its own panel, where it is a choice of its own: by names.
     (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
     for (int i = 0; i < DepoKoduAdıSeçeneği->count(); i += 2) (*DepoKoduAdıSeçeneği)[i]->setChecked(true);
-}
-
-void YapılacakListeDüzeni::SekmeSırası(const std::vector<QWidget*>& sıra)
-{
-    for (size_t i = 1; i < sıra.size(); ++i) QWidget::setTabOrder(sıra[i - 1], sıra[i]);
 }
