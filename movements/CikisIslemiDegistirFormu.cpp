@@ -3,6 +3,7 @@
 #include "app/GirisKutusuKurallari.h"
 #include "app/Mesajlar.h"
 #include "movements/CikisNedenleri.h"
+#include "movements/HareketBilgileriDuzeni.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/jet/Jet.h"
 
@@ -25,7 +26,7 @@
       ÇıkışNedeniKutusu(new controls::ComboBox(Altlık))
 {
     Etiket[2]->setText(QStringLiteral("Çıkış Ne&deni :"));
-    SatırıYerleştir(2, ÇıkışNedeniKutusu, 2520);
+    BilgiSatırınıYerleştir(2, Etiket[2], ÇıkışNedeniKutusu, 2520);
     ÇıkışNedenleriniDoldur(*ÇıkışNedeniKutusu);
     setTabOrder(ÇıkışMiktarıKutusu, ÇıkışNedeniKutusu);
 

@@ -5,6 +5,7 @@
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Yerlesim.h"
+#include "movements/HareketBilgileriDuzeni.h"
 #include "movements/HareketToplamlari.h"
 #include "movements/StokHareketleriPenceresi.h"
 #include "platform/controls/FocusWatch.h"
@@ -14,29 +15,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-
-using controls::placeInTwips;
-
-namespace {
-
-// The frame's rows: a caption label right-aligned before its box.
-constexpr int kÇerçeveSol = 120;
-constexpr int kÇerçeveÜst = 60;
-constexpr int kÇerçeveGenişliği = 4380;
-constexpr int kEtiketSağı = 1470;
-constexpr int kKutuSolu = 1560;
-constexpr int kKutuYüksekliği = 315;
-constexpr int kİlkSatır = 120;
-constexpr int kSatırAralığı = 420;
-constexpr int kDüğmeGenişliği = 1245;
-constexpr int kDüğmeYüksekliği = 375;
-
-int SatırÜstü(int satır)
-{
-    return kİlkSatır + satır * kSatırAralığı;
-}
-
-}  // namespace
 
 HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParametreleri parametreler)
     : Etiket(parametreler.etiketSayısı, this),
@@ -50,8 +28,7 @@ HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParame
 {
     setWindowTitle(parametreler_.başlık);
     Çerçeve->setTitle(parametreler_.çerçeve);
-    const int çerçeveYüksekliği = SatırÜstü(parametreler_.etiketSayısı) + 300;
-    placeInTwips(Çerçeve, kÇerçeveSol, kÇerçeveÜst, kÇerçeveGenişliği, çerçeveYüksekliği);
+    BilgiÇerçevesiniYerleştir(Çerçeve, parametreler_.etiketSayısı);
     Altlık = ÇerçeveAltlığı(Çerçeve);
     tarih_ = new QDateEdit(Altlık);
     miktar_ = new QLineEdit(Altlık);
@@ -60,13 +37,13 @@ HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParame
     Etiket[0]->setText(parametreler_.tarihEtiketi);
     tarih_->setCalendarPopup(true);
     tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    SatırıYerleştir(0, tarih_, 1500);
+    BilgiSatırınıYerleştir(0, Etiket[0], tarih_, 1500);
     Etiket[1]->setText(parametreler_.miktarEtiketi);
     miktar_->setMaxLength(20);
     miktar_->setAlignment(Qt::AlignRight);
-    SatırıYerleştir(1, miktar_, 1500);
+    BilgiSatırınıYerleştir(1, Etiket[1], miktar_, 1500);
 
-    DüğmeleriYerleştir(çerçeveYüksekliği);
+    BilgiDüğmeleriniYerleştir(this, KaydetDüğmesi, İptalDüğmesi, parametreler_.etiketSayısı);
     setTabOrder(tarih_, miktar_);
     setTabOrder(miktar_, KaydetDüğmesi);
     setTabOrder(KaydetDüğmesi, İptalDüğmesi);
@@ -79,22 +56,6 @@ HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParame
     connect(miktar_, &QLineEdit::textChanged, this, [this] { KullanıcıDeğiştirince(miktar_); });
     connect(KaydetDüğmesi, &QPushButton::clicked, this, [this] { KaydetDüğmesi_Click(); });
     connect(İptalDüğmesi, &QPushButton::clicked, this, [this] { İptalDüğmesi_Click(); });
-}
-
-void HareketDeğiştirmeDüzeni::SatırıYerleştir(int satır, QWidget* kutu, int genişlik)
-{
-    Etiket[satır]->setBuddy(kutu);
-    SağaDayalıEtiketYerleştir(Etiket[satır], kEtiketSağı, SatırÜstü(satır) + 45);
-    placeInTwips(kutu, kKutuSolu, SatırÜstü(satır), genişlik, kKutuYüksekliği);
-}
-
-void HareketDeğiştirmeDüzeni::DüğmeleriYerleştir(int çerçeveYüksekliği)
-{
-    const int üst = kÇerçeveÜst + çerçeveYüksekliği + 120;
-    const int sağ = kÇerçeveSol + kÇerçeveGenişliği;
-    placeInTwips(KaydetDüğmesi, sağ - 2 * kDüğmeGenişliği - 90, üst, kDüğmeGenişliği, kDüğmeYüksekliği);
-    placeInTwips(İptalDüğmesi, sağ - kDüğmeGenişliği, üst, kDüğmeGenişliği, kDüğmeYüksekliği);
-    controls::fixClientSizeInTwips(this, sağ + kÇerçeveSol, üst + kDüğmeYüksekliği + 120);
 }
 
 void HareketDeğiştirmeDüzeni::KullanıcıDeğiştirince(QWidget* kutu)

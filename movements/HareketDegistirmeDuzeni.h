@@ -53,8 +53,6 @@ protected:
 
     QDateEdit* TarihKutusu() const { return tarih_; }
     QLineEdit* MiktarKutusu() const { return miktar_; }
-    // Places the caption label Etiket(satır), right-aligned, and its box on the frame's row.
-    void SatırıYerleştir(int satır, QWidget* kutu, int genişlik);
 
     // A change of the control enables Kaydet when the user made it: the control is the one the
     // focus is in (or in a popup of its own), not the movements window filling it.
@@ -74,8 +72,6 @@ private:
     void İptalDüğmesi_Click();
     Sonuç Kaydet();
     void Reddet(const QString& mesaj);
-    // Places the buttons below the frame and sizes the window around them.
-    void DüğmeleriYerleştir(int çerçeveYüksekliği);
 
     const HareketDeğiştirmeParametreleri parametreler_;
     QDateEdit* tarih_;

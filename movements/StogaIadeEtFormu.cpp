@@ -5,6 +5,7 @@
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Yerlesim.h"
+#include "movements/HareketBilgileriDuzeni.h"
 #include "movements/StokHareketleriPenceresi.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Clock.h"
@@ -13,8 +14,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-
-using controls::placeInTwips;
 
 namespace {
 
@@ -32,27 +31,21 @@ StoğaİadeEtFormu::StoğaİadeEtFormu()
       İptalDüğmesi(new QPushButton(QStringLiteral("İptal (Esc)"), this))
 {
     setWindowTitle(QStringLiteral("Çıkışı Stoğa İade Et"));
-    controls::fixClientSizeInTwips(this, 4200, 1950);
-    placeInTwips(Çerçeve, 120, 60, 3960, 1260);
+    BilgiÇerçevesiniYerleştir(Çerçeve, 2);
     Altlık = ÇerçeveAltlığı(Çerçeve);
     İadeTarihiKutusu = new QDateEdit(Altlık);
     İadeMiktarıKutusu = new QLineEdit(Altlık);
     for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setParent(Altlık);
 
     Etiket[0]->setText(QStringLiteral("İade &Tarihi :"));
-    Etiket[0]->setBuddy(İadeTarihiKutusu);
-    SağaDayalıEtiketYerleştir(Etiket[0], 1470, 165);
     İadeTarihiKutusu->setCalendarPopup(true);
     İadeTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    placeInTwips(İadeTarihiKutusu, 1560, 120, 1500, 315);
+    BilgiSatırınıYerleştir(0, Etiket[0], İadeTarihiKutusu, 1500);
     Etiket[1]->setText(QStringLiteral("İade &Miktarı :"));
-    Etiket[1]->setBuddy(İadeMiktarıKutusu);
-    SağaDayalıEtiketYerleştir(Etiket[1], 1470, 585);
     İadeMiktarıKutusu->setMaxLength(10);
     İadeMiktarıKutusu->setAlignment(Qt::AlignRight);
-    placeInTwips(İadeMiktarıKutusu, 1560, 540, 1500, 315);
-    placeInTwips(İadeEtDüğmesi, 1500, 1440, 1245, 375);
-    placeInTwips(İptalDüğmesi, 2835, 1440, 1245, 375);
+    BilgiSatırınıYerleştir(1, Etiket[1], İadeMiktarıKutusu, 1500);
+    BilgiDüğmeleriniYerleştir(this, İadeEtDüğmesi, İptalDüğmesi, 2);
 
     setTabOrder(İadeTarihiKutusu, İadeMiktarıKutusu);
     setTabOrder(İadeMiktarıKutusu, İadeEtDüğmesi);
