@@ -174,6 +174,10 @@ TEST_F(HareketDeğiştirme, TheStockRuleHoldsAtEqualityAndRefusesOneHundredthBey
         }
         EXPECT_EQ(kapandı, d.mesaj == nullptr);
         EXPECT_EQ(hareket(d.çıkışMı ? "Cikis" : "Giris", işlemNo).value(1), QString::fromUtf8(d.kalan));
+        // The reason the opener preselected from the row is the one written back.
+        if (d.çıkışMı) {
+            EXPECT_EQ(hareket("Cikis", işlemNo).value(2), QStringLiteral("3"));
+        }
         // A saved change rebuilds the window, which then has no row selected.
         EXPECT_EQ(pencere.yenilemeler, d.mesaj ? 0 : 1);
         if (!d.mesaj) {

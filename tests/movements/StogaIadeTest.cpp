@@ -144,16 +144,22 @@ TEST_F(StoğaİadeEtme, RefusalsLeaveTheDialogOpenWithNothingWritten)
 TEST_F(StoğaİadeEtme, AFailedReturnRowTakesTheExitsChangeBackWithIt)
 {
     eklemeyiReddet(QStringLiteral("IadeBilgileriTablosu"));
-    for (const char* miktar : {"5", "12,5"}) {
-        SCOPED_TRACE(miktar);
-        boxes.answer(controls::Answer::Yes).answer(controls::Answer::Yes);
-        iadeEt(orta, miktar);
-        const QStringList sorulan = sorulanlar();
-        ASSERT_FALSE(sorulan.isEmpty());
+    const struct {
+        const char* miktar;
+        QStringList sorulanlar;  // before the error box, which the user answers with going on
+    } durumlar[] = {{"5", {}}, {"12,5", {kTümü}}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.miktar);
+        for (qsizetype i = 0; i <= d.sorulanlar.size(); ++i) boxes.answer(controls::Answer::Yes);
+        listele(true);
+        // Going on after the error rebuilds the window and closes, as after any return.
+        EXPECT_TRUE(iadeEt(orta, d.miktar));
+        EXPECT_EQ(sorulanlar().mid(0, d.sorulanlar.size()), d.sorulanlar);
         EXPECT_EQ(boxes.asked().last().title, QStringLiteral("Hata oluştu!"));
+        EXPECT_EQ(boxes.unusedAnswers(), 0);
+        EXPECT_EQ(pencere.yenilemeler, 1);
         EXPECT_EQ(çıkışlar(), QList<QStringList>({n(ilk, "3"), n(orta, "12,5"), n(son, "7")}));
         EXPECT_EQ(iadeler(), QList<QStringList>());
-        listele(true);
     }
 }
 
