@@ -3,6 +3,7 @@
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
+#include "app/ListeDoldurma.h"
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,28 +124,15 @@ void YapılacakListeDüzeni::Form_Load()
     }
 
     controls::ListView& liste = *roller_.liste;
-    for (const SütunTanımı& sütun : parametreler_.SütunTanımları) {
-        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sütun.sayı ? Qt::AlignRight : Qt::AlignLeft);
-        // The key columns stay one twip wide: the user can neither widen them by dragging nor lose
-        // them among the shown columns.
-        if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
-    }
+    SütunlarıEkle(liste, parametreler_.SütunTanımları);
     SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
 
     controls::ComboBox& kişi = *roller_.kişi;
-    DenetimliAdım([&] {
-        jet::Recordset kişiler = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT GirisCikisYapanNo, "
-                                                                               "GirisCikisYapanAdi "
-                                                                               "FROM GirisCikisYapanlarTablosu "
-                                                                               "ORDER BY GirisCikisYapanAdi"),
-                                                                jet::RecordsetType::ForwardOnly);
-        while (!kişiler.eof()) {
-            const int yer = kişi.addItem(kişiler.field(QStringLiteral("GirisCikisYapanAdi")).toText());
-            kişi.setItemData(yer, static_cast<int>(kişiler.field(QStringLiteral("GirisCikisYapanNo")).toInteger()));
-            kişiler.moveNext();
-        }
-        kişiler.close();
-    });
+    jet::Recordset kişiler;
+    ListeyiDoldur(&kişi, kişiler,
+                  QStringLiteral("SELECT GirisCikisYapanNo, GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu "
+                                 "ORDER BY GirisCikisYapanAdi"),
+                  QStringLiteral("GirisCikisYapanAdi"), QStringLiteral("GirisCikisYapanNo"));
     // The first item added became the box's choice; the person box opens empty.
     kişi.setCurrentIndex(-1);
     kişi.setEditText(QString());
@@ -347,11 +334,7 @@ void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
 // the user sees.
 void YapılacakListeDüzeni::SütunBaşlığınaTıklandı(int sütun)
 {
-    const std::vector<int>& sayılar = parametreler_.SayıSütunları;
-    const SütunTürü tür = sütun == parametreler_.TarihSütunu                            ? SütunTürü::Tarih
-                          : std::find(sayılar.begin(), sayılar.end(), sütun) != sayılar.end() ? SütunTürü::Sayı
-                                                                                              : SütunTürü::Metin;
-    SütunBaşlığıSıralaması(*roller_.liste, sütun, tür);
+    SütunBaşlığıSıralaması(*roller_.liste, sütun, parametreler_.SütunTanımları);
 }
 
 // --- Commit ---------------------------------------------------------------------------------------
@@ -533,9 +516,4 @@ void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QStr
     // Chosen once every pair stands in its own panel, where it is a choice of its own: by names.
     (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
     for (int i = 0; i < DepoKoduAdıSeçeneği->count(); i += 2) (*DepoKoduAdıSeçeneği)[i]->setChecked(true);
-}
-
-void YapılacakListeDüzeni::SekmeSırası(const std::vector<QWidget*>& sıra)
-{
-    for (size_t i = 1; i < sıra.size(); ++i) QWidget::setTabOrder(sıra[i - 1], sıra[i]);
 }

@@ -1,6 +1,7 @@
 #include "app/KritikStokUyarisi.h"
 
 #include "app/Ayarlar.h"
+#include "app/KomutPencereleri.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
@@ -19,12 +20,12 @@ protected:
         db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D1', 'Merkez')"));
         db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi) VALUES ('U1', 'Vida')"));
         Veritabanı = db.openAnother(TestDatabase::sharedOptions());
-        KritikStokListesiniGöster() = [this](QWidget* sahip) {
+        KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = [this](const PencereMetinleri&, QWidget* sahip) {
             gösterilenSahipler.push_back(sahip);
             gösterilirkenAçılanlar = static_cast<int>(runner.showings().size());
         };
     }
-    ~CriticalStockWarning() override { KritikStokListesiniGöster() = nullptr; }
+    ~CriticalStockWarning() override { KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = nullptr; }
 
     void kritikSeviyeKoy(double miktar)
     {
@@ -115,7 +116,7 @@ TEST_F(CriticalStockWarning, AStockEqualToItsLevelInHundredthsIsCritical)
 
 TEST_F(CriticalStockWarning, BeforeTheListWindowExistsTheListIsBuiltButNothingElseIsShown)
 {
-    KritikStokListesiniGöster() = nullptr;
+    KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = nullptr;
     kritikSeviyeKoy(5);
     AyarYaz(KritikStokUyarısıAnahtarı, QStringLiteral("1"));
 
