@@ -1,6 +1,4 @@
 #include "movements/YapilacakListeCiktilari.h"
 
-// The slips and the export are not made yet: the buttons are wired here and do nothing.
-void GirişFişiYazdır(GirişİşlemleriFormu&) {}
-void TransferFişiYazdır(DepodanDepoyaTransferFormu&) {}
+// The export is not made yet: the buttons are wired here and do nothing.
 void ListeyiExceleAktar(YapılacakListeDüzeni&) {}
