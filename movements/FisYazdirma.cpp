@@ -27,7 +27,7 @@ RaporDüzeni FişDüzeni(const QString& başlık, double ürünKoduX, double dep
         {5, HücreTürü::Metin, 15}, {6, HücreTürü::Metin, 35},  {7, HücreTürü::Metin, ürünKoduX},
         {9, HücreTürü::Metin, depoX}, {10, HücreTürü::Sayı, 160}, {11, HücreTürü::Sayı, 180},
     };
-    // The weight column of the paper is left blank to be filled in by hand.
+    // The totals line carries no figure: the dots leave the weight blank.
     d.toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam Ağırlık:"), Yaslama::Sağ, 160, QString(15, u'.'), 180};
     d.çerçeveSol = 10;
     d.çerçeveSağ = {10, true};
