@@ -6,11 +6,11 @@
 #include "app/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 #include "tests/support/PrintedPages.h"
 
 #include <QApplication>
@@ -61,7 +61,12 @@ protected:
     {
         return ÇıkışNedeniRaporDüzeni(QStringLiteral("SATIŞ"), QStringLiteral("01.03.2026 - 31.03.2026"), toplam);
     }
-    bool yazdır(const RaporDüzeni& d) { return RaporYazdırma(d, *liste, *düğme); }
+    // A print whose printer choice is confirmed with Tamam, on the printer it preselects.
+    bool yazdır(const RaporDüzeni& d)
+    {
+        runner.then([](QDialog& p) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(p).TamamDüğmesi); });
+        return RaporYazdırma(d, *liste, *düğme);
+    }
     bool yazdır() { return yazdır(düzen()); }
 
     std::vector<Yazı> yazılar(int sayfa = 0) const { return printedTexts(*tuval, sayfa); }
@@ -80,9 +85,7 @@ protected:
     QWidget pencere;
     controls::ListView* liste = new controls::ListView(&pencere);
     QPushButton* düğme = new QPushButton(QStringLiteral("&Yazdır..."), &pencere);
-    // The printer choice is closed with its close box unless a case says otherwise: the print goes
-    // on, on the current printer.
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
 };
 
 TEST_F(RaporYazdirmaTest, TheExitReasonListPrintsTitleAlignedInfoLinesHeadsWrappedRowsRulesAndTotals)
@@ -275,7 +278,7 @@ TEST_F(RaporYazdirmaTest, NothingIsDrawnForAnEmptyListNoPrinterACancelledChoiceO
         const size_t önceki = runner.showings().size();
         for (const auto& eylem : d.eylemler) runner.then(eylem);
 
-        EXPECT_FALSE(yazdır());
+        EXPECT_FALSE(RaporYazdırma(düzen(), *liste, *düğme));
 
         EXPECT_EQ(boxes.texts().mid(öncekiKutu), d.sorulanlar);
         if (!d.sorulanlar.isEmpty()) {
@@ -310,7 +313,7 @@ TEST_F(RaporYazdirmaTest, ThePdfPrinterWritesWhereTheSaveDialogSaysProposingTitl
         static_cast<QDialog&>(kaydet).accept();
     });
 
-    EXPECT_TRUE(yazdır());
+    EXPECT_TRUE(RaporYazdırma(düzen(), *liste, *düğme));
 
     const QString seçilen = printing::pdfPathInDocuments(QStringLiteral("Çıkış Nedenine Göre Stok Listesi 05.03.2026"));
     EXPECT_EQ(önerilen, seçilen);

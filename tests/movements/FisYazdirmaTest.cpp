@@ -47,6 +47,18 @@ protected:
         });
     }
 
+    // The printer choice confirmed with Tamam, on the printer it preselects.
+    void seçimiOnayla()
+    {
+        runner.then([](QDialog& p) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(p).TamamDüğmesi); });
+    }
+    // Closes the windows for the next case, Yes to the question about lines left uncommitted.
+    void kapat(const controls::ListView& liste)
+    {
+        if (liste.rowCount() > 0) boxes.answer(controls::Answer::Yes);
+        Formlar::HepsiniKaldır();
+    }
+
 public:
     // The two windows with two lines each, as the cases name them.
     struct Fiş {
@@ -136,6 +148,7 @@ TEST_F(FisYazdirma, BothSlipsPrintUnderlinedHeadsUnruledRowsAndTheDottedTotalsLi
         SCOPED_TRACE(d.fiş);
         const Fiş f = (this->*d.aç)();
         const printing::ScopedPrinterService kendi(yazıcılar());
+        seçimiOnayla();
         boxes.answer(controls::Answer::No);
 
         sürme::tıkla(f.yazdır);
@@ -148,7 +161,7 @@ TEST_F(FisYazdirma, BothSlipsPrintUnderlinedHeadsUnruledRowsAndTheDottedTotalsLi
         EXPECT_EQ(tuval->newPageCount(), 0);
         EXPECT_EQ(tuval->endedDocuments(), 1);
         EXPECT_TRUE(f.yazdır->isEnabled());
-        Formlar::HepsiniKaldır();
+        kapat(*f.liste);
     }
 }
 
@@ -160,6 +173,7 @@ TEST_F(FisYazdirma, LaterPagesCarryTheTitleAndPageNumberBetween10AndTheRightEdge
     const Fiş f = girişFişi();
     for (int i = 0; i < 7; ++i) girişEkle(static_cast<GirişİşlemleriFormu&>(*f.pencere), 1 + i % 2, 1 + i % 3, 3 - i / 6, "1");
     ASSERT_EQ(f.liste->rowCount(), 9);
+    seçimiOnayla();
     boxes.answer(controls::Answer::No);
 
     sürme::tıkla(f.yazdır);
@@ -181,6 +195,7 @@ TEST_F(FisYazdirma, LaterPagesCarryTheTitleAndPageNumberBetween10AndTheRightEdge
     // Rows 2 to 6 on the second page, 7 to 9 on the third; the totals 4 mm below the last row.
     EXPECT_EQ(printedTexts(*tuval, 2).size(), 2u + 5 * 6);
     EXPECT_EQ(printedTexts(*tuval, 3).back(), (PrintedText{"...............", 146.25, 15 + 3 * 4 + 4, 9, true, false, 3}));
+    kapat(*f.liste);
 }
 
 TEST_F(FisYazdirma, YesCommitsAsTheCommitButtonDoesAndNoKeepsTheLinesAndFocusesTheFirstList)
@@ -202,6 +217,7 @@ TEST_F(FisYazdirma, YesCommitsAsTheCommitButtonDoesAndNoKeepsTheLinesAndFocusesT
             const qint64 önce = db.value(QString::fromUtf8(d.yazılanlar)).toInteger();
             const Fiş f = (this->*d.aç)();
             sorulanlar();
+            seçimiOnayla();
             boxes.answer(evet ? controls::Answer::Yes : controls::Answer::No);
 
             sürme::tıkla(f.yazdır);
@@ -222,8 +238,7 @@ TEST_F(FisYazdirma, YesCommitsAsTheCommitButtonDoesAndNoKeepsTheLinesAndFocusesT
                 EXPECT_EQ(QApplication::focusWidget(), f.hayırdanSonraOdak);
                 EXPECT_TRUE(f.yazdır->isEnabled());
             }
-            Formlar::HepsiniKaldır();
-            sorulanlar();
+            kapat(*f.liste);
         }
     }
 }
@@ -249,8 +264,11 @@ TEST_F(FisYazdirma, NoQuestionFollowsASlipThatWasNotPrinted)
         YazıcıVar = d.yazıcıVar;
         bozulanYazı = d.bozulanYazı;
         const printing::ScopedPrinterService kendi(yazıcılar());
-        if (d.iptal) runner.then([](QDialog& p) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(p).İptalDüğmesi); });
-        boxes.answer(controls::Answer::Yes);
+        if (d.iptal)
+            runner.then([](QDialog& p) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(p).İptalDüğmesi); });
+        else if (d.yazıcıVar)
+            seçimiOnayla();
+        if (d.bozulanYazı > 0) boxes.answer(controls::Answer::Yes);
 
         sürme::tıkla(f.yazdır);
 
@@ -266,8 +284,7 @@ TEST_F(FisYazdirma, NoQuestionFollowsASlipThatWasNotPrinted)
         EXPECT_EQ(f.liste->rowCount(), 2);
         EXPECT_TRUE(f.yazdır->isEnabled());
         EXPECT_EQ(runner.pendingActions(), 0);
-        Formlar::HepsiniKaldır();
-        sorulanlar();
+        kapat(*f.liste);
     }
 }
 
