@@ -141,6 +141,11 @@ HücreOkuyucu Alan(const QString& alan)
     return [alan](const jet::Recordset& kayıt, const QStringList&) { return doluAlan(kayıt, alan).toText(); };
 }
 
+HücreOkuyucu Ad(const QString& alan)
+{
+    return [alan](const jet::Recordset& kayıt, const QStringList&) { return kayıt.field(alan).toText(); };
+}
+
 HücreOkuyucu Tarih(const QString& alan)
 {
     return [alan](const jet::Recordset& kayıt, const QStringList&) {

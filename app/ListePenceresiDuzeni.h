@@ -111,6 +111,8 @@ using HücreOkuyucu = std::function<QString(const jet::Recordset& kayıt, const 
 // The field as it is: a text as stored, a date in the regional short date format, a number in its
 // plain form. An empty (Null) field is run-time error 94.
 HücreOkuyucu Alan(const QString& alan);
+// A name an outer join brings: the text as stored, nothing when the joined row no longer exists.
+HücreOkuyucu Ad(const QString& alan);
 // A date in the regional short date format. An empty field is error 94.
 HücreOkuyucu Tarih(const QString& alan);
 // A quantity or weight: two decimals in the regional number format. An empty field is error 94.
