@@ -36,6 +36,8 @@ std::optional<int> saklıDeğer(const QString& bölüm, const QString& anahtar, 
     return değer;
 }
 
+constexpr qsizetype kSatırDemeti = 1000;
+
 jet::Value doluAlan(const jet::Recordset& kayıt, const QString& alan)
 {
     jet::Value değer = kayıt.field(alan);
@@ -242,23 +244,34 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
     });
     if (oluşturma.listeyiBoşalt) DenetimliAdım([&] { liste.clear(); });
 
+    // Rows go into the list a batch at a time: the view takes a long list in a few hundred steps,
+    // not one per row.
+    QList<QStringList> bekleyenler;
+    const auto bekleyenleriEkle = [&] {
+        liste.addRows(bekleyenler);
+        bekleyenler.clear();
+    };
     DenetimliAdım([&] {
         std::int32_t sıra = 0;
         while (!kayıtlar.eof()) {
             ++sıra;
             ilerlemeDeğeri(sıra);
             QStringList hücreler;
+            hücreler.reserve(static_cast<qsizetype>(oluşturma.hücreler.size()));
             for (const HücreOkuyucu& hücre : oluşturma.hücreler) {
                 QString metin;
                 DenetimliAdım([&] { metin = hücre(kayıtlar, hücreler); });
                 hücreler << metin;
             }
-            liste.addRow(hücreler);
             for (size_t i = 0; i < toplamlar.size(); ++i)
                 toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
+            bekleyenler << hücreler;
+            if (bekleyenler.size() == kSatırDemeti) bekleyenleriEkle();
             kayıtlar.moveNext();
         }
     });
+    // The rows read before a failure are listed all the same.
+    bekleyenleriEkle();
     DenetimliAdım([&] { kayıtlar.close(); });
 
     for (size_t i = 0; i < toplamlar.size(); ++i)
