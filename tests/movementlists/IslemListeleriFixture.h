@@ -41,7 +41,7 @@ protected:
     {
         const QString t = QString::fromLatin1(tür);
         db.execute(QStringLiteral("INSERT INTO %1IslemleriTablosu (%2FirmaNo, UrunNo, DepoNo, %3Yapan, %1Nedeni, IslemTarihi, "
-                                  "%1Miktari) VALUES (%4, %5, %6, 1, %7, #%8#, %9)")
+                                  "%1Miktari) VALUES (%4, %5, %6, 1, %7, #%8#, '%9')")
                        .arg(t, t == QStringLiteral("Giris") ? QStringLiteral("Satici") : QStringLiteral("Alici"),
                             t == QStringLiteral("Giris") ? QStringLiteral("Girisi") : QStringLiteral("Cikisi"), QString::number(firma),
                             QString::number(ürün), QString::number(depo), QString::number(neden), QString::fromLatin1(tarih),
@@ -52,7 +52,7 @@ protected:
     void iade(int işlemNo, int ürün, int firma, int depo, const char* tarih, const char* miktar)
     {
         db.execute(QStringLiteral("INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) "
-                                  "VALUES (%1, %2, %3, %4, #%5#, %6)")
+                                  "VALUES (%1, %2, %3, %4, #%5#, '%6')")
                        .arg(işlemNo)
                        .arg(ürün)
                        .arg(firma)
