@@ -189,3 +189,61 @@ TEST_F(GirisCikisListesi, TheExportNamesItsSheetAndTitleAfterTheCaptionAndShowsT
 }
 
 }  // namespace
+
+namespace {
+
+// 100,000 entries, past every 16-bit count, written straight into the file.
+class UzunGirisListesi : public İşlemListeleriTest {
+protected:
+    UzunGirisListesi()
+    {
+        sqlite3* dosya = nullptr;
+        EXPECT_EQ(sqlite3_open(db.path().toUtf8().constData(), &dosya), SQLITE_OK);
+        sqlite3_exec(dosya, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* ekle = nullptr;
+        sqlite3_prepare_v2(dosya,
+                           "INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                           "IslemTarihi, GirisMiktari) VALUES (1, 1, 1, 1, 1, '2026-03-05', ?1)",
+                           -1, &ekle, nullptr);
+        for (int i = 1; i <= kSatırlar; ++i) {
+            sqlite3_bind_int(ekle, 1, i);
+            sqlite3_step(ekle);
+            sqlite3_reset(ekle);
+        }
+        sqlite3_finalize(ekle);
+        EXPECT_EQ(sqlite3_exec(dosya, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(dosya);
+    }
+    static constexpr int kSatırlar = 100000;
+};
+
+TEST_F(UzunGirisListesi, AListOfAHundredThousandRowsBuildsSortsPrintsAndExportsWhole)
+{
+    QString dosya;
+    komutla<GirişÇıkışİşlemleriListesiFormu>(206, [&](GirişÇıkışİşlemleriListesiFormu& p) {
+        sürme::tıkla(p.ListeleDüğmesi);
+        controls::ListView& liste = *p.GirişÇıkışListesi;
+        ASSERT_EQ(liste.rowCount(), kSatırlar);
+        EXPECT_EQ(p.Etiket[5]->text(), QStringLiteral("(Toplam: 100000)"));
+        başlığaTıkla(liste, 5);
+        başlığaTıkla(liste, 5);  // descending
+        EXPECT_EQ(liste.cellText(0, 5), QStringLiteral("100.000,00"));
+        EXPECT_EQ(liste.cellText(kSatırlar - 1, 5), QStringLiteral("1,00"));
+        yazdır(p.YazdırDüğmesi);
+        dosya = aktar(p.MSExceleAktarDüğmesi);
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+    // Every row printed, in the order shown: the last row's quantity last of all.
+    ASSERT_NE(tuval, nullptr);
+    const std::vector<PrintedText> yazılar = printedTexts(*tuval);
+    EXPECT_EQ(std::count_if(yazılar.begin(), yazılar.end(), [](const PrintedText& t) { return t.text == QStringLiteral("P-100"); }),
+              kSatırlar);
+    EXPECT_EQ(yazılar.back().text, QStringLiteral("1,00"));
+    const xlsx::ReadBack kitap(dosya);
+    ASSERT_TRUE(kitap.ok());
+    EXPECT_EQ(kitap.lastRow(), 5 + kSatırlar);
+    EXPECT_EQ(görünen(kitap, 6, 5), QStringLiteral("100.000,00"));
+    EXPECT_EQ(görünen(kitap, 5 + kSatırlar, 5), QStringLiteral("1,00"));
+}
+
+}  // namespace
