@@ -93,7 +93,8 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
     placeInTwips(Altlık[1], 120, 240, 2775, 5880);
     for (QWidget* denetim : std::initializer_list<QWidget*>{FirmaListesi, Etiket[0], FirmaBulKutusu}) denetim->setParent(Altlık[1]);
     placeInTwips(FirmaListesi, 30, 60, 2715, 4860);
-    EtiketYerleştir(Etiket[0], 30, 5085);
+    // The opener replaces the captions of Etiket(0) and Etiket(4) after the load: both get room for them.
+    placeInTwips(Etiket[0], 30, 5085, 2715, 240);
     placeInTwips(FirmaBulKutusu, 30, 5355, 2715, 315);
 
     // The period and the list on the right.
@@ -104,8 +105,8 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
     ListeleDüğmesi->setParent(Altlık[0]);
     placeInTwips(ListeleDüğmesi, 6360, 240, 1515, 375);
 
-    EtiketYerleştir(Etiket[4], 3510, 1890);
-    placeInTwips(Etiket[5], 3510 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
+    placeInTwips(Etiket[4], 3510, 1890, 1350, 210);
+    placeInTwips(Etiket[5], 4950, 1890, 3000, 210);
     placeInTwips(GirişÇıkışListesi, 3510, 2130, 8115, 4380);
 
     placeInTwips(MSExceleAktarDüğmesi, 270, 6750, 1815, 375);
