@@ -116,11 +116,19 @@ QString yenilemeHatasınınNedeni(const ÇalışmaHatası& hata)
     return hata.mesaj;
 }
 
-// A new backup: only a database that passes a whole check is copied, so a damaged file never
-// takes the place of a good backup (the copy could not show the damage: its indexes are built
-// anew from the damaged rows). The compacted copy is checked beside the backup and moved into its
-// place, so the refresh needs room for one copy. Every failure is the refresh's own: the user is
-// told why, the backups stay as they were, and the start-up goes on.
+bool bütünDenetimdenGeçmez(const QString& dosya)
+{
+    return jet::examineDatabaseFile(dosya, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged;
+}
+
+// A new backup. Only a copy that passes a whole check takes the backup's place, so a damaged
+// database never replaces a good backup: the compaction carries a row that no longer matches its
+// index into the copy, where the check finds it. The copy is checked rather than the database,
+// since the check takes about ten times as long as the compaction and the database is shared:
+// other programs would wait that long to write. The compacted copy is checked beside the backup and
+// moved into its place, so the refresh needs room for one copy. Every failure is the refresh's
+// own: the user is told why (that the database is damaged, when it is), the backups stay as they
+// were, and the start-up goes on.
 void yedeğiYenile(const QString& veritabanı, const QString& yedek)
 {
     const bool öncekiVar = DosyaVarMı(yedek);
@@ -132,12 +140,9 @@ void yedeğiYenile(const QString& veritabanı, const QString& yedek)
             if (!DosyaVarMı(ÜreticiKlasörü())) klasörOluştur(ÜreticiKlasörü());
             klasörOluştur(YedekKlasörü());
         }
-        if (jet::examineDatabaseFile(veritabanı, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged) {
-            MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!\n") + sonuç,
-                        controls::Icon::Exclamation);
-            return;
-        }
         jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı());
+        if (bütünDenetimdenGeçmez(yeniYedek))
+            throw jet::Error(jet::errors::kCannotOpenFile, QStringLiteral("Yeni yedek denetimden geçmedi."));
         if (öncekiVar) öncekiYedeğiSakla(yedek);
         if (!sys::files().moveFile(yeniYedek, yedek))
             throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yedek));
@@ -145,7 +150,10 @@ void yedeğiYenile(const QString& veritabanı, const QString& yedek)
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
         sys::files().removeFile(yeniYedek);
-        MesajGöster(yenilemeHatasınınNedeni(hata) + u'\n' + sonuç, controls::Icon::Exclamation);
+        bool hasarlı = false;
+        HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
+        const QString neden = hasarlı ? tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!") : yenilemeHatasınınNedeni(hata);
+        MesajGöster(neden + u'\n' + sonuç, controls::Icon::Exclamation);
     }
 }
 
@@ -182,7 +190,7 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
     // A damaged backup is never copied: nothing is written, and the user is told why.
     bool yedekHasarlı = false;
-    HatasızAdım([&] { yedekHasarlı = jet::examineDatabaseFile(yedek, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged; });
+    HatasızAdım([&] { yedekHasarlı = bütünDenetimdenGeçmez(yedek); });
     if (yedekHasarlı) {
         MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten "
                                                          "oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),

@@ -2,7 +2,7 @@
 // rows: (a) MevcutStokSorgusu for all warehouses and dates through the layer, as a snapshot read
 // to its end, against (b) the same figures by hand-written SQL; (c) compacting the file through
 // the layer against a plain VACUUM INTO; (d) the whole integrity check that the backup refresh runs
-// on the database before copying it, through the layer against PRAGMA integrity_check. Prints each
+// on its compacted copy, through the layer against PRAGMA integrity_check. Prints each
 // time (the best of a few runs) and the ratio layer / raw, then the check's time beside the
 // compaction's.
 #include "GeneratedDatabase.h"
@@ -218,12 +218,15 @@ int main(int argc, char** argv)
                                                    QFile::remove(rawCopy);
                                                });
 
+        // The refresh checks its compacted copy, not the shared database.
+        jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect);
         bool sound = true;
         const Timings check = bestOfTurns(
-            [&] { sound = jet::examineDatabaseFile(path, connect, jet::Connection::Check::Whole) == jet::Soundness::Sound && sound; },
-            [&] { sound = wholeOnRaw(path) && sound; });
+            [&] { sound = jet::examineDatabaseFile(layerCopy, connect, jet::Connection::Check::Whole) == jet::Soundness::Sound && sound; },
+            [&] { sound = wholeOnRaw(layerCopy) && sound; });
+        QFile::remove(layerCopy);
         if (!sound) {
-            std::printf("the generated database fails its integrity check\n");
+            std::printf("the compacted copy fails its integrity check\n");
             return 1;
         }
 
