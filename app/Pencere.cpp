@@ -71,3 +71,12 @@ int FormuGöster(Pencere& pencere, QWidget* sahip)
     if (canlı && !canlı->isVisible()) delete canlı.data();
     return sonuç;
 }
+
+void SekmeSırası(std::initializer_list<QWidget*> denetimler)
+{
+    QWidget* önceki = nullptr;
+    for (QWidget* denetim : denetimler) {
+        if (önceki) QWidget::setTabOrder(önceki, denetim);
+        önceki = denetim;
+    }
+}

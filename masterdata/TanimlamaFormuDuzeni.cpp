@@ -2,6 +2,7 @@
 
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
+#include "app/ListeDoldurma.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ControlArrays.h"
@@ -33,20 +34,6 @@ void OdakVer(QWidget* denetim)
 
 }  // namespace
 
-void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
-                   const QString& anahtarAlanı)
-{
-    // A query the database refuses never opened: there are no rows to read and nothing to close.
-    if (!DenetimliAdım([&] { kayıtlar = AçıkVeritabanı().openRecordset(sorgu, jet::RecordsetType::ForwardOnly); })) return;
-    DenetimliAdım([&] {
-        for (; !kayıtlar.eof(); kayıtlar.moveNext()) {
-            liste.addItem(kayıtlar.field(metinAlanı).toText());
-            liste.setItemData(liste.newIndex(), static_cast<int>(kayıtlar.field(anahtarAlanı).toInteger()));
-        }
-    });
-    DenetimliAdım([&] { kayıtlar.close(); });
-}
-
 TanımlamaFormuDüzeni::TanımlamaFormuDüzeni(QWidget* sahip)
     : Pencere(sahip),
       EkleDüğmesi(new QPushButton(this)),
@@ -73,15 +60,6 @@ void TanımlamaFormuDüzeni::Düzeni(const Denetimler& denetimler, const Metinle
 void TanımlamaFormuDüzeni::AramaTarafı(const Arama& arama)
 {
     arama_ = arama;
-}
-
-void TanımlamaFormuDüzeni::SekmeSırası(std::initializer_list<QWidget*> denetimler)
-{
-    QWidget* önceki = nullptr;
-    for (QWidget* denetim : denetimler) {
-        if (önceki) QWidget::setTabOrder(önceki, denetim);
-        önceki = denetim;
-    }
 }
 
 void TanımlamaFormuDüzeni::DüzenKur(bool düzenleme)
@@ -230,7 +208,7 @@ void TanımlamaFormuDüzeni::Ara(const QString& desen)
         return;
     }
     AramaAlanı = arama_.seçenekler->isSelected(0) ? arama_.adAlanı : arama_.kodAlanı;
-    ListeyiDoldur(*d_.liste, AramaKayıtKümesi,
+    ListeyiDoldur(d_.liste, AramaKayıtKümesi,
                   QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 LIKE %6 ORDER BY %3, %2")
                       .arg(arama_.anahtarAlanı, arama_.kodAlanı, arama_.adAlanı, arama_.tablo, AramaAlanı,
                            jet::textLiteral(desen + u'*')),

@@ -34,12 +34,6 @@ class ListBox;
 class OptionArray;
 }  // namespace controls
 
-// Adds one item per row of the query to the list (the list finds each item's place): the text of
-// one field, the number of another as item data of the item just added. The recordset is closed at
-// the end. A failure is reported once; the list keeps what it had received.
-void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
-                   const QString& anahtarAlanı);
-
 // The search side of the product and warehouse windows in its places: the search box under its
 // caption, the two options, the search button, and the found list under its caption; only the
 // texts and the heights (in twips) differ between the windows.
@@ -137,9 +131,6 @@ protected:
     virtual QString EklemeKomutu() const = 0;
     virtual QString DeğiştirmeKomutu() const = 0;
     virtual void KayıttanSonra() = 0;  // the statement has been written
-
-    // Gives the controls the tab order in which they are named.
-    static void SekmeSırası(std::initializer_list<QWidget*> denetimler);
 
     int İşlemKipi = 0;
 
