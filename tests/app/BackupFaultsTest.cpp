@@ -1,8 +1,6 @@
 // The database file and its backups through faults: a damaged file, a full or read-only backup
 // folder, a kill in the middle, a power cut before the rename. Every fault ends in the old state or
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
-#include "app/OrtakDegiskenlerModulu.h"
-#include "app/VeritabaniDosyasi.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
 
@@ -53,18 +51,14 @@ std::map<QString, QByteArray> folderState(const QString& folder)
 
 class BackupFaults : public StartupTest {
 protected:
-    // The start-up from the restore to the opening of the database; false when the program ended.
-    bool startUp()
+    bool startUp() { return startUpToTheDatabase(true); }
+
+    // A machine with a backup and, unless it is missing, a database of one row written yesterday.
+    void machine(bool databaseMissing, const QDateTime& backupWritten)
     {
-        ProgramKlasörü = programFolder();
-        try {
-            EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-            YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-            VeritabanınıAç(VeritabanıDosyasıYolu());
-        } catch (const ProgramEnded&) {
-            return false;
-        }
-        return true;
+        emptyFolders();
+        if (!databaseMissing) placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
+        placeBackup(backupWritten);
     }
 
     // A database the program has written rows into, last written at the given time.
@@ -250,9 +244,7 @@ TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADataba
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(programFolder()).removeRecursively();
-        QDir(makerFolder()).removeRecursively();
-        QDir().mkpath(programFolder());
+        emptyFolders();
         placeDatabase(todayEarly());
         shape(database(), c.database);
         const QByteArray damaged = contentOf(database());
@@ -319,11 +311,7 @@ TEST_F(BackupFaults, AKilledRefreshOrRestoreLeavesFilesThatTheNextStartRemoves)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(programFolder()).removeRecursively();
-        QDir(makerFolder()).removeRecursively();
-        QDir().mkpath(programFolder());
-        if (!c.databaseMissing) placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
-        placeBackup(yesterday().addDays(-2));
+        machine(c.databaseMissing, yesterday().addDays(-2));
         const QString folder = c.inBackupFolder ? backupFolder() : programFolder();
         const QStringList before = namesIn(folder);
         ScriptedMessageBoxes asked;
@@ -356,11 +344,7 @@ TEST_F(BackupFaults, ACopyReachesTheDiskWithItsFolderBeforeItTakesItsPlace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(programFolder()).removeRecursively();
-        QDir(makerFolder()).removeRecursively();
-        QDir().mkpath(programFolder());
-        if (!c.databaseMissing) placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
-        placeBackup(c.backupDue ? yesterday().addDays(-2) : todayEarly());
+        machine(c.databaseMissing, c.backupDue ? yesterday().addDays(-2) : todayEarly());
         const QString target = c.target == QLatin1String("backup") ? backup() : database();
         const QString folder = QFileInfo(target).absolutePath();
         ScriptedMessageBoxes asked;

@@ -69,17 +69,7 @@ FileState stateOf(const QString& path)
 class BackupAndRestore : public StartupTest {
 protected:
     // Steps 9 and 10 of the start-up; false when the program ended.
-    bool run()
-    {
-        ProgramKlasörü = programFolder();
-        try {
-            EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-            YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-        } catch (const ProgramEnded&) {
-            return false;
-        }
-        return true;
-    }
+    bool run() { return startUpToTheDatabase(false); }
 
     // A backup written at the last refresh: after the start of today, and a database the program opens.
     void expectFreshBackup()
@@ -155,9 +145,7 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(programFolder()).removeRecursively();
-        QDir(makerFolder()).removeRecursively();
-        QDir().mkpath(programFolder());
+        emptyFolders();
         switch (c.db) {
         case Db::Missing: break;
         case Db::Yesterday: placeDatabase(yesterday()); break;
