@@ -44,10 +44,14 @@ QString türkçeYerelBağlantı()
     sys::endProgramNow();
 }
 
+[[noreturn]] void erişimHatası(const QString& yol)
+{
+    throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yol));
+}
+
 void klasörOluştur(const QString& klasör)
 {
-    if (!sys::files().createFolder(klasör))
-        throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(klasör));
+    if (!sys::files().createFolder(klasör)) erişimHatası(klasör);
 }
 
 // The files a refresh or a restore writes on its way, left behind when the program was ended in
@@ -108,17 +112,20 @@ void eskiYedekleriAt(const QString& yedek)
     while (adlar.size() > kÖncekiYedekSayısı) sys::files().removeFile(klasör.filePath(adlar.takeFirst()));
 }
 
-// Why a refresh failed, in words the user can act on.
-QString yenilemeHatasınınNedeni(const ÇalışmaHatası& hata)
-{
-    if (hata.numara == jet::errors::kDiskFull) return QStringLiteral("Yedek klasöründe yeterli boş alan yok!");
-    if (!QFileInfo(YedekKlasörü()).isWritable()) return QStringLiteral("Yedek klasörüne yazılamıyor!");
-    return hata.mesaj;
-}
-
 bool bütünDenetimdenGeçmez(const QString& dosya)
 {
     return jet::examineDatabaseFile(dosya, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged;
+}
+
+// Why a refresh failed, in words the user can act on. Only a database that could not be read to
+// the end, or whose copy did not pass its check, is itself looked at whole.
+QString yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const QString& veritabanı)
+{
+    if (hata.numara == jet::errors::kDiskFull) return QStringLiteral("Yedek klasöründe yeterli boş alan yok!");
+    if (!QFileInfo(YedekKlasörü()).isWritable()) return QStringLiteral("Yedek klasörüne yazılamıyor!");
+    bool hasarlı = false;
+    if (hata.numara == jet::errors::kCannotOpenFile) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
+    return hasarlı ? tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!") : hata.mesaj;
 }
 
 // A new backup. Only a copy that passes a whole check takes the backup's place, so a damaged
@@ -144,16 +151,12 @@ void yedeğiYenile(const QString& veritabanı, const QString& yedek)
         if (bütünDenetimdenGeçmez(yeniYedek))
             throw jet::Error(jet::errors::kCannotOpenFile, QStringLiteral("Yeni yedek denetimden geçmedi."));
         if (öncekiVar) öncekiYedeğiSakla(yedek);
-        if (!sys::files().moveFile(yeniYedek, yedek))
-            throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yedek));
+        if (!sys::files().moveFile(yeniYedek, yedek)) erişimHatası(yedek);
         eskiYedekleriAt(yedek);
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
         sys::files().removeFile(yeniYedek);
-        bool hasarlı = false;
-        HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
-        const QString neden = hasarlı ? tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!") : yenilemeHatasınınNedeni(hata);
-        MesajGöster(neden + u'\n' + sonuç, controls::Icon::Exclamation);
+        MesajGöster(yenilemeHatasınınNedeni(hata, veritabanı) + u'\n' + sonuç, controls::Icon::Exclamation);
     }
 }
 

@@ -68,7 +68,7 @@ protected:
         const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
         for (const QString& name : warehouses)
             db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('%1', '%1')").arg(name));
-        db.get()->close();
+        db->close();
         setWritten(database(), written);
     }
 
@@ -133,7 +133,7 @@ TEST_F(BackupFaults, TheNewestBackupIsQlmYdkWithTheFewBeforeItKeptUnderTheirDays
         clock.set(today);
         const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
         db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('G%1', 'GÜN %1')").arg(day));
-        db.get()->close();
+        db->close();
         setWritten(database(), QDateTime(today.addDays(-1), QTime(18, 0)));
         ASSERT_TRUE(startUp());
         Veritabanı.reset();
