@@ -3,6 +3,9 @@
 #include "app/Mesajlar.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -99,4 +102,19 @@ bool ŞifreUzunluğuYeterli(QLineEdit* kutu)
     MesajGöster(ileti, controls::Icon::Information);
     kutu->setFocus();
     return false;
+}
+
+void BaşlığaSığdır(QDialog* pencere)
+{
+    auto* düzen = qobject_cast<QGridLayout*>(pencere->layout());
+    Q_ASSERT(düzen);
+    // Caption bars mostly show their text in bold; the icon and each button take about a line's
+    // height and a little more.
+    QFont başlıkYazısı = pencere->font();
+    başlıkYazısı.setBold(true);
+    const QFontMetrics ölçü(başlıkYazısı);
+    const int simgeVeDüğmeler = 4 * (ölçü.height() + 8);
+    const QMargins kenar = düzen->contentsMargins();
+    düzen->setColumnMinimumWidth(0, ölçü.horizontalAdvance(pencere->windowTitle()) + simgeVeDüğmeler - kenar.left() - kenar.right());
+    düzen->activate();
 }

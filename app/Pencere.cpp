@@ -61,6 +61,17 @@ void HepsiniKaldır()
 
 }  // namespace Formlar
 
+void SekmeSırası(std::initializer_list<QWidget*> denetimler)
+{
+    QWidget* önceki = nullptr;
+    for (QWidget* denetim : denetimler) {
+        if (önceki) QWidget::setTabOrder(önceki, denetim);
+        önceki = denetim;
+    }
+    // The window opens on it, not on whatever control its creation put first.
+    if (denetimler.size() > 0) (*denetimler.begin())->setFocus(Qt::OtherFocusReason);
+}
+
 int FormuGöster(Pencere& pencere, QWidget* sahip)
 {
     QPointer<Pencere> canlı(&pencere);

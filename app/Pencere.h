@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <typeindex>
 
 // The base of every window but the main window and the splash: a dialog whose own load runs
@@ -63,6 +64,10 @@ void Kaldır(QWidget* pencere);
 void HepsiniKaldır();
 
 }  // namespace Formlar
+
+// Gives a window's controls the tab order in which they are named; the first of them has the focus
+// when the window opens.
+void SekmeSırası(std::initializer_list<QWidget*> denetimler);
 
 // Loads the window when needed and shows it modally over its owner; returns when it has closed
 // and has been unloaded, so the caller must not touch the window afterwards.

@@ -160,10 +160,9 @@ void KritikStokBelirlemeFormu::DenetimleriYerleştir()
     pencere->addLayout(alt);
     pencere->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* const sıra[] = {DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu,
-                             ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu,
-                             KritikStokMiktarıKutusu, KaydetDüğmesi, KapatDüğmesi};
-    for (std::size_t i = 1; i < std::size(sıra); ++i) setTabOrder(sıra[i - 1], sıra[i]);
+    SekmeSırası({DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, ÜrünListesi,
+                 (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, KritikStokMiktarıKutusu, KaydetDüğmesi,
+                 KapatDüğmesi});
 }
 
 void KritikStokBelirlemeFormu::OlaylarıBağla()

@@ -75,15 +75,6 @@ void TanımlamaFormuDüzeni::AramaTarafı(const Arama& arama)
     arama_ = arama;
 }
 
-void TanımlamaFormuDüzeni::SekmeSırası(std::initializer_list<QWidget*> denetimler)
-{
-    QWidget* önceki = nullptr;
-    for (QWidget* denetim : denetimler) {
-        if (önceki) QWidget::setTabOrder(önceki, denetim);
-        önceki = denetim;
-    }
-}
-
 void TanımlamaFormuDüzeni::DüzenKur(bool düzenleme)
 {
     for (QWidget* liste : {d_.listeÇerçevesi, static_cast<QWidget*>(EkleDüğmesi), static_cast<QWidget*>(DeğiştirDüğmesi)})

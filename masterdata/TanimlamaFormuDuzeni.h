@@ -138,9 +138,6 @@ protected:
     virtual QString DeğiştirmeKomutu() const = 0;
     virtual void KayıttanSonra() = 0;  // the statement has been written
 
-    // Gives the controls the tab order in which they are named.
-    static void SekmeSırası(std::initializer_list<QWidget*> denetimler);
-
     int İşlemKipi = 0;
 
 private:

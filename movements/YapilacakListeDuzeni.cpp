@@ -523,7 +523,3 @@ void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QStr
     for (int i = 0; i < DepoKoduAdıSeçeneği->count(); i += 2) (*DepoKoduAdıSeçeneği)[i]->setChecked(true);
 }
 
-void YapılacakListeDüzeni::SekmeSırası(const std::vector<QWidget*>& sıra)
-{
-    for (size_t i = 1; i < sıra.size(); ++i) QWidget::setTabOrder(sıra[i - 1], sıra[i]);
-}

@@ -166,7 +166,6 @@ protected:
                             QWidget* seçenekAltlığı, QLabel* bulEtiketi, QLineEdit* bulKutusu);
     QBoxLayout* KutuSütunu(const std::vector<std::pair<QLabel*, QWidget*>>& kutular);
     void PencereyiDüzenle(QBoxLayout* seçimler, const QString& listeÇerçevesi);
-    static void SekmeSırası(const std::vector<QWidget*>& sıra);
 
     const YapılacakListeParametreleri parametreler_;
 
