@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -108,12 +109,12 @@ void BaşlığaSığdır(QDialog* pencere)
 {
     auto* düzen = qobject_cast<QGridLayout*>(pencere->layout());
     Q_ASSERT(düzen);
-    // Caption bars mostly show their text in bold; the icon and each button take about a line's
-    // height and a little more.
-    QFont başlıkYazısı = pencere->font();
+    // Caption bars mostly show their text in bold in the desktop's title font; the icon and each of
+    // up to four buttons take about a line's height and a little more.
+    QFont başlıkYazısı = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     başlıkYazısı.setBold(true);
     const QFontMetrics ölçü(başlıkYazısı);
-    const int simgeVeDüğmeler = 4 * (ölçü.height() + 8);
+    const int simgeVeDüğmeler = 5 * (ölçü.height() + 8);
     const QMargins kenar = düzen->contentsMargins();
     düzen->setColumnMinimumWidth(0, ölçü.horizontalAdvance(pencere->windowTitle()) + simgeVeDüğmeler - kenar.left() - kenar.right());
     düzen->activate();

@@ -7,6 +7,7 @@
 #include "tests/app/KutuSurme.h"
 #include "tests/app/StartupFixture.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,9 +88,9 @@ TEST_F(PinPrompt, ComesUpOverTheMainWindowAndOnlyItsButtonsEndIt)
         EXPECT_EQ(p.TamamDüğmesi->text(), QStringLiteral("Tamam"));
         EXPECT_EQ(p.İptalDüğmesi->text(), QStringLiteral("İptal"));
         EXPECT_FALSE(p.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-        QFont kalın = p.font();
+        QFont kalın = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         kalın.setBold(true);
-        EXPECT_GE(p.width(), QFontMetrics(kalın).horizontalAdvance(p.windowTitle()) + 80) << "the whole caption shows";
+        EXPECT_GE(p.width(), QFontMetrics(kalın).horizontalAdvance(p.windowTitle()) + 100) << "the whole caption shows";
         EXPECT_EQ(QApplication::focusWidget(), p.ŞifreKutusu);
         EXPECT_EQ(p.ŞifreKutusu->maxLength(), 10);
         EXPECT_EQ(p.ŞifreKutusu->echoMode(), QLineEdit::Password);
