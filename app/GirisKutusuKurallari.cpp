@@ -2,7 +2,7 @@
 
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/OrtakYordamlarModulu.h"
-#include "masterdata/TelefonMaskesi.h"
+#include "app/TelefonMaskesi.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/KeyRules.h"

@@ -36,9 +36,7 @@ GirişŞifresiBelirleDeğiştirFormu::GirişŞifresiBelirleDeğiştirFormu()
     düzen->addLayout(kutular, 0, 0);
     düzen->addLayout(düğmeler, 1, 0);
     düzen->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(ŞifreKutusu, ŞifreDoğrulaKutusu);
-    setTabOrder(ŞifreDoğrulaKutusu, TamamDüğmesi);
-    setTabOrder(TamamDüğmesi, İptalDüğmesi);
+    SekmeSırası({ŞifreKutusu, ŞifreDoğrulaKutusu, TamamDüğmesi, İptalDüğmesi});
 
     ŞifreKutusuDüzeni(ŞifreKutusu, Etiket[0], Kural::F);
     ŞifreKutusuDüzeni(ŞifreDoğrulaKutusu, Etiket[1], Kural::F);

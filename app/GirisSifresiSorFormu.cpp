@@ -42,8 +42,7 @@ GirişŞifresiSorFormu::GirişŞifresiSorFormu()
     düzen->addLayout(kutu, 0, 0);
     düzen->addLayout(düğmeler, 1, 0);
     düzen->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(ŞifreKutusu, TamamDüğmesi);
-    setTabOrder(TamamDüğmesi, İptalDüğmesi);
+    SekmeSırası({ŞifreKutusu, TamamDüğmesi, İptalDüğmesi});
 
     // The label keeps the focus colour once the box has had the focus.
     ŞifreKutusuDüzeni(ŞifreKutusu, Etiket, {});

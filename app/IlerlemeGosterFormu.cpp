@@ -3,12 +3,12 @@
 #include "app/HataMesaji.h"
 #include "app/IlerlemeHedefi.h"
 #include "app/IlerlemeSimgeleri.h"
+#include "app/ListeDoldurma.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/Twips.h"
-#include "platform/system/RunTimeError.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,19 +58,10 @@ struct İşMetinleri {
     return {};
 }
 
-// A control the job needs that the target window does not have is the program's error 91.
-template <class Denetim>
-Denetim& gerekli(Denetim* denetim)
-{
-    if (!denetim)
-        throw sys::RunTimeError(sys::runtime::kObjectNotSet, QStringLiteral("Nesne değişkeni ayarlanmamış."));
-    return *denetim;
-}
-
 // Element 0 (in the transfer window's target list 2) chosen: the list shows names.
 bool adlarGösterilir(const controls::OptionArray* seçenek, int öğe)
 {
-    return gerekli(seçenek).isSelected(öğe);
+    return Gerekli(seçenek).isSelected(öğe);
 }
 
 // Opens the loader's query into ListeKayıtKümesi; false when it failed and the user went on.
@@ -168,7 +159,7 @@ void İlerlemeGösterFormu::ListeİşiniYap(std::uint8_t işKodu)
     İlerlemeHedefi& hedef = *HedefForm;
     const auto& sayılar = KayıtSayıları;
     const auto enÇok = [this](std::int32_t değer) { DenetimliAdım([&] { İlerlemeÇubuğu->setMaximum(değer); }); };
-    const auto boşalt = [](controls::ListBox* liste) { DenetimliAdım([&] { gerekli(liste).clear(); }); };
+    const auto boşalt = [](controls::ListBox* liste) { DenetimliAdım([&] { Gerekli(liste).clear(); }); };
     // The display fields, read only by the jobs that list products or warehouses: a window without
     // the other option array is no fault.
     const auto ürünAlanı = [&] {
@@ -282,23 +273,12 @@ void İlerlemeGösterFormu::DepodakiÜrünleriYükle(const QString& AlanAdı)
 }
 
 void İlerlemeGösterFormu::KayıtlarıYükle(const QString& AlanAdı, const QString& anahtarAlanı,
-                                         std::initializer_list<controls::ListBox*> listeler)
+                                         std::initializer_list<DoldurulanListe> listeler)
 {
-    DenetimliAdım([&] {
-        while (!ListeKayıtKümesi.eof()) {
-            const QString metin = ListeKayıtKümesi.field(AlanAdı).toText();
-            const auto anahtar = static_cast<int>(ListeKayıtKümesi.field(anahtarAlanı).toInteger());
-            for (controls::ListBox* liste : listeler) {
-                // Through the index of the item just added: the pairing holds in a sorted list too.
-                gerekli(liste).addItem(metin);
-                liste->setItemData(liste->newIndex(), anahtar);
-            }
-            ++YüklenenKayıtSayısı;
-            İlerlemeÇubuğu->setValue(YüklenenKayıtSayısı);
-            ListeKayıtKümesi.moveNext();
-        }
+    KayıtlarıListelereEkle(ListeKayıtKümesi, AlanAdı, anahtarAlanı, listeler, [this] {
+        ++YüklenenKayıtSayısı;
+        İlerlemeÇubuğu->setValue(YüklenenKayıtSayısı);
     });
-    DenetimliAdım([&] { ListeKayıtKümesi.close(); });
 }
 
 void İlerlemeİşiniÇalıştır(std::uint8_t işKodu, QWidget* sahip)

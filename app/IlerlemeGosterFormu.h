@@ -7,6 +7,7 @@
 // unload the progress window at their end. A code that names no window, or a method that leaves
 // the window up, ends with the window closed, since it has no close box. The hourglass pointer
 // stays while the window is up.
+#include "app/ListeDoldurma.h"
 #include "app/Pencere.h"
 
 #include <QString>
@@ -52,7 +53,7 @@ private:
     void DepodakiÜrünleriYükle(const QString& AlanAdı);
     // The loop of the loaders over ListeKayıtKümesi, just opened; closes it at its end.
     void KayıtlarıYükle(const QString& AlanAdı, const QString& anahtarAlanı,
-                        std::initializer_list<controls::ListBox*> listeler);
+                        std::initializer_list<DoldurulanListe> listeler);
 
     İlerlemeHedefi* HedefForm = nullptr;
     std::int32_t YüklenenKayıtSayısı = 0;

@@ -29,6 +29,5 @@ public:
 };
 
 // The single instance of the window that the job code names, created and loaded when it is not
-// live yet; nullptr for a code that names no window. The table of codes and windows is the one
-// place that knows every window a job can name.
+// live yet; nullptr for a code that no window has registered (IlerlemeHedefleri.h).
 İlerlemeHedefi* İlerlemeHedefiniAl(std::uint8_t işKodu);

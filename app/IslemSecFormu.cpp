@@ -38,9 +38,8 @@ constexpr std::int32_t kİlkTanımlamaKomutu = 101;
     }
     placeInTwips(TamamDüğmesi, 3600, 210, 1275, 375);
     placeInTwips(İptalDüğmesi, 3600, 690, 1275, 375);
-    for (int i = 1; i < TanımlamaSeçeneği.count(); ++i) QWidget::setTabOrder(TanımlamaSeçeneği[i - 1], TanımlamaSeçeneği[i]);
-    QWidget::setTabOrder(TanımlamaSeçeneği[TanımlamaSeçeneği.count() - 1], TamamDüğmesi);
-    QWidget::setTabOrder(TamamDüğmesi, İptalDüğmesi);
+    SekmeSırası({TanımlamaSeçeneği[0], TanımlamaSeçeneği[1], TanımlamaSeçeneği[2], TanımlamaSeçeneği[3], TamamDüğmesi,
+                 İptalDüğmesi});
     controls::WindowKeys::of(this)->setDefaultButton(TamamDüğmesi);
     controls::WindowKeys::of(this)->setCancelButton(İptalDüğmesi);
 

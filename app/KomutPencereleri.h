@@ -4,10 +4,12 @@
 // loads right after it), its label captions and its caption, then shows it modally over the main
 // window. A window a progress job has just filled is the one shown.
 //
-// A window built later is wired in with one line in KomutPencereleri.cpp, beside its header:
-//     {KomutPenceresi::DepoİşlemleriFormu, Aç<DepoİşlemleriFormu>()},
-//     {KomutPenceresi::FirmaİşlemleriFormu, Aç(&FirmaİşlemleriFormu::FirmaTürüBilgisi)},
-// Until then the commands of that window run their pre-checks and progress job and open nothing.
+// The dispatcher's table (KomutDagitici.cpp) names each command's window by the enum below; the
+// window itself is registered by its subsystem's registration function, one line per window:
+//     KomutPenceresiAçıcısı(KomutPenceresi::DepoİşlemleriFormu) = Aç<DepoİşlemleriFormu>();
+//     KomutPenceresiAçıcısı(KomutPenceresi::FirmaİşlemleriFormu) = Aç(&FirmaİşlemleriFormu::FirmaTürüBilgisi);
+// While nothing is registered for a window, its commands run their pre-checks and progress job
+// and open nothing.
 #include "app/Pencere.h"
 
 #include <QLabel>
@@ -48,7 +50,7 @@ struct PencereMetinleri {
 
 using PencereAçıcı = std::function<void(const PencereMetinleri& metinler, QWidget* sahip)>;
 
-// The opener of the window; empty while the window is not built.
+// The opener registered for the window; empty while none is.
 PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere);
 
 namespace komut_ayrıntı {

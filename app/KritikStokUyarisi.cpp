@@ -3,13 +3,8 @@
 #include "app/Ayarlar.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
+#include "app/KomutPencereleri.h"
 #include "app/OrtakDegiskenlerModulu.h"
-
-std::function<void(QWidget* sahip)>& KritikStokListesiniGöster()
-{
-    static std::function<void(QWidget*)> göster;
-    return göster;
-}
 
 void KritikStokUyarısınıGöster(QWidget* sahip)
 {
@@ -27,6 +22,6 @@ void KritikStokUyarısınıGöster(QWidget* sahip)
 
     DenetimliAdım([&] { İlerlemeİşiniÇalıştır(33, sahip); });
     DenetimliAdım([&] {
-        if (KritikStokListesiniGöster()) KritikStokListesiniGöster()(sahip);
+        if (const PencereAçıcı& göster = KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu)) göster({}, sahip);
     });
 }

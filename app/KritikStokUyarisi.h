@@ -2,9 +2,10 @@
 // The critical stock warning that ends the start-up, run by the start-up itself when no PIN is
 // asked and by the PIN prompt after a correct PIN: when the setting "KritikStokUyarisi" is 1 and
 // KritikStokSorgusu has rows at or below their level, the critical stock list is built through
-// progress job 33 and shown modally over the owner (the main window).
+// progress job 33 and shown modally over the owner (the main window) by the opener registered for
+// KritikStokListesiFormu, as the command "Kritik Stok Listesi" shows it; while none is registered
+// the list is built but not shown.
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -14,8 +15,3 @@ inline const QString KritikStokSayımSorgusu =
     QStringLiteral("SELECT Count (DepoAdi) As KritikStokSayisi FROM KritikStokSorgusu WHERE KritikStokBilgisi<=0");
 
 void KritikStokUyarısınıGöster(QWidget* sahip);
-
-// Shows KritikStokListesiFormu modally over the owner once job 33 has built its list; used by the
-// warning above and by the command "Kritik Stok Listesi". The list window sets it where it is
-// built; while it is empty the list is built but not shown.
-std::function<void(QWidget* sahip)>& KritikStokListesiniGöster();

@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     try {
         QElapsedTimer timer;
         timer.start();
-        if (bench::ensureGeneratedDatabase(QStringLiteral(ZELVORA_BUILD_DIR "/Qlm.vtb"), path))
+        if (bench::ensureGeneratedDatabase(QStringLiteral(ZELVORA_BUILD_DIR "/delivered/Qlm.vtb"), path))
             std::printf("generated %d movement rows in %.1f s: %s\n", bench::kMovementRows, static_cast<double>(timer.elapsed()) / 1000.0,
                         qPrintable(path));
         else

@@ -2,6 +2,7 @@
 
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
+#include "app/ListeDoldurma.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
@@ -138,7 +139,7 @@ bool FirmaİşlemleriFormu::SatıcıMı() const
 void FirmaİşlemleriFormu::Form_Load()
 {
     jet::Recordset firmalar;
-    ListeyiDoldur(*FirmaListesi, firmalar, QStringLiteral("SELECT FirmaNo, FirmaAdi FROM %1 ORDER BY FirmaAdi").arg(Tablo()),
+    ListeyiDoldur(FirmaListesi, firmalar, QStringLiteral("SELECT FirmaNo, FirmaAdi FROM %1 ORDER BY FirmaAdi").arg(Tablo()),
                   QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
 }
 

@@ -5,17 +5,16 @@
 #include "app/IlerlemeGosterFormu.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/Yerlesim.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RunTimeError.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <optional>
 
 namespace {
@@ -109,56 +108,53 @@ void KritikStokBelirlemeFormu::DenetimleriYerleştir()
     (*ÜrünKoduAdıSeçeneği)[0]->setText(QStringLiteral("Ürün Adına Göre Listele "));
     (*ÜrünKoduAdıSeçeneği)[1]->setText(QStringLiteral("Ürün Koduna Göre Listele "));
 
-    // One column per list: its label, the list, its display options on a panel of their own (the
-    // options of one panel choose among themselves) and its find box.
-    const auto listeSütunu = [this](int etiket, controls::ListBox* liste, controls::OptionArray* seçenek, QFrame* altlık,
-                                    QLineEdit* bul) {
-        auto* seçenekler = new QVBoxLayout(altlık);
-        seçenekler->setContentsMargins(2, 2, 2, 2);
-        seçenekler->addWidget((*seçenek)[0]);
-        seçenekler->addWidget((*seçenek)[1]);
-        auto* bulSatırı = new QHBoxLayout;
-        bulSatırı->addWidget(Etiket[etiket + 1]);
-        bulSatırı->addWidget(bul);
-        auto* sütun = new QVBoxLayout;
-        sütun->addWidget(Etiket[etiket]);
-        sütun->addWidget(liste);
-        sütun->addWidget(altlık);
-        sütun->addLayout(bulSatırı);
-        return sütun;
-    };
-    auto* seçim = new QHBoxLayout(Çerçeve[0]);
-    seçim->addLayout(listeSütunu(0, DepoListesi, DepoKoduAdıSeçeneği, Altlık[0], DepoBulKutusu));
-    seçim->addLayout(listeSütunu(2, ÜrünListesi, ÜrünKoduAdıSeçeneği, Altlık[1], ÜrünBulKutusu));
+    using controls::placeInTwips;
+    controls::fixClientSizeInTwips(this, 8940, 5580);
 
-    auto* ağırlıklar = new QGridLayout(Altlık[2]);
+    // One column per list in the choice frame: its label, the list, its display options on a panel
+    // of their own (the options of one panel choose among themselves) and its find box.
+    placeInTwips(Çerçeve[0], 120, 90, 8700, 3660);
+    const auto listeSütunu = [this](int sol, int etiket, controls::ListBox* liste, controls::OptionArray* seçenek,
+                                    QFrame* altlık, QLineEdit* bul) {
+        for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[etiket], liste, altlık, Etiket[etiket + 1], bul})
+            denetim->setParent(Çerçeve[0]);
+        placeInTwips(Etiket[etiket], sol, 270, 4020, 240);
+        placeInTwips(liste, sol, 510, 4020, 1950);
+        placeInTwips(altlık, sol, 2520, 4020, 540);
+        for (int i = 0; i < 2; ++i) {
+            (*seçenek)[i]->setParent(altlık);
+            placeInTwips((*seçenek)[i], 60, 15 + i * 255, 3900, 255);
+        }
+        EtiketYerleştir(Etiket[etiket + 1], sol, 3210);
+        placeInTwips(bul, sol + 1200, 3150, 2820, 315);
+    };
+    listeSütunu(150, 0, DepoListesi, DepoKoduAdıSeçeneği, Altlık[0], DepoBulKutusu);
+    listeSütunu(4380, 2, ÜrünListesi, ÜrünKoduAdıSeçeneği, Altlık[1], ÜrünBulKutusu);
+
+    placeInTwips(Çerçeve[1], 120, 3840, 4800, 1620);
+    Altlık[2]->setParent(Çerçeve[1]);
+    placeInTwips(Altlık[2], 120, 240, 4560, 1290);
     QLineEdit* const ağırlıkKutuları[] = {ToplamÜrünAğırlığıKutusu, ToplamKritikStokAğırlığıKutusu, ÜrünKritikStokAğırlığıKutusu};
     for (int satır = 0; satır < 3; ++satır) {
-        ağırlıklar->addWidget(Etiket[4 + satır], satır, 0);
-        ağırlıklar->addWidget(ağırlıkKutuları[satır], satır, 1);
+        Etiket[4 + satır]->setParent(Altlık[2]);
+        EtiketYerleştir(Etiket[4 + satır], 0, 60 + satır * 420);
+        ağırlıkKutuları[satır]->setParent(Altlık[2]);
+        placeInTwips(ağırlıkKutuları[satır], 2760, 15 + satır * 420, 1800, 315);
     }
-    (new QVBoxLayout(Çerçeve[1]))->addWidget(Altlık[2]);
 
-    auto* miktar = new QHBoxLayout(Altlık[3]);
-    miktar->addWidget(Etiket[7]);
-    miktar->addWidget(KritikStokMiktarıKutusu);
-    (new QVBoxLayout(Çerçeve[2]))->addWidget(Altlık[3]);
+    placeInTwips(Çerçeve[2], 5040, 3840, 3780, 780);
+    Altlık[3]->setParent(Çerçeve[2]);
+    placeInTwips(Altlık[3], 120, 240, 3540, 450);
+    Etiket[7]->setParent(Altlık[3]);
+    EtiketYerleştir(Etiket[7], 0, 75);
+    KritikStokMiktarıKutusu->setParent(Altlık[3]);
+    placeInTwips(KritikStokMiktarıKutusu, 1860, 15, 1680, 315);
 
-    auto* düğmeler = new QHBoxLayout(Altlık[4]);
-    düğmeler->addStretch();
-    düğmeler->addWidget(KaydetDüğmesi);
-    düğmeler->addWidget(KapatDüğmesi);
-
-    auto* sağ = new QVBoxLayout;
-    sağ->addWidget(Çerçeve[2]);
-    sağ->addWidget(Altlık[4]);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(Çerçeve[1]);
-    alt->addLayout(sağ);
-    auto* pencere = new QVBoxLayout(this);
-    pencere->addWidget(Çerçeve[0]);
-    pencere->addLayout(alt);
-    pencere->setSizeConstraint(QLayout::SetFixedSize);
+    placeInTwips(Altlık[4], 5040, 4740, 3780, 720);
+    KaydetDüğmesi->setParent(Altlık[4]);
+    placeInTwips(KaydetDüğmesi, 540, 180, 1515, 375);
+    KapatDüğmesi->setParent(Altlık[4]);
+    placeInTwips(KapatDüğmesi, 2160, 180, 1515, 375);
 
     SekmeSırası({DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, ÜrünListesi,
                  (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, KritikStokMiktarıKutusu, KaydetDüğmesi,

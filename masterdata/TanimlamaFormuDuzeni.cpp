@@ -2,6 +2,7 @@
 
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
+#include "app/ListeDoldurma.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ControlArrays.h"
@@ -32,20 +33,6 @@ void OdakVer(QWidget* denetim)
 }
 
 }  // namespace
-
-void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
-                   const QString& anahtarAlanı)
-{
-    // A query the database refuses never opened: there are no rows to read and nothing to close.
-    if (!DenetimliAdım([&] { kayıtlar = AçıkVeritabanı().openRecordset(sorgu, jet::RecordsetType::ForwardOnly); })) return;
-    DenetimliAdım([&] {
-        for (; !kayıtlar.eof(); kayıtlar.moveNext()) {
-            liste.addItem(kayıtlar.field(metinAlanı).toText());
-            liste.setItemData(liste.newIndex(), static_cast<int>(kayıtlar.field(anahtarAlanı).toInteger()));
-        }
-    });
-    DenetimliAdım([&] { kayıtlar.close(); });
-}
 
 TanımlamaFormuDüzeni::TanımlamaFormuDüzeni(QWidget* sahip)
     : Pencere(sahip),
@@ -221,7 +208,7 @@ void TanımlamaFormuDüzeni::Ara(const QString& desen)
         return;
     }
     AramaAlanı = arama_.seçenekler->isSelected(0) ? arama_.adAlanı : arama_.kodAlanı;
-    ListeyiDoldur(*d_.liste, AramaKayıtKümesi,
+    ListeyiDoldur(d_.liste, AramaKayıtKümesi,
                   QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 LIKE %6 ORDER BY %3, %2")
                       .arg(arama_.anahtarAlanı, arama_.kodAlanı, arama_.adAlanı, arama_.tablo, AramaAlanı,
                            jet::textLiteral(desen + u'*')),

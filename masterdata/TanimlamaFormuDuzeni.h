@@ -34,12 +34,6 @@ class ListBox;
 class OptionArray;
 }  // namespace controls
 
-// Adds one item per row of the query to the list (the list finds each item's place): the text of
-// one field, the number of another as item data of the item just added. The recordset is closed at
-// the end. A failure is reported once; the list keeps what it had received.
-void ListeyiDoldur(controls::ListBox& liste, jet::Recordset& kayıtlar, const QString& sorgu, const QString& metinAlanı,
-                   const QString& anahtarAlanı);
-
 // The search side of the product and warehouse windows in its places: the search box under its
 // caption, the two options, the search button, and the found list under its caption; only the
 // texts and the heights (in twips) differ between the windows.

@@ -7,6 +7,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
+#include "platform/system/Regional.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -15,10 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The key columns of a line that name its product and its warehouse.
-constexpr int kÜrünSütunu = 2;
-constexpr int kDepoSütunu = 3;
 
 YapılacakListeParametreleri Parametreler()
 {
@@ -44,6 +41,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
+    p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri stoktan çıkmadan devam etmek istediğinize emin misiniz?");
@@ -140,7 +138,7 @@ std::vector<EklemeDenetimi> ÇıkışİşlemleriFormu::EklemeDenetimleri()
 {
     // What the product and warehouse still hold once the pending lines have issued their part; a
     // figure of zero or below leaves nothing to issue.
-    const auto kullanılabilir = [this] { return KullanılabilirYüzdelik(kÜrünSütunu, kDepoSütunu); };
+    const auto kullanılabilir = [this] { return KullanılabilirYüzdelik(); };
     return {
         {[this] { return SeçimYok(*DepoListesi); }, QStringLiteral("Lütfen, ürünün bulunduğu DEPOYU listeden seçiniz!"), DepoListesi},
         {[this] { return SeçimYok(*ÜrünListesi); }, QStringLiteral("Lütfen, listeden bir ÜRÜN seçiniz!"), ÜrünListesi},
@@ -153,8 +151,8 @@ std::vector<EklemeDenetimi> ÇıkışİşlemleriFormu::EklemeDenetimleri()
         {[this] { return KişiBoş(); }, QStringLiteral("Lütfen, ÇIKIŞI YAPANI giriniz!"), ÇıkışıYapanKutusu},
         {[this] { return MiktarYok(); }, QStringLiteral("Lütfen, ÇIKIŞ MİKTARINI giriniz!"), ÇıkışMiktarıKutusu},
         {[this, kullanılabilir] { return kullanılabilir() < MiktarYüzdelik(); },
-         QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!"), ÇıkışMiktarıKutusu,
-         [this, kullanılabilir] { ÇıkışMiktarıKutusu->setText(YüzdelikMetni(kullanılabilir())); }},
+         parametreler_.Stok.mesaj, ÇıkışMiktarıKutusu,
+         [this, kullanılabilir] { ÇıkışMiktarıKutusu->setText(regional::formatCents(kullanılabilir())); }},
         {[this] { return ÇıkışNedeniKutusu->listIndex() < 0; }, QStringLiteral("Lütfen ÇIKIŞ NEDENİ'ni belirtiniz."),
          ÇıkışNedeniKutusu},
     };

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The key columns of a line that name its source warehouse and its product.
-constexpr int kÇıkanDepoSütunu = 1;
-constexpr int kÜrünSütunu = 2;
 constexpr int kTransferNedenKodu = 99;
 
 YapılacakListeParametreleri Parametreler()
@@ -54,6 +51,8 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
+    // A line takes its product out of the source warehouse.
+    p.Stok = {2, 1, QStringLiteral("Transfer miktarı mevcuttan FAZLA olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde transfer EDİLMEMİŞ ürünler var, devam ederseniz bu ürünler transfer edilmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri transfer etmeden devam etmek istediğinize emin misiniz?");
@@ -168,8 +167,7 @@ std::vector<EklemeDenetimi> DepodanDepoyaTransferFormu::EklemeDenetimleri()
         {[this] { return MiktarYok(); }, QStringLiteral("Lütfen, TRANSFER MİKTARINI giriniz!"), TransferMiktarıKutusu},
         // What the source still holds of the product once the pending lines have taken their part;
         // with nothing left, every quantity is refused here.
-        {[this] { return KullanılabilirYüzdelik(kÜrünSütunu, kÇıkanDepoSütunu) < MiktarYüzdelik(); },
-         QStringLiteral("Transfer miktarı mevcuttan FAZLA olamaz!"), TransferMiktarıKutusu},
+        {[this] { return KullanılabilirYüzdelik() < MiktarYüzdelik(); }, parametreler_.Stok.mesaj, TransferMiktarıKutusu},
     };
 }
 

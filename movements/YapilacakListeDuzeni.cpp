@@ -3,6 +3,7 @@
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
+#include "app/ListeDoldurma.h"
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -26,7 +27,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -36,11 +36,9 @@ constexpr int kYükseklik = 568;
 
 // Quantities and weights are compared and summed in hundredths, as they are shown, so that a
 // check or a total is right to the last shown digit whatever binary fractions would make of it.
-std::optional<qint64> Yüzdelik(const QString& metin)
+qint64 Yüzdelik(const QString& metin)
 {
-    const std::optional<double> sayı = regional::parseNumber(metin);
-    if (!sayı) return std::nullopt;
-    return std::llround(*sayı * 100.0);
+    return regional::parseCents(metin).value_or(0);
 }
 
 double Toplam(const QString& sorgu, const QString& alan)
@@ -49,6 +47,22 @@ double Toplam(const QString& sorgu, const QString& alan)
     const jet::Value toplam = KayıtKümesi.field(alan);
     KayıtKümesi.close();
     return toplam.isNull() ? 0.0 : toplam.toDouble();
+}
+
+// What the committed rows brought into a warehouse of a product, and took out of it, over every
+// reason.
+double GirenToplam(const QString& ürünNo, const QString& depoNo)
+{
+    return Toplam(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
+                      QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                  QStringLiteral("GirisToplami"));
+}
+
+double ÇıkanToplam(const QString& ürünNo, const QString& depoNo)
+{
+    return Toplam(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
+                      QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                  QStringLiteral("CikisToplami"));
 }
 
 }  // namespace
@@ -127,19 +141,11 @@ void YapılacakListeDüzeni::Form_Load()
     SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
 
     controls::ComboBox& kişi = *roller_.kişi;
-    DenetimliAdım([&] {
-        jet::Recordset kişiler = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT GirisCikisYapanNo, "
-                                                                               "GirisCikisYapanAdi "
-                                                                               "FROM GirisCikisYapanlarTablosu "
-                                                                               "ORDER BY GirisCikisYapanAdi"),
-                                                                jet::RecordsetType::ForwardOnly);
-        while (!kişiler.eof()) {
-            const int yer = kişi.addItem(kişiler.field(QStringLiteral("GirisCikisYapanAdi")).toText());
-            kişi.setItemData(yer, static_cast<int>(kişiler.field(QStringLiteral("GirisCikisYapanNo")).toInteger()));
-            kişiler.moveNext();
-        }
-        kişiler.close();
-    });
+    jet::Recordset kişiler;
+    ListeyiDoldur(&kişi, kişiler,
+                  QStringLiteral("SELECT GirisCikisYapanNo, GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu "
+                                 "ORDER BY GirisCikisYapanAdi"),
+                  QStringLiteral("GirisCikisYapanAdi"), QStringLiteral("GirisCikisYapanNo"));
     // The first item added became the box's choice; the person box opens empty.
     kişi.setCurrentIndex(-1);
     kişi.setEditText(QString());
@@ -178,17 +184,9 @@ void YapılacakListeDüzeni::MevcutStokGöster()
     const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
     double giren = 0;
     double çıkan = 0;
-    DenetimliAdım([&] {
-        giren = Toplam(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
-                           QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                       QStringLiteral("GirisToplami"));
-    });
-    DenetimliAdım([&] {
-        çıkan = Toplam(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
-                           QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                       QStringLiteral("CikisToplami"));
-    });
-    const QString mevcut = regional::formatNumber(giren - çıkan);
+    DenetimliAdım([&] { giren = GirenToplam(ürünNo, depoNo); });
+    DenetimliAdım([&] { çıkan = ÇıkanToplam(ürünNo, depoNo); });
+    const QString mevcut = regional::formatCents(regional::cents(giren - çıkan));
     MevcutÜrünSayısıKutusu->setText(mevcut);
     MevcutÜrünAğırlığıKutusu->setText(regional::formatNumber(regional::parseNumber(mevcut).value_or(0) * SeçiliBirimAğırlığı));
 }
@@ -277,29 +275,25 @@ bool YapılacakListeDüzeni::KişiBoş() const
 
 bool YapılacakListeDüzeni::MiktarYok() const
 {
-    return Yüzdelik(roller_.miktar->text()).value_or(0) <= 0;
+    return Yüzdelik(roller_.miktar->text()) <= 0;
 }
 
 qint64 YapılacakListeDüzeni::MiktarYüzdelik() const
 {
-    return Yüzdelik(roller_.miktar->text()).value_or(0);
+    return Yüzdelik(roller_.miktar->text());
 }
 
-qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik(int ürünSütunu, int depoSütunu) const
+qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik() const
 {
-    qint64 kalan = Yüzdelik(MevcutÜrünSayısıKutusu->text()).value_or(0);
+    qint64 kalan = Yüzdelik(MevcutÜrünSayısıKutusu->text());
     const QString ürünNo = QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex()));
     const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
+    const StokDenetimi& stok = parametreler_.Stok;
     const controls::ListView& liste = *roller_.liste;
     for (int satır = 0; satır < liste.rowCount(); ++satır)
-        if (liste.cellText(satır, ürünSütunu) == ürünNo && liste.cellText(satır, depoSütunu) == depoNo)
-            kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu)).value_or(0);
+        if (liste.cellText(satır, stok.ürünSütunu) == ürünNo && liste.cellText(satır, stok.depoSütunu) == depoNo)
+            kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
     return kalan;
-}
-
-QString YapılacakListeDüzeni::YüzdelikMetni(qint64 yüzdelik)
-{
-    return regional::formatNumber(static_cast<double>(yüzdelik) / 100.0);
 }
 
 QString YapılacakListeDüzeni::TarihMetni() const
@@ -366,25 +360,41 @@ void YapılacakListeDüzeni::ListeyiKaydet()
 {
     controls::ListView& liste = *roller_.liste;
     const int satırSayısı = liste.rowCount();
-    std::vector<bool> yazıldı(static_cast<size_t>(satırSayısı));
+    std::vector<Yazım> yazımlar(static_cast<size_t>(satırSayısı));
     for (OrtakSayaç = 1; OrtakSayaç <= satırSayısı; ++OrtakSayaç)
-        yazıldı[static_cast<size_t>(OrtakSayaç - 1)] = SatırınKayıtlarınıYaz(OrtakSayaç - 1);
-    // Only what was stored leaves the list: a line whose rows failed stays for another try.
+        yazımlar[static_cast<size_t>(OrtakSayaç - 1)] = SatırınKayıtlarınıYaz(OrtakSayaç - 1);
+    // Only what was stored leaves the list: a line whose rows failed, or that takes more than its
+    // warehouse holds by now, stays for another try.
     for (int satır = satırSayısı - 1; satır >= 0; --satır)
-        if (yazıldı[static_cast<size_t>(satır)]) liste.removeRow(satır);
+        if (yazımlar[static_cast<size_t>(satır)] == Yazım::Yazıldı) liste.removeRow(satır);
     if (liste.rowCount() == 0) ListeyiTemizleDüğmesi_Click();
     else ToplamıGöster();
+    // The figure beside the choice still made is the one the committed rows now give.
+    MevcutStokGöster();
+    if (std::find(yazımlar.begin(), yazımlar.end(), Yazım::Sığmadı) != yazımlar.end())
+        MesajGöster(parametreler_.Stok.mesaj, controls::Icon::Information);
 }
 
-// The rows of one line. A line of two rows (a transfer's entry and exit) is stored whole or not at
-// all, the second row taking the key the database gave the first.
-bool YapılacakListeDüzeni::SatırınKayıtlarınıYaz(int satır)
+// The rows of one line, stored whole or not at all, the second row of a pair (a transfer's entry
+// and exit) taking the key the database gave the first. A line that takes stock out is checked
+// against what its warehouse holds in the database at this moment, inside the same transaction,
+// so that neither the lines committed before it nor another program's exits since the add can
+// take the warehouse below nought.
+YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYaz(int satır)
 {
     const controls::ListView& liste = *roller_.liste;
-    return DenetimliAdım([&] {
+    const StokDenetimi& stok = parametreler_.Stok;
+    bool sığmadı = false;
+    const bool yazıldı = DenetimliAdım([&] {
         jet::Connection& veritabanı = AçıkVeritabanı();
-        std::optional<jet::Transaction> birlikte;
-        if (parametreler_.KayıtYazımı.size() > 1) birlikte.emplace(veritabanı);
+        jet::Transaction birlikte(veritabanı);
+        if (stok.ürünSütunu > 0) {
+            const QString ürünNo = liste.cellText(satır, stok.ürünSütunu);
+            const QString depoNo = liste.cellText(satır, stok.depoSütunu);
+            const qint64 mevcut = regional::cents(GirenToplam(ürünNo, depoNo) - ÇıkanToplam(ürünNo, depoNo));
+            sığmadı = mevcut < Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
+            if (sığmadı) return;
+        }
         qint64 öncekiKayıt = 0;
         for (const KayıtTanımı& tanım : parametreler_.KayıtYazımı) {
             jet::Recordset kayıt = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + tanım.tablo);
@@ -396,8 +406,10 @@ bool YapılacakListeDüzeni::SatırınKayıtlarınıYaz(int satır)
             öncekiKayıt = veritabanı.lastInsertedKey();
             kayıt.close();
         }
-        if (birlikte) birlikte->commit();
+        birlikte.commit();
     });
+    if (!yazıldı) return Yazım::Başarısız;
+    return sığmadı ? Yazım::Sığmadı : Yazım::Yazıldı;
 }
 
 // --- Close ----------------------------------------------------------------------------------------
@@ -436,9 +448,9 @@ void YapılacakListeDüzeni::ToplamıGöster()
     const controls::ListView& liste = *roller_.liste;
     qint64 toplam = 0;
     for (int satır = 0; satır < liste.rowCount(); ++satır)
-        toplam += Yüzdelik(liste.cellText(satır, parametreler_.AğırlıkSütunu)).value_or(0);
+        toplam += Yüzdelik(liste.cellText(satır, parametreler_.AğırlıkSütunu));
     ToplamAğırlık = static_cast<double>(toplam) / 100.0;
-    ToplamAğırlıkKutusu->setText(YüzdelikMetni(toplam));
+    ToplamAğırlıkKutusu->setText(regional::formatCents(toplam));
 }
 
 // --- Layout ---------------------------------------------------------------------------------------
@@ -522,4 +534,3 @@ void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QStr
     (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
     for (int i = 0; i < DepoKoduAdıSeçeneği->count(); i += 2) (*DepoKoduAdıSeçeneği)[i]->setChecked(true);
 }
-

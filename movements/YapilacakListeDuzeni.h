@@ -55,6 +55,14 @@ struct KayıtTanımı {
     QString öncekiKayıtAlanı;
 };
 
+// The stock a line takes out of a warehouse, where it takes any: the key columns naming its
+// product and that warehouse, and the message that refuses more than the warehouse holds.
+struct StokDenetimi {
+    int ürünSütunu = 0;
+    int depoSütunu = 0;
+    QString mesaj;
+};
+
 struct YapılacakListeParametreleri {
     std::vector<SütunTanımı> SütunTanımları;
     QString DüzenBölümü;
@@ -63,6 +71,7 @@ struct YapılacakListeParametreleri {
     int MiktarSütunu = 0;
     int AğırlıkSütunu = 0;
     std::vector<KayıtTanımı> KayıtYazımı;
+    StokDenetimi Stok;  // none for lines that take nothing out
     QString KapanışSorusu;
     int AltlıkSayısı = 4;
     int DepoSeçenekSayısı = 2;
@@ -150,11 +159,10 @@ protected:
     bool KişiBoş() const;
     bool MiktarYok() const;
     // Quantities in hundredths, as they are shown: the quantity box, and the available figure of
-    // the chosen product and warehouse less the quantities of the pending lines for the same
-    // product and warehouse (their key columns named here).
+    // the chosen product and warehouse less the quantities of the pending lines that take the
+    // same product out of the same warehouse.
     qint64 MiktarYüzdelik() const;
-    qint64 KullanılabilirYüzdelik(int ürünSütunu, int depoSütunu) const;
-    static QString YüzdelikMetni(qint64 yüzdelik);
+    qint64 KullanılabilirYüzdelik() const;
     QString TarihMetni() const;
     QString AğırlıkMetni() const;
     // The name of the chosen record: the list's text when it shows names, else looked up.
@@ -173,7 +181,8 @@ private:
     void BırakmaKurallarınıUygula();
     void ListeDurumu(bool dolu);
     void ToplamıGöster();
-    bool SatırınKayıtlarınıYaz(int satır);
+    enum class Yazım { Yazıldı, Sığmadı, Başarısız };
+    Yazım SatırınKayıtlarınıYaz(int satır);
 
     Roller roller_{};
 };

@@ -411,6 +411,7 @@ private:
             if (role_[i] == Role::QuerySource) return querySource(t.text);
             if (role_[i] == Role::TableSource) return t.text;
             if (isWord(t, "IsNull") && after >= 0 && tokens_[after].type == Tk::LParen) return QStringLiteral("jet_isnull");
+            if (isWord(t, "Round") && after >= 0 && tokens_[after].type == Tk::LParen) return QStringLiteral("jet_round");
             if (auto inlined = aliasExpression(i)) return *inlined;
             return t.text;
         case Tk::Name:

@@ -4,6 +4,7 @@
 #include "platform/system/TurkishText.h"
 
 #include <QString>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -60,6 +61,23 @@ void isNullFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, sqlite3_value_type(arguments[0]) == SQLITE_NULL ? 1 : 0);
 }
 
+// jet_round(x[, digits]): the dialect's Round, which takes a half to the even neighbour
+// (Round(2.5) is 2, Round(0.125, 2) is 0.12); Null stays Null, and fewer than no digits is refused.
+void roundFunction(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const int digits = count > 1 ? sqlite3_value_int(arguments[1]) : 0;
+    if (digits < 0) {
+        sqlite3_result_error(context, "jet_type_mismatch", -1);
+        return;
+    }
+    const double scale = std::pow(10.0, digits);
+    sqlite3_result_double(context, std::nearbyint(sqlite3_value_double(arguments[0]) * scale) / scale);
+}
+
 }  // namespace
 
 int registerTextRules(sqlite3* db)
@@ -71,6 +89,10 @@ int registerTextRules(sqlite3* db)
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "jet_isnull", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, isNullFunction,
                                      nullptr, nullptr);
+    for (int count : {1, 2})
+        if (rc == SQLITE_OK)
+            rc = sqlite3_create_function(db, "jet_round", count, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, roundFunction,
+                                         nullptr, nullptr);
     return rc;
 }
 

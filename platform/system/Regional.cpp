@@ -5,12 +5,22 @@
 
 namespace regional {
 
+namespace {
+
+// |value| in units of 1/scale. The small nudge keeps values such as 2.675 (stored as 2.67499...)
+// rounding as written.
+qint64 scaledMagnitude(double value, qint64 scale)
+{
+    return std::llround(std::abs(value) * static_cast<double>(scale) * (1.0 + 1e-13));
+}
+
+}  // namespace
+
 QString formatNumber(double value, int decimals)
 {
     qint64 scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
-    // The small nudge keeps values such as 2.675 (stored as 2.67499...) rounding as written.
-    const qint64 scaled = std::llround(std::abs(value) * static_cast<double>(scale) * (1.0 + 1e-13));
+    const qint64 scaled = scaledMagnitude(value, scale);
     const bool negative = value < 0 && scaled != 0;
     const qint64 whole = scaled / scale;
     const qint64 fraction = scaled % scale;
@@ -55,6 +65,24 @@ std::optional<double> parseNumber(const QString& text)
     const double value = canonical.toDouble(&ok);
     if (!ok) return std::nullopt;
     return negative ? -value : value;
+}
+
+qint64 cents(double value)
+{
+    const qint64 magnitude = scaledMagnitude(value, 100);
+    return value < 0 ? -magnitude : magnitude;
+}
+
+std::optional<qint64> parseCents(const QString& text)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value) return std::nullopt;
+    return cents(*value);
+}
+
+QString formatCents(qint64 hundredths)
+{
+    return formatNumber(static_cast<double>(hundredths) / 100.0);
 }
 
 QString formatDate(const QDate& date)

@@ -17,6 +17,14 @@ QString formatNumber(double value, int decimals = 2);
 // numbers; "", ",", "1,2,3" and letters are not. Grouping dots are skipped wherever they stand.
 std::optional<double> parseNumber(const QString& text);
 
+// Stock figures and quantities in whole hundredths, as they are shown with two decimals. They are
+// compared in these and never as binary fractions: entries of 0,10 and 0,20 make a stock of 30
+// hundredths, equal to a level of 0,30. cents rounds as formatNumber does; parseCents reads a
+// regional text; formatCents shows a count of hundredths with two decimals.
+qint64 cents(double value);
+std::optional<qint64> parseCents(const QString& text);
+QString formatCents(qint64 hundredths);
+
 // "05.03.2026" (also "5.3.2026") <-> 5 March 2026.
 QString formatDate(const QDate& date);
 std::optional<QDate> parseDate(const QString& text);

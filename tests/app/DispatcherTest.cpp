@@ -1,7 +1,6 @@
 #include "app/AnaForm.h"
 #include "app/KomutDagitici.h"
 #include "app/KomutPencereleri.h"
-#include "app/KritikStokUyarisi.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
@@ -89,6 +88,7 @@ const P kTümPencereler[] = {P::ÜrünİşlemleriFormu,
                             P::StokListesiFormu,
                             P::ÇıkışNedenineGöreStokListesiFormu,
                             P::FirmalaraGöreStokListesi,
+                            P::KritikStokListesiFormu,
                             P::GirişÇıkışİşlemleriListesiFormu,
                             P::İadeEdilenÜrünlerListesiFormu,
                             P::GirişŞifresiBelirleDeğiştirFormu,
@@ -96,8 +96,7 @@ const P kTümPencereler[] = {P::ÜrünİşlemleriFormu,
                             P::HakkındaFormu,
                             P::İşlemSeçFormu};
 
-// Every window a command opens records its opening in place of showing itself; the critical
-// stock list through the warning's own hook, as the command reaches it.
+// Every window a command opens records its opening in place of showing itself.
 class Dispatcher : public FrameTest {
 protected:
     Dispatcher()
@@ -109,14 +108,10 @@ protected:
                 açılışlar.push_back({pencere, metinler, İlerlemeİşKodu, gösterici->showings().size(), sahip});
             };
         }
-        KritikStokListesiniGöster() = [this](QWidget* sahip) {
-            açılışlar.push_back({P::KritikStokListesiFormu, {}, İlerlemeİşKodu, gösterici->showings().size(), sahip});
-        };
     }
     ~Dispatcher() override
     {
         for (auto& [pencere, açıcı] : öncekiler) KomutPenceresiAçıcısı(pencere) = açıcı;
-        KritikStokListesiniGöster() = nullptr;
         if (AnaForm* window = AçıkAnaForm()) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -400,28 +395,6 @@ TEST_F(Dispatcher, ExitSavesThePlacementUnloadsEveryWindowAndEndsWithoutAQuestio
     EXPECT_FALSE(AyarOku(AyarlarBölümü, QStringLiteral("Yukseklik"), {}).isEmpty());
     EXPECT_EQ(Formlar::Açık<Open>(), nullptr);
     EXPECT_FALSE(window->isVisible());
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(FrameTest, AWiredWindowOpensOverTheMainWindowOnceItsJobHasFilledIt)
-{
-    TestDatabase db;
-    doldur(db.connection(), Ürünler | Depolar);
-    Veritabanı = db.openAnother();
-    controls::ScriptedModalRunner runner;
-    QWidget anaForm;
-
-    KomutuÇalıştır(111, &anaForm);
-
-    ASSERT_EQ(runner.showings().size(), 2u);
-    EXPECT_EQ(runner.showings()[0].title, QStringLiteral("Listeler Yükleniyor"));
-    EXPECT_EQ(runner.showings()[1].title, QStringLiteral("Kritik Stok Belirleme"));
-    EXPECT_EQ(runner.showings()[1].owner, &anaForm);
-    EXPECT_EQ(KayıtSayıları[2], 4);
-    EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
 }  // namespace

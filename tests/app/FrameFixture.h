@@ -1,7 +1,9 @@
 #pragma once
 // A fresh program state for each case: the globals at their starting values with the settings
-// application name set, an empty settings store, scripted message boxes and a caught immediate end.
+// application name set, the frame's own windows registered, an empty settings store, scripted
+// message boxes and a caught immediate end. A subsystem's fixture registers its windows as well.
 #include "app/Ayarlar.h"
+#include "app/CercevePencereleri.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SystemDoubles.h"
@@ -15,6 +17,7 @@ protected:
     {
         GenelDeğişkenleriSıfırla();
         AyarUygulamaAdı = AyarUygulamaAdınıOluştur();
+        ÇerçevePencereleriniKaydet();
     }
     ~FrameTest() override { GenelDeğişkenleriSıfırla(); }
 

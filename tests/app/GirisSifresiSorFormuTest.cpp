@@ -1,6 +1,7 @@
 #include "app/AnaForm.h"
 #include "app/BaslangicModulu.h"
 #include "app/GirisSifresiSorFormu.h"
+#include "app/KomutPencereleri.h"
 #include "app/KritikStokUyarisi.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
@@ -37,11 +38,11 @@ protected:
         setWritten(database(), todayEarly());
         AyarYaz(GirişŞifresiSorAnahtarı, QStringLiteral("-1"));
         AyarYaz(GirişŞifresiAnahtarı, QStringLiteral("4072"));
-        KritikStokListesiniGöster() = [this](QWidget* sahip) { listeSahipleri.push_back(sahip); };
+        KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = [this](const PencereMetinleri&, QWidget* sahip) { listeSahipleri.push_back(sahip); };
     }
     ~PinPrompt() override
     {
-        KritikStokListesiniGöster() = nullptr;
+        KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = nullptr;
         if (AnaForm* pencere = AçıkAnaForm()) pencere->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

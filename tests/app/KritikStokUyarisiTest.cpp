@@ -1,6 +1,7 @@
 #include "app/KritikStokUyarisi.h"
 
 #include "app/Ayarlar.h"
+#include "app/KomutPencereleri.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
@@ -19,12 +20,12 @@ protected:
         db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D1', 'Merkez')"));
         db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi) VALUES ('U1', 'Vida')"));
         Veritabanı = db.openAnother(TestDatabase::sharedOptions());
-        KritikStokListesiniGöster() = [this](QWidget* sahip) {
+        KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = [this](const PencereMetinleri&, QWidget* sahip) {
             gösterilenSahipler.push_back(sahip);
             gösterilirkenAçılanlar = static_cast<int>(runner.showings().size());
         };
     }
-    ~CriticalStockWarning() override { KritikStokListesiniGöster() = nullptr; }
+    ~CriticalStockWarning() override { KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = nullptr; }
 
     void kritikSeviyeKoy(double miktar)
     {
@@ -89,9 +90,33 @@ TEST_F(CriticalStockWarning, NothingIsBuiltOrShownUnlessTheStoredSettingIsOneAnd
     }
 }
 
+// Entries of 0,10 and 0,20 make a stock of 0.30000000000000004 in binary: a level of 0,30 equals
+// it to the hundredth, so the row is critical and the warning comes; a level a hundredth lower
+// does not bring it.
+TEST_F(CriticalStockWarning, AStockEqualToItsLevelInHundredthsIsCritical)
+{
+    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('AHMET')"));
+    for (const char* miktar : {"'0,10'", "'0,20'"})
+        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                                  "IslemTarihi, GirisMiktari) VALUES (1, 1, 1, 1, 1, #3/1/2026#, %1)")
+                       .arg(QString::fromLatin1(miktar)));
+    AyarYaz(KritikStokUyarısıAnahtarı, QStringLiteral("1"));
+    const struct { double seviye; bool uyarı; } cases[] = {{0.3, true}, {0.29, false}};
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE * FROM KritikStokBilgileriTablosu"));
+        kritikSeviyeKoy(c.seviye);
+        gösterilenSahipler.clear();
+
+        KritikStokUyarısınıGöster(&anaForm);
+
+        EXPECT_EQ(gösterilenSahipler.size(), c.uyarı ? 1u : 0u) << c.seviye;
+    }
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
 TEST_F(CriticalStockWarning, BeforeTheListWindowExistsTheListIsBuiltButNothingElseIsShown)
 {
-    KritikStokListesiniGöster() = nullptr;
+    KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = nullptr;
     kritikSeviyeKoy(5);
     AyarYaz(KritikStokUyarısıAnahtarı, QStringLiteral("1"));
 

@@ -2,6 +2,9 @@
 
 #include "platform/controls/ScriptedModalRunner.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +51,22 @@ TEST(Pencere, LoadsOnceAfterItsModeIsSetAndUnloadsWhenClosed)
     EXPECT_EQ(yüklemeSayısı, 2);
     Formlar::HepsiniKaldır();
     EXPECT_EQ(Formlar::Açık<DenemeFormu>(), nullptr);
+}
+
+TEST(Pencere, TabGoesThroughTheControlsInTheOrderTheyAreNamedNotTheOrderTheyWereMade)
+{
+    DenemeFormu pencere;
+    auto* düğme = new QPushButton(&pencere);
+    auto* ikinciKutu = new QLineEdit(&pencere);
+    auto* ilkKutu = new QLineEdit(&pencere);
+    auto* seçenek = new QPushButton(&pencere);
+
+    SekmeSırası({ilkKutu, ikinciKutu, seçenek, düğme});
+
+    std::vector<QWidget*> sıra{ilkKutu};
+    for (QWidget* sonraki = ilkKutu->nextInFocusChain(); sonraki != ilkKutu && sıra.size() < 8; sonraki = sonraki->nextInFocusChain())
+        if (sonraki->focusPolicy() & Qt::TabFocus) sıra.push_back(sonraki);
+    EXPECT_EQ(sıra, (std::vector<QWidget*>{ilkKutu, ikinciKutu, seçenek, düğme}));
 }
 
 }  // namespace

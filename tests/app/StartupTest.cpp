@@ -1,6 +1,7 @@
 #include "app/AnaForm.h"
 #include "app/BaslangicModulu.h"
 #include "app/KarsilamaFormu.h"
+#include "app/KomutPencereleri.h"
 #include "app/Pencere.h"
 #include "app/KritikStokUyarisi.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -148,7 +149,7 @@ protected:
         GirişŞifresiSorFormunuGöster() = [this](QWidget* sahip) {
             pinOwners.push_back(sahip);
         };
-        KritikStokListesiniGöster() = [this](QWidget* sahip) {
+        KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = [this](const PencereMetinleri&, QWidget* sahip) {
             listOwners.push_back(sahip);
             showingsBeforeList = static_cast<int>(runner.showings().size());
         };
@@ -160,7 +161,7 @@ protected:
     ~StartupBranches() override
     {
         GirişŞifresiSorFormunuGöster() = std::move(realPrompt);
-        KritikStokListesiniGöster() = nullptr;
+        KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = nullptr;
         if (AnaForm* window = AçıkAnaForm()) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

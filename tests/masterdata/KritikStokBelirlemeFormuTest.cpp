@@ -1,6 +1,8 @@
 #include "masterdata/KritikStokBelirlemeFormu.h"
 
 #include "app/IlerlemeGosterFormu.h"
+#include "app/KomutDagitici.h"
+#include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
@@ -34,6 +36,7 @@ class KritikStokPenceresi : public FrameTest {
 protected:
     KritikStokPenceresi()
     {
+        TanımlamaPencereleriniKaydet();
         for (const auto& [kod, ad, ağırlık] : {std::tuple{"U1", "VİDA", "0.5"}, {"U2", "SOMUN", "1.25"}, {"U3", "ÇİVİ", "2"},
                                                 {"U4", "CIVATA", "1000"}, {"U5", "PUL", "0.1"}})
             ekle(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('%1', '%2', %3)")
@@ -502,6 +505,32 @@ TEST_F(KritikStokPenceresi, AWeightQueryThatFailsLeavesItsBoxEmptyAndTheOtherSti
     EXPECT_EQ(boxes.asked()[0].icon, controls::Icon::Critical);
     EXPECT_EQ(kutular(p), QStringList({"", "4.543,13", "", ""}));
     EXPECT_EQ(p.ÜrünListesi->count(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, AWiredWindowOpensOverTheMainWindowOnceItsJobHasFilledIt)
+{
+    TanımlamaPencereleriniKaydet();
+    TestDatabase db;
+    for (const char* kod : {"U1", "U2", "U3"})
+        db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi) VALUES ('%1', 'Ürün')").arg(kod));
+    for (const char* ad : {"Merkez", "Şube", "Depo 3", "Depo 4"})
+        db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D', '%1')").arg(QString::fromUtf8(ad)));
+    Veritabanı = db.openAnother();
+    controls::ScriptedModalRunner runner;
+    QWidget anaForm;
+
+    KomutuÇalıştır(111, &anaForm);
+
+    ASSERT_EQ(runner.showings().size(), 2u);
+    EXPECT_EQ(runner.showings()[0].title, QStringLiteral("Listeler Yükleniyor"));
+    EXPECT_EQ(runner.showings()[1].title, QStringLiteral("Kritik Stok Belirleme"));
+    EXPECT_EQ(runner.showings()[1].owner, &anaForm);
+    EXPECT_EQ(KayıtSayıları[2], 4);
+    EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // A master-data window on a fresh copy of the delivered database: the program's state as the
-// start-up leaves it, scripted message boxes, and rows written straight into the copy.
+// start-up leaves it with the master-data windows registered, scripted message boxes, and rows
+// written straight into the copy.
 #include "app/Pencere.h"
+#include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/KutuSurme.h"
@@ -11,7 +13,11 @@
 
 class TanımlamaTesti : public FrameTest {
 protected:
-    TanımlamaTesti() { Veritabanı = db.openAnother(); }
+    TanımlamaTesti()
+    {
+        TanımlamaPencereleriniKaydet();
+        Veritabanı = db.openAnother();
+    }
     ~TanımlamaTesti() override
     {
         Formlar::HepsiniKaldır();

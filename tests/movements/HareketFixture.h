@@ -9,6 +9,7 @@
 #include "movements/CikisIslemleriFormu.h"
 #include "movements/DepodanDepoyaTransferFormu.h"
 #include "movements/GirisIslemleriFormu.h"
+#include "movements/StokIslemiPencereleri.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -36,6 +37,7 @@ class HareketTest : public FrameTest {
 protected:
     HareketTest() : clock(QDate(2026, 3, 5))
     {
+        StokİşlemiPencereleriniKaydet();
         for (const char* sql : {
                  "INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('ANADOLU TEKSTİL')",
                  "INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('BOĞAZİÇİ İPLİK')",

@@ -54,7 +54,7 @@ jet::OpenOptions TestDatabase::sharedOptions()
 
 QString TestDatabase::deliveredFile()
 {
-    return QStringLiteral(ZELVORA_BUILD_DIR "/Qlm.vtb");
+    return QStringLiteral(ZELVORA_BUILD_DIR "/delivered/Qlm.vtb");
 }
 
 QString TestDatabase::olderFile()

@@ -30,7 +30,7 @@ public:
 
     static QString connectText();  // ";Pwd=" followed by the password
     static jet::OpenOptions sharedOptions();
-    static QString deliveredFile();  // the files built beside the program
+    static QString deliveredFile();  // the pristine delivered file, never the one beside the program
     static QString olderFile();
 
 private:

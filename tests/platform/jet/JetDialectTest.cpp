@@ -190,6 +190,32 @@ TEST_F(JetDialect, AggregatesOverNoRowsAreNullAndCountIsZero)
     EXPECT_EQ(db.value(QStringLiteral("SELECT Count (IslemNo) As GirisSayisi FROM GirisIslemleriTablosu")), Value(0));
 }
 
+// Round takes a half to the even neighbour, and a sum of binary fractions to the hundredths it
+// stands for.
+TEST_F(JetDialect, RoundTakesHalvesToTheEvenNeighbour)
+{
+    const qint64 depot = stock.warehouse(QStringLiteral("MERKEZ"));
+    const qint64 product = stock.product(QStringLiteral("V1"), QStringLiteral("VİDA"));
+    stock.entry(product, depot, 0.1, QDate(2024, 3, 1));
+    stock.entry(product, depot, 0.2, QDate(2024, 3, 1));
+    const struct { const char* expression; Value value; } cases[] = {
+        {"Round(2.5)", Value(2.0)},          {"Round(3.5)", Value(4.0)},        {"Round(-2.5)", Value(-2.0)},
+        {"Round(0.125, 2)", Value(0.12)},    {"Round(2.345, 1)", Value(2.3)},   {"Round(7)", Value(7.0)},
+        {"Round(Sum(GirisMiktari)*100)", Value(30.0)},
+        {"Round(Sum(GirisMiktari)*100) - Round(0.3*100)", Value(0.0)},
+        {"Round(Sum(CikisMiktari))", Value()},  // no exit: Null stays Null
+    };
+    for (const auto& c : cases) {
+        const QString table = QString::fromUtf8(c.expression).contains(QStringLiteral("Cikis")) ? QStringLiteral("CikisIslemleriTablosu")
+                                                                                                 : QStringLiteral("GirisIslemleriTablosu");
+        EXPECT_EQ(db.value(QStringLiteral("SELECT %1 AS Sonuc FROM %2").arg(QString::fromUtf8(c.expression), table)), c.value)
+            << c.expression;
+    }
+    EXPECT_NE(db.value(QStringLiteral("SELECT Sum(GirisMiktari) AS Sonuc FROM GirisIslemleriTablosu")), Value(0.3));
+    EXPECT_EQ(errorOf([&] { db.value(QStringLiteral("SELECT Round(1.5, -1) AS Sonuc FROM GirisIslemleriTablosu")); }),
+              jet::errors::kTypeMismatch);
+}
+
 TEST_F(JetDialect, JoinsInNestedParenthesesKeepTheRowsTheirKindKeeps)
 {
     const qint64 depot = stock.warehouse(QStringLiteral("MERKEZ"));

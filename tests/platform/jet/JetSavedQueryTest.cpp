@@ -222,6 +222,33 @@ TEST_F(JetSavedQuery, CriticalStockCountsEveryReasonAndEmptySumsAsZero)
     EXPECT_EQ(db.value(QStringLiteral("SELECT Count (DepoAdi) As KritikStokSayisi FROM KritikStokSorgusu")), Value(3));
 }
 
+// A stock made of entries of 0,10 and 0,20 (a binary 0.30000000000000004) against levels about it:
+// the test is on hundredths, so a level equal to the stock is critical and one a hundredth below
+// it is not.
+TEST_F(JetSavedQuery, CriticalStockComparesInHundredths)
+{
+    const qint64 bolt = stock.product(QStringLiteral("C1"), QStringLiteral("CIVATA"));
+    stock.entry(bolt, south, 0.1, QDate(2024, 3, 1));
+    stock.entry(bolt, south, 0.2, QDate(2024, 3, 2));
+    const struct { double level; bool critical; double information; } cases[] = {
+        {0.3, true, 0.0}, {0.29, false, 0.01}, {0.31, true, -0.01},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE * FROM KritikStokBilgileriTablosu"));
+        stock.criticalLevel(south, bolt, c.level);
+        const QString level = QString::number(c.level, 'g', 17);
+        EXPECT_EQ(db.value(QStringLiteral("SELECT Count (DepoAdi) As KritikStokSayisi FROM KritikStokSorgusu WHERE KritikStokBilgisi<=0")),
+                  Value(c.critical ? 1 : 0))
+            << level.toStdString();
+        const Rows rows = rowsOf(db.connection().openRecordset(QStringLiteral("SELECT * FROM KritikStokSorgusu WHERE KritikStokBilgisi<=0"),
+                                                               RecordsetType::Snapshot),
+                                 QStringLiteral("UrunKodu"));
+        EXPECT_EQ(rows.count(QStringLiteral("C1")), c.critical ? 1u : 0u) << level.toStdString();
+        EXPECT_DOUBLE_EQ(db.value(QStringLiteral("SELECT KritikStokBilgisi FROM KritikStokSorgusu")).toDouble(), c.information)
+            << level.toStdString();
+    }
+}
+
 TEST_F(JetSavedQuery, ExitsByReasonArePerProductWarehouseAndCustomerWithinInclusiveRanges)
 {
     stock.exit(screw, north, 1, QDate(2024, 2, 21), 3, customer);

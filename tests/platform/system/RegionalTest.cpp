@@ -26,6 +26,23 @@ TEST(Regional, ParsesRegionalNumbersAndRefusesTheRest)
         EXPECT_EQ(regional::parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+// Figures made of binary fractions compare as the hundredths they show.
+TEST(Regional, FiguresCompareInTheHundredthsTheyShow)
+{
+    const struct { const char* what; double value; qint64 hundredths; } cases[] = {
+        {"0,10 + 0,20", 0.1 + 0.2, 30}, {"0,30", 0.3, 30}, {"10 - 9,70", 10 - 9.7, 30},
+        {"2,675 as shown", 2.675, 268}, {"below zero", 4 - 8.01, -401}, {"nought", 0.3 - (0.1 + 0.2), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(regional::cents(c.value), c.hundredths) << c.what;
+    EXPECT_NE(0.1 + 0.2, 0.3);  // what the hundredths are for
+
+    EXPECT_EQ(regional::parseCents(QStringLiteral("1.234,56")), 123456);
+    EXPECT_EQ(regional::parseCents(QStringLiteral("0,3")), 30);
+    EXPECT_EQ(regional::parseCents(QStringLiteral("3,5 MM")), std::nullopt);
+    EXPECT_EQ(regional::formatCents(123456), QStringLiteral("1.234,56"));
+    EXPECT_EQ(regional::formatCents(-401), QStringLiteral("-4,01"));
+}
+
 TEST(Regional, FormatsAndParsesDates)
 {
     EXPECT_EQ(regional::formatDate(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));

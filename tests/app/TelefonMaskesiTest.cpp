@@ -1,4 +1,4 @@
-#include "masterdata/TelefonMaskesi.h"
+#include "app/TelefonMaskesi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,13 @@
-// Zelvora: the program starts, and then lives in its main window until that window closes.
+// Zelvora: the program starts, and then lives in its main window until that window closes. This
+// is the one place above every subsystem: it registers each subsystem's windows with the frame
+// before the start-up can open any of them.
 #include "app/AnaForm.h"
 #include "app/BaslangicModulu.h"
+#include "app/CercevePencereleri.h"
+#include "masterdata/TanimlamaPencereleri.h"
+#include "movementlists/HareketListesiPencereleri.h"
+#include "movements/StokIslemiPencereleri.h"
+#include "stocklists/StokListesiPencereleri.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +20,11 @@ int main(int argc, char* argv[])
     QFont yazı = QApplication::font();
     yazı.setPointSize(8);
     QApplication::setFont(yazı);
+    ÇerçevePencereleriniKaydet();
+    TanımlamaPencereleriniKaydet();
+    StokİşlemiPencereleriniKaydet();
+    StokListesiPencereleriniKaydet();
+    HareketListesiPencereleriniKaydet();
     Main();
     // A cancelled PIN prompt has closed the main window already, and a main window that could not
     // be loaded leaves nothing to wait for.

@@ -1,8 +1,8 @@
 #pragma once
-// The telephone and fax boxes of the firm window: digits only while the box is being edited, the
-// mask "0### ### ## ##" once the focus has left it. The number of a text is made of the digits at
-// its start (blanks before and between them ignored, reading stops at the first other character),
-// so a masked text reads back as the digits it was made from.
+// The telephone rule of the entry boxes (the firm window's telephone and fax boxes): digits only
+// while the box is being edited, the mask "0### ### ## ##" once the focus has left it. The number
+// of a text is made of the digits at its start (blanks before and between them ignored, reading
+// stops at the first other character), so a masked text reads back as the digits it was made from.
 #include <QString>
 
 class QLineEdit;

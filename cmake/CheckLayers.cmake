@@ -1,0 +1,72 @@
+# cmake -DROOT=<source tree> [-DSTAMP=<file>] -P CheckLayers.cmake
+# Fails, naming each file and include, when a file includes a folder above its own layer:
+# platform/ below app/ below masterdata/, movements/, stocklists/, movementlists/ (movementlists
+# may use movements and stocklists); program/ (the executable) sees them all. A test folder sees
+# what its subsystem sees, the shared test support and the test folders below it.
+
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+set(platform_sees platform resources)
+set(app_sees ${platform_sees} app)
+set(masterdata_sees ${app_sees} masterdata)
+set(movements_sees ${app_sees} movements)
+set(stocklists_sees ${app_sees} stocklists)
+set(movementlists_sees ${app_sees} movements stocklists movementlists)
+set(program_sees ${app_sees} masterdata movements stocklists movementlists program)
+set(tools_sees ${platform_sees})
+set(bench_sees ${platform_sees})
+
+set(support_sees ${platform_sees} tests/support)
+set(tests/support_sees ${support_sees})
+set(tests/platform_sees ${support_sees} tests/platform)
+set(tests/app_sees ${app_sees} ${support_sees} tests/app)
+foreach(dir masterdata movements stocklists)
+  set(tests/${dir}_sees ${${dir}_sees} ${support_sees} tests/app tests/${dir})
+endforeach()
+set(tests/movementlists_sees ${movementlists_sees} ${support_sees} tests/app tests/movements tests/stocklists tests/movementlists)
+# The tests on a desktop of their own drive the windows of the master data and of the movements.
+set(tests/desktop_sees ${app_sees} masterdata movements ${support_sees} tests/app tests/masterdata tests/movements
+    tests/desktop)
+
+set(layers platform resources app masterdata movements stocklists movementlists program tools bench)
+set(checked ${layers} tests/support tests/platform tests/app tests/masterdata tests/movements tests/stocklists
+            tests/movementlists tests/desktop)
+
+# The folder an include names, as the layers know it ("tests/app" for a test folder), or nothing.
+function(named_folder path out)
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  if(top STREQUAL "tests")
+    string(REGEX MATCH "^tests/[^/]+" top "${path}")
+  endif()
+  list(FIND checked "${top}" known)
+  if(known EQUAL -1)
+    set(top "")
+  endif()
+  set(${out} "${top}" PARENT_SCOPE)
+endfunction()
+
+set(upward "")
+foreach(folder ${checked})
+  if(NOT IS_DIRECTORY "${ROOT}/${folder}")
+    continue()
+  endif()
+  file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(file ${files})
+    file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" path "${line}")
+      named_folder("${path}" target)
+      if(target AND NOT target IN_LIST ${folder}_sees)
+        string(APPEND upward "\n  ${file} includes ${path}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(upward)
+  message(FATAL_ERROR "Includes that run upward through the layers:${upward}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()

@@ -1,0 +1,3 @@
+#include "movementlists/HareketListesiPencereleri.h"
+
+void HareketListesiPencereleriniKaydet() {}

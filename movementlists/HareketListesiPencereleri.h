@@ -1,0 +1,3 @@
+#pragma once
+// The movement list windows that commands open and whose lists progress jobs build and export.
+void HareketListesiPencereleriniKaydet();

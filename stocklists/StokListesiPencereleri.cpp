@@ -1,0 +1,3 @@
+#include "stocklists/StokListesiPencereleri.h"
+
+void StokListesiPencereleriniKaydet() {}

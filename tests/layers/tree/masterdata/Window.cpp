@@ -1,0 +1,3 @@
+#include "app/Frame.h"
+#include "masterdata/Window.h"
+#include "movements/Entry.h"

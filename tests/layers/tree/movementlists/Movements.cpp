@@ -1,0 +1,3 @@
+#include "movements/Entry.h"
+#include "stocklists/List.h"
+#include "resources/DatabasePassword.h"

@@ -1,0 +1,2 @@
+#include "platform/system/Clock.h"
+#include "app/Frame.h"

@@ -1,0 +1,5 @@
+#include "app/Frame.h"
+#include "masterdata/Window.h"
+#include "movements/Entry.h"
+#include "stocklists/List.h"
+#include "movementlists/Movements.h"

@@ -1,0 +1,2 @@
+#include "app/Frame.h"
+  #  include "movementlists/Movements.h"

@@ -1,0 +1,4 @@
+#include "app/Frame.h"
+#include "tests/support/TestDatabase.h"
+#include "masterdata/Window.h"
+#include "tests/masterdata/Fixture.h"

@@ -1,0 +1,13 @@
+# cmake -DSOURCE=<file> -DTARGET=<file> -P WriteIfMissing.cmake
+# Copies SOURCE to TARGET when no TARGET exists; an existing TARGET is left as it is. The copy
+# takes a temporary name first, so an interrupted build leaves no half-written database.
+if(EXISTS "${TARGET}")
+  return()
+endif()
+file(COPY_FILE "${SOURCE}" "${TARGET}.new")
+file(RENAME "${TARGET}.new" "${TARGET}" NO_REPLACE RESULT renamed)
+if(NOT renamed STREQUAL "0")
+  file(REMOVE "${TARGET}.new")
+  return()
+endif()
+message(STATUS "Wrote the delivered database ${TARGET}")
