@@ -29,16 +29,8 @@ void leaveStaleSocket(const QString& path)
 
 class SingleInstance : public ::testing::Test {
 protected:
-    SingleInstance() : wasSet_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()); }
-    ~SingleInstance() override
-    {
-        if (wasSet_) qputenv("XDG_RUNTIME_DIR", previous_);
-        else qunsetenv("XDG_RUNTIME_DIR");
-    }
-
     QTemporaryDir folder_;
-    bool wasSet_;
-    QByteArray previous_;
+    ScopedEnvironmentVariable runtime_{"XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()};
 };
 
 TEST_F(SingleInstance, TheNameIsASocketInTheUsersRuntimeFolderNamedAfterTheTitleTheUserAndTheDesktop)
