@@ -9,8 +9,7 @@ QString adGetir(const QString& sorgu, const QString& alan)
 {
     jet::Recordset kayıtlar = AçıkVeritabanı().openRecordset(sorgu, jet::RecordsetType::ForwardOnly);
     const jet::Value ad = kayıtlar.field(alan);
-    if (ad.isNull())
-        throw sys::RunTimeError(sys::runtime::kInvalidUseOfNull, QStringLiteral("Null'ın geçersiz kullanımı"));
+    if (ad.isNull()) throw sys::invalidUseOfNull();
     kayıtlar.close();
     return ad.toText();
 }

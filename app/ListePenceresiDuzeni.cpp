@@ -2,10 +2,19 @@
 
 #include "app/Ayarlar.h"
 #include "app/HataMesaji.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/WindowKeys.h"
+#include "platform/system/Regional.h"
+#include "platform/system/RunTimeError.h"
 
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <optional>
-#include <vector>
 
 std::int32_t SıralamaSütunu = 0;
 std::int32_t SıralamaYönü = 0;
@@ -25,6 +34,21 @@ std::optional<int> saklıDeğer(const QString& bölüm, const QString& anahtar, 
     std::optional<int> değer;
     DenetimliAdım([&] { değer = AyarSayıOku({bölüm, anahtar, QString::number(şimdiki)}); });
     return değer;
+}
+
+jet::Value doluAlan(const jet::Recordset& kayıt, const QString& alan)
+{
+    jet::Value değer = kayıt.field(alan);
+    if (değer.isNull()) throw sys::invalidUseOfNull();
+    return değer;
+}
+
+// The bar of the progress window, moved only where its shown value changes: a list of a hundred
+// thousand rows repaints it a few hundred times, not once per row.
+void ilerlemeDeğeri(std::int32_t değer)
+{
+    İlerlemeGösterFormu* pencere = Formlar::Açık<İlerlemeGösterFormu>();
+    if (pencere && pencere->İlerlemeÇubuğu->showsChange(değer)) pencere->İlerlemeÇubuğu->setValue(değer);
 }
 
 }  // namespace
@@ -64,6 +88,15 @@ void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& böl�
     }
 }
 
+void SütunlarıEkle(controls::ListView& liste, const SütunTablosu& sütunlar)
+{
+    for (const SütunTanımı& sütun : sütunlar) {
+        const int yeni =
+            liste.addColumn(sütun.başlık, sütun.genişlik, sütun.tür == SütunTürü::Sayı ? Qt::AlignRight : Qt::AlignLeft);
+        if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
+    }
+}
+
 void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, SütunTürü tür)
 {
     const controls::SortState durum = controls::afterHeaderClick({SıralamaSütunu, yön()}, sütun);
@@ -83,4 +116,148 @@ void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, Sütun
         break;
     }
     SütunaSimgeKoy(liste, sütun);
+}
+
+void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, const SütunTablosu& sütunlar)
+{
+    const bool tabloda = sütun >= 1 && sütun <= static_cast<int>(sütunlar.size());
+    SütunBaşlığıSıralaması(liste, sütun, tabloda ? sütunlar[static_cast<size_t>(sütun - 1)].tür : SütunTürü::Metin);
+}
+
+// --- Building a list ------------------------------------------------------------------------------
+
+ListeKaynağı ListeKaynağı::Sorgu(QString sorgu, jet::Recordset& kayıtKümesi)
+{
+    return {std::move(sorgu), false, {}, &kayıtKümesi};
+}
+
+ListeKaynağı ListeKaynağı::KayıtlıSorgu(QString ad, std::vector<jet::Value> parametreler, jet::Recordset& kayıtKümesi)
+{
+    return {std::move(ad), true, std::move(parametreler), &kayıtKümesi};
+}
+
+HücreOkuyucu Alan(const QString& alan)
+{
+    return [alan](const jet::Recordset& kayıt, const QStringList&) { return doluAlan(kayıt, alan).toText(); };
+}
+
+HücreOkuyucu Tarih(const QString& alan)
+{
+    return [alan](const jet::Recordset& kayıt, const QStringList&) {
+        return regional::formatDate(doluAlan(kayıt, alan).toDate());
+    };
+}
+
+HücreOkuyucu İkiOndalık(const QString& alan)
+{
+    return [alan](const jet::Recordset& kayıt, const QStringList&) {
+        return regional::formatNumber(doluAlan(kayıt, alan).toDouble());
+    };
+}
+
+HücreOkuyucu Fark(int sütun, int eksilen)
+{
+    return [sütun, eksilen](const jet::Recordset&, const QStringList& öncekiler) {
+        return regional::formatCents(regional::parseCents(öncekiler.value(sütun - 1)).value_or(0) -
+                                     regional::parseCents(öncekiler.value(eksilen - 1)).value_or(0));
+    };
+}
+
+// --- The list window ------------------------------------------------------------------------------
+
+ListePenceresiDüzeni::ListePenceresiDüzeni(ListePenceresiTanımı tanım)
+    : Etiket(tanım.etiketSayısı, this),
+      KapatDüğmesi(new QPushButton(QStringLiteral("Kapat (Esc)"), this)),
+      tanım_(std::move(tanım))
+{
+    controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
+    connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
+}
+
+void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi)
+{
+    liste_ = liste;
+    if (listeEtiketi) GirişKutusuKuralları(liste, listeEtiketi, Kural::L);
+    connect(liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
+}
+
+void ListePenceresiDüzeni::Form_Load()
+{
+    SütunlarıEkle(*liste_, tanım_.sütunlar);
+    SütunDüzeniniYükle(*liste_, tanım_.bölüm);
+}
+
+void ListePenceresiDüzeni::SütunBaşlığınaTıklandı(int sütun)
+{
+    SütunBaşlığıSıralaması(*liste_, sütun, tanım_.sütunlar);
+}
+
+void ListePenceresiDüzeni::KapatDüğmesi_Click()
+{
+    close();
+}
+
+void ListePenceresiDüzeni::closeEvent(QCloseEvent* olay)
+{
+    SütunDüzeniniKaydet(*liste_, tanım_.bölüm);
+    Pencere::closeEvent(olay);
+}
+
+void ListePenceresiDüzeni::SayıEtiketiniYaz()
+{
+    if (tanım_.sayıEtiketi < 0) return;
+    Etiket[tanım_.sayıEtiketi]->setText(QStringLiteral("(Toplam: ") + QString::number(liste_->rowCount()) +
+                                        QStringLiteral(")"));
+}
+
+void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşturma)
+{
+    const ListeKaynağı& kaynak = oluşturma.kaynak;
+    jet::Recordset& kayıtlar = *kaynak.kayıtKümesi;
+    controls::ListView& liste = *liste_;
+    // Totals of the shown texts in hundredths: right to the last shown digit whatever binary
+    // fractions would make of them.
+    std::vector<qint64> toplamlar(oluşturma.toplamlar.size());
+
+    DenetimliAdım([&] {
+        if (!kaynak.kayıtlı) {
+            kayıtlar = AçıkVeritabanı().openRecordset(kaynak.sorgu, jet::RecordsetType::Snapshot);
+            return;
+        }
+        jet::QueryDef sorgu = AçıkVeritabanı().queryDef(kaynak.sorgu);
+        for (size_t konum = 0; konum < kaynak.parametreler.size(); ++konum)
+            sorgu.setParameter(static_cast<int>(konum), kaynak.parametreler[konum]);
+        kayıtlar = sorgu.openRecordset(jet::RecordsetType::Snapshot);
+    });
+    DenetimliAdım([&] {
+        if (kayıtlar.bof() && kayıtlar.eof()) return;
+        kayıtlar.moveLast();
+        İlerlemeEnÇok(kayıtlar.recordCount());
+        kayıtlar.moveFirst();
+    });
+    if (oluşturma.listeyiBoşalt) DenetimliAdım([&] { liste.clear(); });
+
+    DenetimliAdım([&] {
+        std::int32_t sıra = 0;
+        while (!kayıtlar.eof()) {
+            ++sıra;
+            ilerlemeDeğeri(sıra);
+            QStringList hücreler;
+            for (const HücreOkuyucu& hücre : oluşturma.hücreler) {
+                QString metin;
+                DenetimliAdım([&] { metin = hücre(kayıtlar, hücreler); });
+                hücreler << metin;
+            }
+            liste.addRow(hücreler);
+            for (size_t i = 0; i < toplamlar.size(); ++i)
+                toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
+            kayıtlar.moveNext();
+        }
+    });
+    DenetimliAdım([&] { kayıtlar.close(); });
+
+    for (size_t i = 0; i < toplamlar.size(); ++i)
+        oluşturma.toplamlar[i].kutu->setText(regional::formatCents(toplamlar[i]));
+    SayıEtiketiniYaz();
+    İlerlemeFormunuKaldır();
 }

@@ -21,15 +21,20 @@ YapılacakListeParametreleri Parametreler()
 {
     YapılacakListeParametreleri p;
     p.SütunTanımları = {
-        {QStringLiteral("Firma No"), 1},        {QStringLiteral("Ürün No"), 1},      {QStringLiteral("Depo No"), 1},
-        {QStringLiteral("Çıkışı Yapan"), 1},    {QStringLiteral("Çıkış Nedeni"), 1}, {QStringLiteral("Tarihi"), 1200},
-        {QStringLiteral("Firması"), 1900},      {QStringLiteral("Ürün Kodu"), 1200}, {QStringLiteral("Ürün Adı"), 2000},
-        {QStringLiteral("Depo Adı"), 1900},     {QStringLiteral("Miktarı"), 1200, true},
-        {QStringLiteral("Miktar Ağırlığı"), 1200, true},
+        {QStringLiteral("Firma No"), 1},
+        {QStringLiteral("Ürün No"), 1},
+        {QStringLiteral("Depo No"), 1},
+        {QStringLiteral("Çıkışı Yapan"), 1},
+        {QStringLiteral("Çıkış Nedeni"), 1},
+        {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
+        {QStringLiteral("Firması"), 1900},
+        {QStringLiteral("Ürün Kodu"), 1200},
+        {QStringLiteral("Ürün Adı"), 2000},
+        {QStringLiteral("Depo Adı"), 1900},
+        {QStringLiteral("Miktarı"), 1200, SütunTürü::Sayı},
+        {QStringLiteral("Miktar Ağırlığı"), 1200, SütunTürü::Sayı},
     };
     p.DüzenBölümü = ÇıkışListesiBölümü;
-    p.TarihSütunu = 6;
-    p.SayıSütunları = {11, 12};
     p.MiktarSütunu = 11;
     p.AğırlıkSütunu = 12;
     p.KayıtYazımı = {{QStringLiteral("CikisIslemleriTablosu"),

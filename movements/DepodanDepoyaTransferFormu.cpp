@@ -23,14 +23,19 @@ YapılacakListeParametreleri Parametreler()
 {
     YapılacakListeParametreleri p;
     p.SütunTanımları = {
-        {QStringLiteral("Çıkan Depo No"), 1},   {QStringLiteral("Ürün No"), 1},      {QStringLiteral("Giren Depo No"), 1},
-        {QStringLiteral("Transferi Yapan"), 1}, {QStringLiteral("Tarihi"), 1200},    {QStringLiteral("Çıkan Depo"), 1900},
-        {QStringLiteral("Ürün Kodu"), 1200},    {QStringLiteral("Ürün Adı"), 2000},  {QStringLiteral("Giren Depo"), 1900},
-        {QStringLiteral("Miktarı"), 1200, true}, {QStringLiteral("Miktar Ağırlığı"), 1200, true},
+        {QStringLiteral("Çıkan Depo No"), 1},
+        {QStringLiteral("Ürün No"), 1},
+        {QStringLiteral("Giren Depo No"), 1},
+        {QStringLiteral("Transferi Yapan"), 1},
+        {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
+        {QStringLiteral("Çıkan Depo"), 1900},
+        {QStringLiteral("Ürün Kodu"), 1200},
+        {QStringLiteral("Ürün Adı"), 2000},
+        {QStringLiteral("Giren Depo"), 1900},
+        {QStringLiteral("Miktarı"), 1200, SütunTürü::Sayı},
+        {QStringLiteral("Miktar Ağırlığı"), 1200, SütunTürü::Sayı},
     };
     p.DüzenBölümü = TransferListesiBölümü;
-    p.TarihSütunu = 5;
-    p.SayıSütunları = {10, 11};
     p.MiktarSütunu = 10;
     p.AğırlıkSütunu = 11;
     p.KayıtYazımı = {{QStringLiteral("GirisIslemleriTablosu"),

@@ -21,14 +21,19 @@ YapılacakListeParametreleri Parametreler()
 {
     YapılacakListeParametreleri p;
     p.SütunTanımları = {
-        {QStringLiteral("Firma No"), 1},       {QStringLiteral("Ürün No"), 1},         {QStringLiteral("Depo No"), 1},
-        {QStringLiteral("Girişi Yapan"), 1},   {QStringLiteral("Tarihi"), 1200},       {QStringLiteral("Firması"), 1600},
-        {QStringLiteral("Ürün Kodu"), 1300},   {QStringLiteral("Ürün Adı"), 2000},     {QStringLiteral("Depo Adı"), 1900},
-        {QStringLiteral("Miktarı"), 1300, true}, {QStringLiteral("Miktar Ağırlığı"), 1300, true},
+        {QStringLiteral("Firma No"), 1},
+        {QStringLiteral("Ürün No"), 1},
+        {QStringLiteral("Depo No"), 1},
+        {QStringLiteral("Girişi Yapan"), 1},
+        {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
+        {QStringLiteral("Firması"), 1600},
+        {QStringLiteral("Ürün Kodu"), 1300},
+        {QStringLiteral("Ürün Adı"), 2000},
+        {QStringLiteral("Depo Adı"), 1900},
+        {QStringLiteral("Miktarı"), 1300, SütunTürü::Sayı},
+        {QStringLiteral("Miktar Ağırlığı"), 1300, SütunTürü::Sayı},
     };
     p.DüzenBölümü = GirişListesiBölümü;
-    p.TarihSütunu = 5;
-    p.SayıSütunları = {10, 11};
     p.MiktarSütunu = 10;
     p.AğırlıkSütunu = 11;
     p.KayıtYazımı = {{QStringLiteral("GirisIslemleriTablosu"),

@@ -20,7 +20,6 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,12 +131,7 @@ void YapılacakListeDüzeni::Form_Load()
     }
 
     controls::ListView& liste = *roller_.liste;
-    for (const SütunTanımı& sütun : parametreler_.SütunTanımları) {
-        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sütun.sayı ? Qt::AlignRight : Qt::AlignLeft);
-        // The key columns stay one twip wide: the user can neither widen them by dragging nor lose
-        // them among the shown columns.
-        if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
-    }
+    SütunlarıEkle(liste, parametreler_.SütunTanımları);
     SütunDüzeniniYükle(liste, parametreler_.DüzenBölümü);
 
     controls::ComboBox& kişi = *roller_.kişi;
@@ -347,11 +341,7 @@ void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
 // the user sees.
 void YapılacakListeDüzeni::SütunBaşlığınaTıklandı(int sütun)
 {
-    const std::vector<int>& sayılar = parametreler_.SayıSütunları;
-    const SütunTürü tür = sütun == parametreler_.TarihSütunu                            ? SütunTürü::Tarih
-                          : std::find(sayılar.begin(), sayılar.end(), sütun) != sayılar.end() ? SütunTürü::Sayı
-                                                                                              : SütunTürü::Metin;
-    SütunBaşlığıSıralaması(*roller_.liste, sütun, tür);
+    SütunBaşlığıSıralaması(*roller_.liste, sütun, parametreler_.SütunTanımları);
 }
 
 // --- Commit ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // quantity boxes, the list buttons) and hands them over as roles; this class owns the controls
 // every window names alike and every step the windows share.
 #include "app/IlerlemeHedefi.h"
+#include "app/ListePenceresiDuzeni.h"
 #include "app/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
@@ -30,14 +31,6 @@ class ComboBox;
 class ListBox;
 class ListView;
 }  // namespace controls
-
-// A column of the pending list, in creation order: caption, width in twips (1 hides a key column)
-// and whether it holds numbers (right-aligned).
-struct SütunTanımı {
-    QString başlık;
-    int genişlik;
-    bool sayı = false;
-};
 
 // A field of a row that the commit writes: the text of one of the line's columns (converted by
 // the database under the regional settings), or a constant when no column is named.
@@ -64,10 +57,8 @@ struct StokDenetimi {
 };
 
 struct YapılacakListeParametreleri {
-    std::vector<SütunTanımı> SütunTanımları;
+    SütunTablosu SütunTanımları;
     QString DüzenBölümü;
-    int TarihSütunu = 0;
-    std::vector<int> SayıSütunları;
     int MiktarSütunu = 0;
     int AğırlıkSütunu = 0;
     std::vector<KayıtTanımı> KayıtYazımı;

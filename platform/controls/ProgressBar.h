@@ -12,6 +12,11 @@ public:
 
     // Values below the minimum show the minimum.
     void setValue(int value);
+
+    // Whether the value would show differently from the current one: the filled part moves by at
+    // least one pixel, or the value reaches either end. A job of many steps sets only such values,
+    // so the bar is repainted a few hundred times however many steps it counts.
+    bool showsChange(int value) const;
 };
 
 }  // namespace controls

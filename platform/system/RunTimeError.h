@@ -32,4 +32,10 @@ private:
     std::string utf8_;
 };
 
+// A Null value used where a value is needed.
+inline RunTimeError invalidUseOfNull()
+{
+    return RunTimeError(runtime::kInvalidUseOfNull, QStringLiteral("Null'ın geçersiz kullanımı"));
+}
+
 }  // namespace sys

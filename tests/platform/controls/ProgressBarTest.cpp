@@ -19,4 +19,33 @@ TEST(ProgressBar, AValueBeyondTheMaximumRaisesTheMaximum)
     EXPECT_EQ(bar.value(), 0);
 }
 
+TEST(ProgressBar, OnlyAValueThatMovesTheFilledPartOrReachesAnEndShowsAChange)
+{
+    controls::ProgressBar bar;
+    bar.setTextVisible(false);
+    bar.resize(200, 20);
+    const int piksel = bar.contentsRect().width();
+    ASSERT_GT(piksel, 100);
+    bar.setMaximum(100000);
+    EXPECT_TRUE(bar.showsChange(1)) << "the first value of a job";
+    bar.setValue(1);
+    const struct {
+        int değer;
+        bool gösterir;
+    } durumlar[] = {
+        {1, false},
+        {2, false},
+        {100000 / piksel - 1, false},
+        {2 * (100000 / piksel) + 1, true},
+        {99999, true},
+        {100000, true},
+        {100001, true},
+        {0, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.değer);
+        EXPECT_EQ(bar.showsChange(d.değer), d.gösterir);
+    }
+}
+
 }  // namespace
