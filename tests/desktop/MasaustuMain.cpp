@@ -1,4 +1,6 @@
 #include "tests/desktop/Masaustu.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -78,5 +80,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the window manager did not frame a window\n");
         return 1;
     }
+    // A box or a modal window that a test did not script fails that test instead of waiting for a user.
+    ScriptedMessageBoxes unscriptedBoxes(ScriptedMessageBoxes::Unread::FailAtOnce);
+    ScriptedModalRunner unscriptedWindows;
     return RUN_ALL_TESTS();
 }

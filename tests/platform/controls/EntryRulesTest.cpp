@@ -1,6 +1,6 @@
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/WindowKeys.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(EntryRules, TypedLettersBecomeTurkishCapitalsAndPastedTextStaysAsItIs)
 {
     QLineEdit box;
     controls::upperCaseTypedKeys(&box);
-    driving::showActive(box);
+    sürme::etkinGöster(box);
     const struct {
         const char* typed;
         const char* shown;
@@ -33,7 +34,7 @@ TEST(EntryRules, TypedLettersBecomeTurkishCapitalsAndPastedTextStaysAsItIs)
     };
     for (const auto& c : cases) {
         box.clear();
-        driving::type(&box, QString::fromUtf8(c.typed));
+        sürme::yaz(&box, QString::fromUtf8(c.typed));
         EXPECT_EQ(box.text(), QString::fromUtf8(c.shown)) << c.typed;
     }
 
@@ -56,7 +57,7 @@ TEST(EntryRules, AKeyHeldWithAltTypesNothingWhetherOrNotAnAcceleratorTakesIt)
     layout->addWidget(button);
     controls::upperCaseTypedKeys(box);
     controls::WindowKeys::of(&window);
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     QSignalSpy presses(button, &QPushButton::clicked);
 
     const struct {
@@ -78,7 +79,7 @@ TEST(EntryRules, AKeyHeldWithAltTypesNothingWhetherOrNotAnAcceleratorTakesIt)
         EXPECT_EQ(box->text(), QString());
         EXPECT_EQ(presses.count(), c.presses);
     }
-    driving::type(box, QStringLiteral("s"));
+    sürme::yaz(box, QStringLiteral("s"));
     EXPECT_EQ(box->text(), QStringLiteral("S")) << "the plain key still passes the rules";
 }
 
@@ -86,15 +87,15 @@ TEST(EntryRules, CapitalsAlsoInMultiLineBoxesAndEditableCombos)
 {
     QTextEdit notes;
     controls::upperCaseTypedKeys(&notes);
-    driving::showActive(notes);
-    driving::type(&notes, QStringLiteral("şişli"));
+    sürme::etkinGöster(notes);
+    sürme::yaz(&notes, QStringLiteral("şişli"));
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("ŞİŞLİ"));
 
     QComboBox units;
     units.setEditable(true);
     controls::upperCaseTypedKeys(&units);
-    driving::showActive(units);
-    driving::type(&units, QStringLiteral("koli"));
+    sürme::etkinGöster(units);
+    sürme::yaz(&units, QStringLiteral("koli"));
     EXPECT_EQ(units.currentText(), QStringLiteral("KOLİ"));
 }
 
@@ -114,7 +115,7 @@ struct EnterWindow : ::testing::Test {
         QWidget::setTabOrder(hidden, notes);
         QWidget::setTabOrder(notes, save);
         QWidget::setTabOrder(save, amount);
-        driving::showActive(window);
+        sürme::etkinGöster(window);
     }
     QDialog window;
     QLineEdit* name = new QLineEdit(&window);
@@ -160,7 +161,7 @@ TEST(EntryRules, FocusHighlightPaintsTheLabelAndSelectsTheTextOrOnlyPaintsTheLab
     QPalette windowPalette = window.palette();
     windowPalette.setColor(QPalette::WindowText, QColor(20, 20, 20));
     window.setPalette(windowPalette);
-    driving::showActive(window);
+    sürme::etkinGöster(window);
 
     name->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(nameLabel->palette().color(QPalette::WindowText), kFocusColour);
@@ -172,14 +173,14 @@ TEST(EntryRules, FocusHighlightPaintsTheLabelAndSelectsTheTextOrOnlyPaintsTheLab
 
     // Another window coming up leaves the box entered.
     QDialog other;
-    driving::showActive(other);
+    sürme::etkinGöster(other);
     EXPECT_EQ(listLabel->palette().color(QPalette::WindowText), kFocusColour);
 
     // A painted label of a disabled frame still looks disabled.
     QPalette disabledText = window.palette();
     disabledText.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
     window.setPalette(disabledText);
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     name->setFocus(Qt::OtherFocusReason);
     list->setFocus(Qt::OtherFocusReason);
     nameLabel->setEnabled(false);
@@ -191,8 +192,8 @@ TEST(EntryRules, ADigitsOnlyBoxTakesDigitsTypedOrPasted)
 {
     QLineEdit pin;
     controls::digitsOnly(&pin);
-    driving::showActive(pin);
-    driving::type(&pin, "12a-3 4,");
+    sürme::etkinGöster(pin);
+    sürme::yaz(&pin, "12a-3 4,");
     EXPECT_EQ(pin.text(), "1234");
     QTest::keyClick(&pin, Qt::Key_Backspace);
     EXPECT_EQ(pin.text(), "123");
@@ -207,8 +208,8 @@ TEST(EntryRules, AMultiLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProg
 {
     QPlainTextEdit box;
     controls::limitLength(&box, 5);
-    driving::showActive(box);
-    driving::type(&box, "ABCDEFG");
+    sürme::etkinGöster(box);
+    sürme::yaz(&box, "ABCDEFG");
     EXPECT_EQ(box.toPlainText(), "ABCDE");
 
     box.moveCursor(QTextCursor::Start);

@@ -1,7 +1,8 @@
 #include "platform/controls/ListBox.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,7 +66,7 @@ TEST(ListBox, ClickComesFromTheUserAndFromTheCodeButNotFromClearOrRemove)
 {
     controls::ListBox list;
     for (const char* name : {"ANKARA", "ANTALYA", "BURSA"}) list.addItem(name);
-    driving::showActive(list);
+    sürme::etkinGöster(list);
     QSignalSpy clicks(&list, &controls::ListBox::clicked);
     EXPECT_EQ(list.listIndex(), -1);
 
@@ -116,7 +117,7 @@ TEST(ListBox, DownOrHomeWithNothingChosenChoosesTheFirstItem)
         SCOPED_TRACE(testing::Message() << c.items << " items, key " << c.key);
         controls::ListBox list;
         for (int i = 0; i < c.items; ++i) list.addItem(QString::number(i));
-        driving::showActive(list);
+        sürme::etkinGöster(list);
         // Entering the list makes Qt's current item the first one, still chosen by nobody.
         list.setFocus(Qt::TabFocusReason);
         QSignalSpy clicks(&list, &controls::ListBox::clicked);
