@@ -61,17 +61,6 @@ void HepsiniKaldır()
 
 }  // namespace Formlar
 
-void SekmeSırası(std::initializer_list<QWidget*> denetimler)
-{
-    QWidget* önceki = nullptr;
-    for (QWidget* denetim : denetimler) {
-        if (önceki) QWidget::setTabOrder(önceki, denetim);
-        önceki = denetim;
-    }
-    // The window opens on it, not on whatever control its creation put first.
-    if (denetimler.size() > 0) (*denetimler.begin())->setFocus(Qt::OtherFocusReason);
-}
-
 int FormuGöster(Pencere& pencere, QWidget* sahip)
 {
     QPointer<Pencere> canlı(&pencere);
@@ -81,4 +70,15 @@ int FormuGöster(Pencere& pencere, QWidget* sahip)
     // Closed means unloaded: the next use must not find this instance.
     if (canlı && !canlı->isVisible()) delete canlı.data();
     return sonuç;
+}
+
+void SekmeSırası(std::initializer_list<QWidget*> denetimler)
+{
+    QWidget* önceki = nullptr;
+    for (QWidget* denetim : denetimler) {
+        if (önceki) QWidget::setTabOrder(önceki, denetim);
+        önceki = denetim;
+    }
+    // The window opens on it, not on whatever control its creation put first.
+    if (denetimler.size() > 0) (*denetimler.begin())->setFocus(Qt::OtherFocusReason);
 }
