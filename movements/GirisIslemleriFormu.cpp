@@ -4,7 +4,7 @@
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
 #include "app/IlerlemeGosterFormu.h"
-#include "movements/YapilacakListeCiktilari.h"
+#include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -45,6 +45,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}}};
+    p.AktarmaİşKodu = 20;
     p.KapanışSorusu = QStringLiteral("Listenizde stoğa EKLENMEMİŞ ürünler var, devam ederseniz bu ürünler stoğa eklenmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri stoğa eklemeden devam etmek istediğinize emin misiniz?");
