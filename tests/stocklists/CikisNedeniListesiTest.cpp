@@ -31,17 +31,17 @@ class ÇıkışNedeniListesi : public HareketVerisiTest {
 protected:
     ÇıkışNedeniListesi()
     {
-        giriş(Anadolu, Pamuk, Merkez, "1/2/2026", 100);
-        çıkış(Çınar, Pamuk, Merkez, Satış, "3/2/2026", 2);
-        çıkış(Çınar, Pamuk, Merkez, Satış, "3/3/2026", 1);
-        çıkış(Deniz, Pamuk, Merkez, Zayi, "3/3/2026", 1);
-        çıkış(Çınar, Yün, Şube, Zayi, "2/10/2026", 1);
-        çıkış(Deniz, Yün, Şube, Hediye, "1/5/2026", 1);
-        çıkış(Çınar, Yün, Arka, Fire, "3/4/2026", 1);
-        çıkış(Çınar, Keten, Merkez, Numune, "3/1/2026", 999);
-        çıkış(Deniz, Keten, Merkez, Numune, "3/1/2026", 1000);
+        GirişSatırıYaz(db, Anadolu, Pamuk, Merkez, "1/2/2026", 100);
+        ÇıkışSatırıYaz(db, Çınar, Pamuk, Merkez, Satış, "3/2/2026", 2);
+        ÇıkışSatırıYaz(db, Çınar, Pamuk, Merkez, Satış, "3/3/2026", 1);
+        ÇıkışSatırıYaz(db, Deniz, Pamuk, Merkez, Zayi, "3/3/2026", 1);
+        ÇıkışSatırıYaz(db, Çınar, Yün, Şube, Zayi, "2/10/2026", 1);
+        ÇıkışSatırıYaz(db, Deniz, Yün, Şube, Hediye, "1/5/2026", 1);
+        ÇıkışSatırıYaz(db, Çınar, Yün, Arka, Fire, "3/4/2026", 1);
+        ÇıkışSatırıYaz(db, Çınar, Keten, Merkez, Numune, "3/1/2026", 999);
+        ÇıkışSatırıYaz(db, Deniz, Keten, Merkez, Numune, "3/1/2026", 1000);
         // Its exit row holds warehouse 2, the number of the customer DENİZ GİYİM.
-        transfer(Keten, Merkez, Şube, "3/2/2026", 5000);
+        TransferSatırlarıYaz(db, Keten, Merkez, Şube, "3/2/2026", 5000);
     }
 
     static void ölçütleriVer(Form& p, const Ölçüt& ö)
@@ -233,7 +233,7 @@ TEST_F(ÇıkışNedeniListesi, ThePrintShowsTheHeadingsOfTheLastBuildTheRowsAsSo
 {
     db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
                               "VALUES ('Ç-400', 'PAMUKLU DOKUMA KUMAŞ RENKLİ DESENLİ', 1)"));
-    çıkış(Çınar, 4, Arka, Zayi, "3/5/2026", 2);
+    ÇıkışSatırıYaz(db, Çınar, 4, Arka, Zayi, "3/5/2026", 2);
     Form& p = listele({Zayi});
     başlığaTıkla(*p.StokListesi, 6);
     // Criteria changed since the build do not reach the print.

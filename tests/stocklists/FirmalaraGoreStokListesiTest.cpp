@@ -24,16 +24,16 @@ class FirmaListesi : public HareketVerisiTest {
 protected:
     FirmaListesi()
     {
-        giriş(Anadolu, Pamuk, Merkez, "1/15/2026", 10);
-        giriş(Anadolu, Keten, Şube, "3/1/2026", 1234.5);
-        giriş(AliDüz, Yün, Arka, "3/5/2026", 7);
-        giriş(AliKıvrık, Pamuk, Şube, "3/31/2026", 2);
+        GirişSatırıYaz(db, Anadolu, Pamuk, Merkez, "1/15/2026", 10);
+        GirişSatırıYaz(db, Anadolu, Keten, Şube, "3/1/2026", 1234.5);
+        GirişSatırıYaz(db, AliDüz, Yün, Arka, "3/5/2026", 7);
+        GirişSatırıYaz(db, AliKıvrık, Pamuk, Şube, "3/31/2026", 2);
         // The entry row holds warehouse 1 (ANADOLU TEKSTİL's number), the exit row warehouse 2
         // (DENİZ GİYİM's).
-        transfer(Keten, Merkez, Şube, "3/2/2026", 50);
-        çıkış(Çınar, Pamuk, Merkez, 0, "3/2/2026", 3);
-        çıkış(Çınar, Keten, Şube, 4, "2/28/2026", 1);
-        çıkış(Deniz, Yün, Arka, 6, "3/5/2026", 0.5);
+        TransferSatırlarıYaz(db, Keten, Merkez, Şube, "3/2/2026", 50);
+        ÇıkışSatırıYaz(db, Çınar, Pamuk, Merkez, 0, "3/2/2026", 3);
+        ÇıkışSatırıYaz(db, Çınar, Keten, Şube, 4, "2/28/2026", 1);
+        ÇıkışSatırıYaz(db, Deniz, Yün, Arka, 6, "3/5/2026", 0.5);
     }
 
     static void dönemVer(Form& p, Dönem dönem, const QDate& ilk = {}, const QDate& son = {})
@@ -225,7 +225,7 @@ TEST_F(FirmaListesi, Commands203And204OpenTheWindowInTheirModeWithTheirFirmsAndC
 
 TEST_F(FirmaListesi, TheQuantitySortsAsANumberAndTheDateByItsText)
 {
-    giriş(Anadolu, Yün, Merkez, "12/31/2025", 999);
+    GirişSatırıYaz(db, Anadolu, Yün, Merkez, "12/31/2025", 999);
     Form& p = aç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);
@@ -238,7 +238,7 @@ TEST_F(FirmaListesi, ThePrintIsTitledWithTheFirmAndWrapsTheNameWithTheLastCellsO
 {
     db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
                               "VALUES ('Ç-400', 'PAMUKLU DOKUMA KUMAŞ RENKLİ DESENLİ', 1)"));
-    giriş(Anadolu, 4, Merkez, "3/3/2026", 5);
+    GirişSatırıYaz(db, Anadolu, 4, Merkez, "3/3/2026", 5);
     Form& p = aç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);

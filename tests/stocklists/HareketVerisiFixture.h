@@ -2,8 +2,8 @@
 // A fresh program state with the stock list windows registered, a temporary copy of the delivered
 // database holding a few firms (two of them named with an apostrophe, one plain and one
 // typographic), products, warehouses and a person, today fixed at Thursday 5 March 2026; helpers
-// that record movements as the movement windows record them, read a list back, and print on a
-// recording canvas or export to a workbook read back from its file.
+// that read a list back, and print on a recording canvas or export to a workbook read back from
+// its file. The cases record their movements with tests/support/HareketSatirlari.h.
 #include "app/IlerlemeGosterFormu.h"
 #include "app/ListePenceresiDuzeni.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -13,6 +13,7 @@
 #include "platform/printing/PrinterService.h"
 #include "stocklists/StokListesiPencereleri.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/HareketSatirlari.h"
 #include "tests/support/PrintedPages.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
@@ -75,49 +76,6 @@ protected:
     {
         Formlar::HepsiniKaldır();
         Veritabanı.reset();
-    }
-
-    // Dates as the database's SQL writes them: month/day/year.
-    void giriş(int firma, int ürün, int depo, const char* tarih, double miktar)
-    {
-        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
-                                  "IslemTarihi, GirisMiktari) VALUES (%1, %2, %3, 1, 1, #%4#, %5)")
-                       .arg(firma)
-                       .arg(ürün)
-                       .arg(depo)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
-    }
-    void çıkış(int firma, int ürün, int depo, int neden, const char* tarih, double miktar)
-    {
-        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
-                                  "IslemTarihi, CikisMiktari) VALUES (%1, %2, %3, 1, %4, #%5#, %6)")
-                       .arg(firma)
-                       .arg(ürün)
-                       .arg(depo)
-                       .arg(neden)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
-    }
-    // A transfer line as the transfer window records it: an entry row into the target holding the
-    // source in its firm field, an exit row out of the source holding the target, both reason 99.
-    void transfer(int ürün, int kaynak, int hedef, const char* tarih, double miktar)
-    {
-        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
-                                  "IslemTarihi, GirisMiktari) VALUES (%1, %2, %3, 1, 99, #%4#, %5)")
-                       .arg(kaynak)
-                       .arg(ürün)
-                       .arg(hedef)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
-        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
-                                  "IslemTarihi, CikisMiktari, GirisIslemNo) SELECT %1, %2, %3, 1, 99, #%4#, %5, Max(IslemNo) "
-                                  "FROM GirisIslemleriTablosu")
-                       .arg(hedef)
-                       .arg(ürün)
-                       .arg(kaynak)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
     }
 
     // The rows of a list in the order it shows them, each as its cells in creation order.
