@@ -4,6 +4,7 @@
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
 #include "app/IlerlemeGosterFormu.h"
+#include "movements/CikisNedenleri.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -46,6 +47,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
+    p.AktarmaİşKodu = 21;
     p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
                                      "\r\n\r\n"
@@ -74,10 +76,7 @@ YapılacakListeParametreleri Parametreler()
     ÇıkışıYapanKutusu->setSorted(true);
     ÇıkışTarihiKutusu->setCalendarPopup(true);
     ÇıkışTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // The reasons and the codes their lines carry; the transfer code is never offered here.
-    const char* nedenler[] = {"SATIŞ", "NUMUNE", "İŞÇİLİK", "HURDA", "ZAYİ", "FİRE", "HEDİYE"};
-    for (int kod = 0; kod < 7; ++kod) ÇıkışNedeniKutusu->setItemData(ÇıkışNedeniKutusu->addItem(QString::fromUtf8(nedenler[kod])), kod);
-    ÇıkışNedeniKutusu->setCurrentIndex(-1);
+    ÇıkışNedenleriniDoldur(*ÇıkışNedeniKutusu);
     RolleriVer({ÇıkışıYapılacakÜrünListesi, ÇıkışıYapanKutusu, ÇıkışTarihiKutusu, ÇıkışMiktarıKutusu, nullptr,
                 {FirmaListesi, ÜrünListesi, DepoListesi}, DepoListesi,
                 {ListeyiStoktanÇıkDüğmesi, ÇıkışıListedenÇıkarDüğmesi, ListeyiTemizleDüğmesi, ListeyiExceleAktarDüğmesi}});

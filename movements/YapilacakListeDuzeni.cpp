@@ -1,5 +1,6 @@
 #include "movements/YapilacakListeDuzeni.h"
 
+#include "app/ExcelListeDuzeni.h"
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
@@ -7,7 +8,7 @@
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "movements/YapilacakListeCiktilari.h"
+#include "movements/HareketToplamlari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -40,28 +41,20 @@ qint64 Yüzdelik(const QString& metin)
     return regional::parseCents(metin).value_or(0);
 }
 
-double Toplam(const QString& sorgu, const QString& alan)
-{
-    KayıtKümesi = AçıkVeritabanı().openRecordset(sorgu);
-    const jet::Value toplam = KayıtKümesi.field(alan);
-    KayıtKümesi.close();
-    return toplam.isNull() ? 0.0 : toplam.toDouble();
-}
-
 // What the committed rows brought into a warehouse of a product, and took out of it, over every
 // reason.
 double GirenToplam(const QString& ürünNo, const QString& depoNo)
 {
-    return Toplam(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
-                      QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                  QStringLiteral("GirisToplami"));
+    return ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
+                         QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                     QStringLiteral("GirisToplami"));
 }
 
 double ÇıkanToplam(const QString& ürünNo, const QString& depoNo)
 {
-    return Toplam(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
-                      QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                  QStringLiteral("CikisToplami"));
+    return ToplamOku(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
+                         QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                     QStringLiteral("CikisToplami"));
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void YapılacakListeDüzeni::RolleriVer(Roller roller)
     connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
     connect(ListeyeEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyeEkleDüğmesi_Click(); });
     connect(ListeyiTemizleDüğmesi, &QPushButton::clicked, this, [this] { ListeyiTemizleDüğmesi_Click(); });
-    connect(ListeyiExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { ListeyiExceleAktar(*this); });
+    connect(ListeyiExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { ListeyiExceleAktarDüğmesi_Click(); });
     connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
     connect(roller_.liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
 }
@@ -400,6 +393,18 @@ YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYa
     });
     if (!yazıldı) return Yazım::Başarısız;
     return sığmadı ? Yazım::Sığmadı : Yazım::Yazıldı;
+}
+
+// --- Spreadsheet export ---------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::ListeyiExceleAktarDüğmesi_Click()
+{
+    ExceleAktarmayıBaşlat(*roller_.liste, parametreler_.AktarmaİşKodu, this);
+}
+
+void YapılacakListeDüzeni::MSExceleAktar()
+{
+    ExcelListeDüzeni(ExcelDüzeniAl(parametreler_.AktarmaİşKodu), *roller_.liste);
 }
 
 // --- Close ----------------------------------------------------------------------------------------

@@ -13,10 +13,10 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <ostream>
+#include <sqlite3.h>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,13 @@ protected:
     }
     ~HareketTest() override
     {
+        // A window left with pending lines asks, as it closes, whether to drop them: yes.
+        const auto bekleyenVarsa = [this](auto* pencere, controls::ListView* (std::remove_pointer_t<decltype(pencere)>::*liste)) {
+            if (pencere && (pencere->*liste)->rowCount() > 0) boxes.answer(controls::Answer::Yes);
+        };
+        bekleyenVarsa(Formlar::Açık<GirişİşlemleriFormu>(), &GirişİşlemleriFormu::GirişiYapılacakÜrünListesi);
+        bekleyenVarsa(Formlar::Açık<ÇıkışİşlemleriFormu>(), &ÇıkışİşlemleriFormu::ÇıkışıYapılacakÜrünListesi);
+        bekleyenVarsa(Formlar::Açık<DepodanDepoyaTransferFormu>(), &DepodanDepoyaTransferFormu::TransferEdilecekÜrünListesi);
         Formlar::HepsiniKaldır();
         Veritabanı.reset();
     }
@@ -73,15 +81,7 @@ protected:
     }
 
     // Chooses the item whose record number this is, as a click does.
-    static void seç(controls::ListBox* liste, int no)
-    {
-        for (int i = 0; i < liste->count(); ++i)
-            if (liste->itemData(i) == no) {
-                liste->setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no item with number " << no;
-    }
+    static void seç(controls::ListBox* liste, int no) { sürme::seç(liste, no); }
 
     // Types into a box the way a user does, the focus moving there first and leaving it after.
     static void yazVeÇık(QWidget* kutu, const QString& metin, QWidget* sonraki)
@@ -154,6 +154,20 @@ protected:
                        .arg(QString::fromUtf8(miktar)));
     }
 
+    // A fault of the file that refuses new rows of a table (those that meet the condition, when one
+    // is given), as a full disk or a lost share would refuse one write among others.
+    void eklemeyiReddet(const QString& tablo, const QString& koşul = QString())
+    {
+        sqlite3* dosya = nullptr;
+        ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &dosya), SQLITE_OK);
+        const QByteArray tetik = (QStringLiteral("CREATE TRIGGER deneme_hatasi BEFORE INSERT ON ") + tablo +
+                                  (koşul.isEmpty() ? QString() : QStringLiteral(" WHEN ") + koşul) +
+                                  QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"))
+                                     .toUtf8();
+        EXPECT_EQ(sqlite3_exec(dosya, tetik.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(dosya);
+        sqlite3_close(dosya);
+    }
+
     // The texts of the boxes asked so far, and forgets them.
     QStringList sorulanlar()
     {
@@ -165,6 +179,6 @@ protected:
     FixedClock clock;
     TestDatabase db;
     // The progress windows run their jobs and close themselves; nothing waits for a user.
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     qsizetype görülenKutu = 0;
 };
