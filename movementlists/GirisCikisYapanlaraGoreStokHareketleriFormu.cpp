@@ -3,6 +3,7 @@
 #include "app/Ayarlar.h"
 #include "app/ListeDoldurma.h"
 #include "app/Yerlesim.h"
+#include "movements/HareketToplamlari.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 

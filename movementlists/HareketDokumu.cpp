@@ -54,11 +54,3 @@ void ToplamlarıYaz(const HareketDökümü& döküm, const std::function<double(
     });
     döküm.mevcut->setText(regional::formatCents(giren - çıkan));
 }
-
-double ToplamOku(const QString& sorgu, const QString& alan)
-{
-    jet::Recordset toplam = AçıkVeritabanı().openRecordset(sorgu);
-    const jet::Value değer = toplam.field(alan);
-    toplam.close();
-    return değer.isNull() ? 0.0 : değer.toDouble();
-}

@@ -39,6 +39,3 @@ void HareketleriListele(const HareketDökümü& döküm, const QString& sorgu, c
 // in the difference.
 void ToplamlarıYaz(const HareketDökümü& döküm, const std::function<double()>& girişToplamı,
                    const std::function<double()>& çıkışToplamı);
-
-// The one field of a sum query's row; a sum over no row (Null) is 0.
-double ToplamOku(const QString& sorgu, const QString& alan);

@@ -7,10 +7,17 @@
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Yerlesim.h"
+#include "movements/CikisIslemiDegistirFormu.h"
+#include "movements/GirisIslemiDegistirFormu.h"
+#include "movements/HareketToplamlari.h"
+#include "movements/StogaIadeEtFormu.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Regional.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -95,28 +102,6 @@ HücreOkuyucu girişİşlemNo(const HareketTürü& tür)
     return [tür](const jet::Recordset& kayıt, const QStringList&) {
         return tür.girişİşlemNoVar ? kayıt.field(QStringLiteral("GirisIslemNo")).toText() : QString();
     };
-}
-
-QString toplamSorgusu(const QString& miktarAlanı, const QString& toplamAlanı, const QString& tablo,
-                      const QString& nedenAlanı, std::int32_t ürünNo)
-{
-    return QStringLiteral("SELECT Sum(") + miktarAlanı + QStringLiteral(") AS ") + toplamAlanı + QStringLiteral(" ") +
-           QStringLiteral("FROM ") + tablo + QStringLiteral(" ") + QStringLiteral("WHERE UrunNo= ") +
-           QString::number(ürünNo) + QStringLiteral(" AND ") + nedenAlanı + QStringLiteral("<99");
-}
-
-double ürünGirişToplamı(std::int32_t ürünNo)
-{
-    return ToplamOku(toplamSorgusu(QStringLiteral("GirisMiktari"), QStringLiteral("GirisToplami"),
-                                   QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("GirisNedeni"), ürünNo),
-                     QStringLiteral("GirisToplami"));
-}
-
-double ürünÇıkışToplamı(std::int32_t ürünNo)
-{
-    return ToplamOku(toplamSorgusu(QStringLiteral("CikisMiktari"), QStringLiteral("CikisToplami"),
-                                   QStringLiteral("CikisIslemleriTablosu"), QStringLiteral("CikisNedeni"), ürünNo),
-                     QStringLiteral("CikisToplami"));
 }
 
 const QString kSilmeSorusu = QStringLiteral("Bu hareketi SİLMEK istediğinizden emin misiniz?");
@@ -289,7 +274,7 @@ void ÜrünlereGöreStokHareketleriFormu::ÜrünListesi_Click()
                        {Alan(QStringLiteral("IslemNo")), firmaVeyaDepo(tür), Alan(QStringLiteral("DepoAdi")),
                         Tarih(QStringLiteral("IslemTarihi")), İkiOndalık(tür.miktarAlanı), Alan(tür.nedenAlanı),
                         girişİşlemNo(tür)});
-    ToplamlarıYaz(döküm, [P] { return ürünGirişToplamı(P); }, [P] { return ürünÇıkışToplamı(P); });
+    ToplamlarıYaz(döküm, [P] { return ÜrünGirişToplamı(P); }, [P] { return ÜrünÇıkışToplamı(P); });
 }
 
 void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
@@ -299,8 +284,23 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
         MesajGöster(QStringLiteral("Bu bir TRANSFER işlemi olduğu için değişiklik yapılamaz!"), controls::Icon::Critical);
         return;
     }
-    SeçiliSıraNo = StokHareketleriListesi->currentRow() + 1;
-    SeçiliİşlemNo = SeçiliHareketHücresi(kİşlemNoSütunu).toInt();
+    SatırıAyır();
+    const QDate tarih = regional::parseDate(SeçiliHareketHücresi(kTarihSütunu)).value_or(QDate());
+    const QString miktar = SeçiliHareketHücresi(kMiktarSütunu);
+    if (GirişlerListeleniyor()) {
+        auto& pencere = Formlar::Al<GirişİşlemiDeğiştirFormu>();
+        pencere.HareketPenceresi = this;
+        pencere.GirişTarihiKutusu->setDate(tarih);
+        pencere.GirişMiktarıKutusu->setText(miktar);
+        FormuGöster(pencere, this);
+        return;
+    }
+    auto& pencere = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
+    pencere.HareketPenceresi = this;
+    pencere.ÇıkışTarihiKutusu->setDate(tarih);
+    pencere.ÇıkışMiktarıKutusu->setText(miktar);
+    pencere.ÇıkışNedeniKutusu->setListIndex(SeçiliHareketHücresi(kNedenSütunu).toInt());
+    FormuGöster(pencere, this);
 }
 
 void ÜrünlereGöreStokHareketleriFormu::ÇıkışıStoğaİadeEtDüğmesi_Click()
@@ -310,6 +310,15 @@ void ÜrünlereGöreStokHareketleriFormu::ÇıkışıStoğaİadeEtDüğmesi_Clic
         MesajGöster(QStringLiteral("Bu bir TRANSFER işlemi olduğu için stoğa iade edilemez!"), controls::Icon::Critical);
         return;
     }
+    SatırıAyır();
+    auto& pencere = Formlar::Al<StoğaİadeEtFormu>();
+    pencere.HareketPenceresi = this;
+    pencere.İadeTarihiKutusu->setDate(sys::clock().today());
+    FormuGöster(pencere, this);
+}
+
+void ÜrünlereGöreStokHareketleriFormu::SatırıAyır()
+{
     SeçiliSıraNo = StokHareketleriListesi->currentRow() + 1;
     SeçiliİşlemNo = SeçiliHareketHücresi(kİşlemNoSütunu).toInt();
 }
@@ -317,16 +326,21 @@ void ÜrünlereGöreStokHareketleriFormu::ÇıkışıStoğaİadeEtDüğmesi_Clic
 void ÜrünlereGöreStokHareketleriFormu::HareketiSilDüğmesi_Click()
 {
     if (StokHareketleriListesi->currentRow() < 0) return;
-    SeçiliİşlemNo = SeçiliHareketHücresi(kİşlemNoSütunu).toInt();
-    SeçiliSıraNo = StokHareketleriListesi->currentRow() + 1;
+    SatırıAyır();
+    if (!Sil()) return;
+    // Also after a failed statement, so that the list shows what the database holds.
+    ÜrünListesi_Click();
+    SeçiliSırayıYenidenSeç();
+}
 
+bool ÜrünlereGöreStokHareketleriFormu::Sil()
+{
     if (TransferSatırı()) {
         if (!evet(QStringLiteral("Bir TRANSFER işlemini silerseniz, buna ait tüm hareketler de silinir.") +
                   QStringLiteral("\r\n\r\n") + QStringLiteral("Devam etmek istediğinizden emin misiniz?")))
-            return;
+            return false;
         TransferiSil();
-        SilmedenSonraYenile();
-        return;
+        return true;
     }
 
     if (GirişlerListeleniyor()) {
@@ -339,29 +353,26 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiSilDüğmesi_Click()
                     QString::number(SeçiliÜrünNo()) + QStringLiteral(" AND ") + QStringLiteral("GirisNedeni=99"),
                 jet::RecordsetType::ForwardOnly);
         });
-        if (DenetimliKoşul([&] { return !transferler.eof(); })) {
+        const bool transferVar = DenetimliKoşul([&] { return !transferler.eof(); });
+        if (transferVar)
             MesajGöster(QStringLiteral("Bu ürüne ait TRANSFER işlem(ler)i var! Lütfen önce bu işlem(ler)i siliniz!"),
                         controls::Icon::Critical);
-            DenetimliAdım([&] { transferler.close(); });
-            return;
-        }
         DenetimliAdım([&] { transferler.close(); });
-        if (!evet(kSilmeSorusu)) return;
+        if (transferVar || !evet(kSilmeSorusu)) return false;
         if (!GirişiSil()) {
             MesajGöster(QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!"),
                         controls::Icon::Exclamation);
-            return;
+            return false;
         }
-        SilmedenSonraYenile();
-        return;
+        return true;
     }
 
-    if (!evet(kSilmeSorusu)) return;
+    if (!evet(kSilmeSorusu)) return false;
     DenetimliAdım([&] {
         AçıkVeritabanı().execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") +
                                  QString::number(SeçiliİşlemNo));
     });
-    SilmedenSonraYenile();
+    return true;
 }
 
 void ÜrünlereGöreStokHareketleriFormu::TransferiSil()
@@ -395,8 +406,8 @@ bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
                                                             QStringLiteral("FROM GirisIslemleriTablosu ") +
                                                             QStringLiteral("WHERE IslemNo= ") + N,
                                                         QStringLiteral("GirisMiktari")));
-        const qint64 kalan = regional::cents(ürünGirişToplamı(P)) - miktar;
-        silinebilir = kalan - regional::cents(ürünÇıkışToplamı(P)) >= 0;
+        const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - miktar;
+        silinebilir = kalan - regional::cents(ÜrünÇıkışToplamı(P)) >= 0;
         if (!silinebilir) return;
         AçıkVeritabanı().execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
         işlem.commit();
@@ -404,10 +415,12 @@ bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
     return silinebilir;
 }
 
-void ÜrünlereGöreStokHareketleriFormu::SilmedenSonraYenile()
+int ÜrünlereGöreStokHareketleriFormu::HareketSayısı() const
 {
-    ÜrünListesi_Click();
-    const int satırSayısı = StokHareketleriListesi->rowCount();
-    if (satırSayısı == 0) return;
-    StokHareketleriListesi->setCurrentRow((satırSayısı < SeçiliSıraNo ? SeçiliSıraNo - 1 : SeçiliSıraNo) - 1);
+    return StokHareketleriListesi->rowCount();
+}
+
+void ÜrünlereGöreStokHareketleriFormu::HareketiSeç(int sıra)
+{
+    StokHareketleriListesi->setCurrentRow(sıra - 1);
 }

@@ -9,6 +9,7 @@
 // rows and the totals.
 #include "app/ListePenceresiDuzeni.h"
 #include "movementlists/HareketDokumu.h"
+#include "movements/StokHareketleriPenceresi.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>
@@ -17,17 +18,14 @@
 class QLineEdit;
 class QPushButton;
 
-class ÜrünlereGöreStokHareketleriFormu : public ListePenceresiDüzeni {
+class ÜrünlereGöreStokHareketleriFormu : public ListePenceresiDüzeni, public StokHareketleriPenceresi {
 public:
     ÜrünlereGöreStokHareketleriFormu();
 
-    // The columns of StokHareketleriListesi, counted from 1 in creation order.
-    static constexpr int kİşlemNoSütunu = 1;  // hidden: IslemNo
-    static constexpr int kFirmaSütunu = 2;
-    static constexpr int kDepoSütunu = 3;
+    // The columns of StokHareketleriListesi, counted from 1 in creation order, besides "İşlem No"
+    // (1) and "Miktarı" (5) that the dialogs read.
     static constexpr int kTarihSütunu = 4;
-    static constexpr int kMiktarSütunu = 5;
-    static constexpr int kNedenSütunu = 6;        // hidden: the reason code, 99 for a transfer
+    static constexpr int kNedenSütunu = 6;         // hidden: the reason code, 99 for a transfer
     static constexpr int kGirişİşlemNoSütunu = 7;  // hidden: a transfer exit's entry row
 
     // ÜrünListesi and ÜrünKoduAdıSeçeneği are the progress window's members (İlerlemeHedefi).
@@ -45,16 +43,18 @@ public:
 
     // Rebuilds the rows and the three totals for the selected product and the movement kind;
     // afterwards no row is selected.
-    void ÜrünListesi_Click();
+    void ÜrünListesi_Click() override;
 
+    // Change and return open their dialog for the selected row, which writes, rebuilds this window
+    // and closes; delete writes itself.
     void HareketiDeğiştirDüğmesi_Click();
     void HareketiSilDüğmesi_Click();
     void ÇıkışıStoğaİadeEtDüğmesi_Click();
 
-    // The product number kept with the selected product, and the text of a cell of the selected
-    // movement row (empty when none is selected).
-    std::int32_t SeçiliÜrünNo() const;
-    QString SeçiliHareketHücresi(int sütun) const;
+    std::int32_t SeçiliÜrünNo() const override;
+    QString SeçiliHareketHücresi(int sütun) const override;
+    int HareketSayısı() const override;
+    void HareketiSeç(int sıra) override;
 
 protected:
     void Form_Load() override;
@@ -70,11 +70,13 @@ private:
     bool TransferSatırı() const;
     HareketDökümü Döküm() const;
 
+    // The delete after its guards and questions; false when it ends without writing.
+    bool Sil();
     // The two halves of a transfer in one transaction: a failure deletes neither.
     void TransferiSil();
     // An ordinary entry, when the product's totals as the database holds them at the moment of
     // writing allow it; false when the stock rule refuses it.
     bool GirişiSil();
-    // After a delete: the rows rebuilt and the row now at the deleted one's position selected.
-    void SilmedenSonraYenile();
+    // The row's position in SeçiliSıraNo and its number in SeçiliİşlemNo.
+    void SatırıAyır();
 };
