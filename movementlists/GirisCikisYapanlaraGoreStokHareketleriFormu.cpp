@@ -92,7 +92,7 @@ GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlaraGöre
       GirişMiktarıToplamıKutusu(ToplamKutusu(this)),
       ÇıkışMiktarıToplamıKutusu(ToplamKutusu(this)),
       MevcutKutusu(ToplamKutusu(this)),
-      Çerçeve(new QGroupBox(QStringLiteral("Hareket Türü Seç "), this))
+      Çerçeve(new QGroupBox(this))
 {
     setWindowTitle(QStringLiteral("Giriş-Çıkış Yapanlara Göre Stok Hareketleri (İzleme/Düzenleme)"));
     GirişÇıkışYapanlarListesi->setSorted(true);
@@ -106,15 +106,9 @@ GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlaraGöre
 
 void GirişÇıkışYapanlaraGöreStokHareketleriFormu::DenetimleriYerleştir()
 {
-    const QString etiketler[] = {
-        QStringLiteral("St&ok Hareketleri :"),    QStringLiteral("Giriş Miktarı :"), QStringLiteral("Giriş-Çıkış Yapanlar :"),
-        QStringLiteral("Giriş-Çıkış Yapanı &Bul :"), QStringLiteral("Çıkış Miktarı :"), QStringLiteral("Mevcut :"),
-    };
-    for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setText(etiketler[i]);
-    Etiket[0]->setBuddy(StokHareketleriListesi);
+    Etiket[2]->setText(QStringLiteral("Giriş-Çıkış Yapanlar :"));
+    Etiket[3]->setText(QStringLiteral("Giriş-Çıkış Yapanı &Bul :"));
     Etiket[3]->setBuddy(GirişÇıkışYapanıBulKutusu);
-    (*HareketTürüSeçeneği)[0]->setText(QStringLiteral("&Giriş Hareketlerini Listele "));
-    (*HareketTürüSeçeneği)[1]->setText(QStringLiteral("Çı&kış Hareketlerini Listele "));
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11100, 5760);
@@ -129,32 +123,21 @@ void GirişÇıkışYapanlaraGöreStokHareketleriFormu::DenetimleriYerleştir()
     EtiketYerleştir(Etiket[3], 0, 4980);
     placeInTwips(GirişÇıkışYapanıBulKutusu, 0, 5220, 3240, 315);
 
-    // The movements on the right: the kind, the list and the totals.
-    placeInTwips(Çerçeve, 3480, 90, 7500, 600);
-    Altlık[1]->setParent(Çerçeve);
-    placeInTwips(Altlık[1], 120, 240, 7260, 300);
-    for (int i = 0; i < 2; ++i) {
-        (*HareketTürüSeçeneği)[i]->setParent(Altlık[1]);
-        placeInTwips((*HareketTürüSeçeneği)[i], 60 + i * 3660, 15, 3480, 255);
-    }
-    EtiketYerleştir(Etiket[0], 3480, 780);
-    placeInTwips(StokHareketleriListesi, 3480, 1020, 7500, 3600);
-
-    placeInTwips(Altlık[2], 3480, 4680, 7500, 960);
-    QLineEdit* const kutular[] = {GirişMiktarıToplamıKutusu, ÇıkışMiktarıToplamıKutusu, MevcutKutusu};
-    const int etiketSırası[] = {1, 4, 5};
-    for (int i = 0; i < 3; ++i) {
-        Etiket[etiketSırası[i]]->setParent(Altlık[2]);
-        SağaDayalıEtiketYerleştir(Etiket[etiketSırası[i]], 1260 + i * 2520, 75);
-        kutular[i]->setParent(Altlık[2]);
-        placeInTwips(kutular[i], 1320 + i * 2520, 15, 1200, 315);
-    }
+    // The movements on the right: the kind, the list and the totals, the closing button under them.
+    HareketTarafınıYerleştir({Çerçeve, Altlık[1], HareketTürüSeçeneği, Etiket[0], Döküm(), Altlık[2],
+                              {Etiket[1], Etiket[4], Etiket[5]}},
+                             3480, 7500, 960);
     KapatDüğmesi->setParent(Altlık[2]);
     KapatDüğmesi->setAutoDefault(false);
     placeInTwips(KapatDüğmesi, 5460, 525, 2040, 375);
 
     SekmeSırası({GirişÇıkışYapanlarListesi, GirişÇıkışYapanıBulKutusu, (*HareketTürüSeçeneği)[0], (*HareketTürüSeçeneği)[1],
                  StokHareketleriListesi, KapatDüğmesi});
+}
+
+HareketDökümü GirişÇıkışYapanlaraGöreStokHareketleriFormu::Döküm() const
+{
+    return {StokHareketleriListesi, GirişMiktarıToplamıKutusu, ÇıkışMiktarıToplamıKutusu, MevcutKutusu};
 }
 
 void GirişÇıkışYapanlaraGöreStokHareketleriFormu::Form_Load()
@@ -171,7 +154,7 @@ void GirişÇıkışYapanlaraGöreStokHareketleriFormu::Form_Load()
 
 void GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlarListesi_Click()
 {
-    const HareketDökümü döküm{StokHareketleriListesi, GirişMiktarıToplamıKutusu, ÇıkışMiktarıToplamıKutusu, MevcutKutusu};
+    const HareketDökümü döküm = Döküm();
     DökümüBoşalt(döküm);
     const int seçili = GirişÇıkışYapanlarListesi->listIndex();
     if (seçili < 0) return;

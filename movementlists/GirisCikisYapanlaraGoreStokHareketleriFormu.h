@@ -37,4 +37,5 @@ protected:
 
 private:
     void DenetimleriYerleştir();
+    HareketDökümü Döküm() const;
 };

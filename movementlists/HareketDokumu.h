@@ -10,11 +10,14 @@
 #include <functional>
 #include <vector>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 namespace controls {
 class ListView;
-}
+class OptionArray;
+}  // namespace controls
 
 // A total box: bold, right-aligned, written by the program only.
 QLineEdit* ToplamKutusu(QWidget* sahip);
@@ -25,6 +28,24 @@ struct HareketDökümü {
     QLineEdit* çıkışToplamı;
     QLineEdit* mevcut;
 };
+
+// The movement side of the window, as both windows lay it out: the frame "Hareket Türü Seç " with
+// the entries and exits options on its panel, the list under its label "St&ok Hareketleri :", and
+// the totals panel with each box after its label ("Giriş Miktarı :", "Çıkış Miktarı :",
+// "Mevcut :").
+struct HareketTarafı {
+    QGroupBox* çerçeve;
+    QWidget* türAltlığı;
+    controls::OptionArray* tür;
+    QLabel* listeEtiketi;
+    HareketDökümü döküm;
+    QWidget* toplamAltlığı;
+    QLabel* toplamEtiketleri[3];  // entered, issued, available
+};
+
+// Gives the side its captions and places it from the left edge, so wide; the totals panel is so
+// high (room under the boxes for the window's buttons).
+void HareketTarafınıYerleştir(const HareketTarafı& taraf, int sol, int genişlik, int toplamYüksekliği);
 
 // Removes every row and empties the three boxes.
 void DökümüBoşalt(const HareketDökümü& döküm);

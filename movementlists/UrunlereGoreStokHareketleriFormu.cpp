@@ -140,20 +140,13 @@ bool evet(const QString& soru)
 
 void ÜrünlereGöreStokHareketleriFormu::DenetimleriYerleştir()
 {
-    const QString etiketler[] = {
-        QStringLiteral("St&ok Hareketleri :"), QStringLiteral("Giriş Miktarı :"), QStringLiteral("Ürü&nler :"),
-        QStringLiteral("Ürün &Bul :"),         QStringLiteral("Çıkış Miktarı :"), QStringLiteral("Mevcut :"),
-    };
-    for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setText(etiketler[i]);
-    Etiket[0]->setBuddy(StokHareketleriListesi);
+    Etiket[2]->setText(QStringLiteral("Ürü&nler :"));
+    Etiket[3]->setText(QStringLiteral("Ürün &Bul :"));
     Etiket[2]->setBuddy(ÜrünListesi);
     Etiket[3]->setBuddy(ÜrünBulKutusu);
     Çerçeve[0]->setTitle(QStringLiteral("Ürünler "));
-    Çerçeve[1]->setTitle(QStringLiteral("Hareket Türü Seç "));
     (*ÜrünKoduAdıSeçeneği)[0]->setText(QStringLiteral("Ürün &Adına Göre Listele "));
     (*ÜrünKoduAdıSeçeneği)[1]->setText(QStringLiteral("Ürün &Koduna Göre Listele "));
-    (*HareketTürüSeçeneği)[0]->setText(QStringLiteral("&Giriş Hareketlerini Listele "));
-    (*HareketTürüSeçeneği)[1]->setText(QStringLiteral("Çı&kış Hareketlerini Listele "));
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 12300, 5760);
@@ -173,26 +166,9 @@ void ÜrünlereGöreStokHareketleriFormu::DenetimleriYerleştir()
     placeInTwips(ÜrünBulKutusu, 1080, 5070, 2400, 315);
 
     // The movements on the right: the kind, the list, the totals and the buttons.
-    placeInTwips(Çerçeve[1], 3840, 90, 8340, 600);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 8100, 300);
-    for (int i = 0; i < 2; ++i) {
-        (*HareketTürüSeçeneği)[i]->setParent(Altlık[1]);
-        placeInTwips((*HareketTürüSeçeneği)[i], 60 + i * 4140, 15, 3600, 255);
-    }
-    EtiketYerleştir(Etiket[0], 3840, 780);
-    placeInTwips(StokHareketleriListesi, 3840, 1020, 8340, 3600);
-
-    placeInTwips(Altlık[2], 3840, 4680, 8340, 420);
-    QLineEdit* const kutular[] = {GirişMiktarıToplamıKutusu, ÇıkışMiktarıToplamıKutusu, MevcutKutusu};
-    const int etiketSırası[] = {1, 4, 5};
-    for (int i = 0; i < 3; ++i) {
-        Etiket[etiketSırası[i]]->setParent(Altlık[2]);
-        SağaDayalıEtiketYerleştir(Etiket[etiketSırası[i]], 1260 + i * 2820, 75);
-        kutular[i]->setParent(Altlık[2]);
-        placeInTwips(kutular[i], 1320 + i * 2820, 15, 1500, 315);
-    }
-
+    HareketTarafınıYerleştir({Çerçeve[1], Altlık[1], HareketTürüSeçeneği, Etiket[0], Döküm(), Altlık[2],
+                              {Etiket[1], Etiket[4], Etiket[5]}},
+                             3840, 8340, 420);
     placeInTwips(Altlık[3], 3840, 5160, 8340, 480);
     QPushButton* const düğmeler[] = {HareketiDeğiştirDüğmesi, HareketiSilDüğmesi, ÇıkışıStoğaİadeEtDüğmesi, KapatDüğmesi};
     for (int i = 0; i < 4; ++i) {

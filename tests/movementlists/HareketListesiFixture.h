@@ -27,30 +27,28 @@ protected:
         int kişi = 1;
         const char* tarih = "3/1/2026";
     };
-    int giriş(const Hareket& h)
-    {
-        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
-                                  "IslemTarihi, GirisMiktari) VALUES (%1, %2, %3, %4, %5, #%6#, %7)")
-                       .arg(h.firma)
-                       .arg(h.ürün)
-                       .arg(h.depo)
-                       .arg(h.kişi)
-                       .arg(h.neden)
-                       .arg(QString::fromUtf8(h.tarih), QString::fromUtf8(h.miktar)));
-        return static_cast<int>(db.value(QStringLiteral("SELECT Max(IslemNo) FROM GirisIslemleriTablosu")).toInteger());
-    }
+    int giriş(const Hareket& h) { return hareketYaz(QStringLiteral("Giris"), QStringLiteral("Satici"), h, {}); }
     int çıkış(const Hareket& h, int girişİşlemNo = 0)
     {
-        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
-                                  "IslemTarihi, CikisMiktari, GirisIslemNo) VALUES (%1, %2, %3, %4, %5, #%6#, %7, %8)")
-                       .arg(h.firma)
-                       .arg(h.ürün)
-                       .arg(h.depo)
-                       .arg(h.kişi)
-                       .arg(h.neden)
-                       .arg(QString::fromUtf8(h.tarih), QString::fromUtf8(h.miktar),
-                            girişİşlemNo ? QString::number(girişİşlemNo) : QStringLiteral("Null")));
-        return static_cast<int>(db.value(QStringLiteral("SELECT Max(IslemNo) FROM CikisIslemleriTablosu")).toInteger());
+        return hareketYaz(QStringLiteral("Cikis"), QStringLiteral("Alici"), h,
+                          girişİşlemNo ? QString::number(girişİşlemNo) : QStringLiteral("Null"));
+    }
+    int hareketYaz(const QString& tür, const QString& firmaTürü, const Hareket& h, const QString& girişİşlemNo)
+    {
+        QString alanlar = QStringLiteral("%1FirmaNo, UrunNo, DepoNo, %2iYapan, %2Nedeni, IslemTarihi, %2Miktari").arg(firmaTürü, tür);
+        QString değerler = QStringLiteral("%1, %2, %3, %4, %5, #%6#, %7")
+                               .arg(h.firma)
+                               .arg(h.ürün)
+                               .arg(h.depo)
+                               .arg(h.kişi)
+                               .arg(h.neden)
+                               .arg(QString::fromUtf8(h.tarih), QString::fromUtf8(h.miktar));
+        if (!girişİşlemNo.isEmpty()) {
+            alanlar += QStringLiteral(", GirisIslemNo");
+            değerler += QStringLiteral(", ") + girişİşlemNo;
+        }
+        db.execute(QStringLiteral("INSERT INTO %1IslemleriTablosu (%2) VALUES (%3)").arg(tür, alanlar, değerler));
+        return static_cast<int>(db.value(QStringLiteral("SELECT Max(IslemNo) FROM %1IslemleriTablosu").arg(tür)).toInteger());
     }
     // A transfer line as its commit writes it: the entry row into the target holding the source in
     // SaticiFirmaNo, the exit row out of the source holding the target and the entry row's number.
