@@ -378,10 +378,10 @@ bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
         jet::Transaction işlem(AçıkVeritabanı());
         const std::int32_t P = SeçiliÜrünNo();
         const QString N = QString::number(SeçiliİşlemNo);
-        const qint64 miktar = regional::cents(ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisMiktari ") +
+        const qint64 miktar = regional::cents(ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS SilinenMiktar ") +
                                                             QStringLiteral("FROM GirisIslemleriTablosu ") +
                                                             QStringLiteral("WHERE IslemNo= ") + N,
-                                                        QStringLiteral("GirisMiktari")));
+                                                        QStringLiteral("SilinenMiktar")));
         const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - miktar;
         silinebilir = kalan - regional::cents(ÜrünÇıkışToplamı(P)) >= 0;
         if (!silinebilir) return;
