@@ -93,6 +93,7 @@ TEST_F(HareketSilme, ATransferGoesWholeFromEitherHalfOrNotAtAll)
         EXPECT_EQ(sorulan[0].icon, Icon::Question);
         EXPECT_EQ(sorulan[0].buttons, controls::Buttons::YesNo);
         EXPECT_EQ(sorulan[0].defaultAnswer, Answer::Yes);
+        EXPECT_TRUE(sorulan[0].centred);
         if (!d.reddedenTablo.isEmpty()) {
             EXPECT_EQ(sorulan[1].title, QStringLiteral("Hata oluştu!"));
         }

@@ -36,6 +36,12 @@ TEST_F(ÜrünHareketleri, OpensWithTheProductsByNameNoneChosenTheEntriesOptionAn
         EXPECT_EQ(liste.header()->sectionResizeMode(sütun - 1) == QHeaderView::Fixed, genişlikler[sütun - 1] == 1);
     }
     EXPECT_TRUE(boxes.asked().isEmpty());
+
+    // Closing keeps every column's layout in the window's own section, the hidden ones included.
+    p.close();
+    for (int sütun = 1; sütun <= 7; ++sütun)
+        EXPECT_EQ(AyarOku(ÜrünHareketListesiBölümü, SütunGenişliğiAnahtarı(sütun), QString()),
+                  QString::number(genişlikler[sütun - 1]));
 }
 
 TEST_F(ÜrünHareketleri, ListsEntriesOrExitsWithTransferHalvesAndTotalsThatLeaveTransfersOut)
@@ -79,6 +85,23 @@ TEST_F(ÜrünHareketleri, ListsEntriesOrExitsWithTransferHalvesAndTotalsThatLeav
         EXPECT_EQ(toplamlar(p), QStringList({"15,50", "3,25", "12,25"}));
         EXPECT_EQ(p.ÇıkışıStoğaİadeEtDüğmesi->isEnabled(), d.iadeEtkin);
         EXPECT_EQ(p.StokHareketleriListesi->currentRow(), -1);
+    }
+
+    // "Miktarı" sorts by the figures, "Tarihi" by the dates.
+    struct Sıralama {
+        int sütun;
+        QStringList değerler;
+    };
+    const Sıralama sıralamalar[] = {
+        {5, {"2,00", "5,50", "10,00"}},
+        {4, {"14.02.2026", "01.03.2026", "03.03.2026"}},
+    };
+    for (const Sıralama& sıralama : sıralamalar) {
+        başlığaTıkla(*p.StokHareketleriListesi, sıralama.sütun);
+        QStringList değerler;
+        for (int i = 0; i < p.StokHareketleriListesi->rowCount(); ++i)
+            değerler << p.StokHareketleriListesi->cellText(i, sıralama.sütun);
+        EXPECT_EQ(değerler, sıralama.değerler);
     }
 }
 
