@@ -1,9 +1,10 @@
 #pragma once
 // What the two windows that list the movements of one product or of one person share: the layout
-// of their movement side, the list of movement rows read in one forward pass, and the three boxes under it with the entered total,
-// the issued total and their difference, summed by the database over the stored quantities with
-// transfer rows left out. Every selection change rebuilds both: the rows and the boxes are
-// emptied, and when something is selected the rows are read and the totals written.
+// of their movement side, the list of movement rows read in one forward pass, and the three boxes
+// under it with the entered total, the issued total and their difference, summed by the database
+// over the stored quantities with transfer rows left out. Every selection change rebuilds both:
+// the rows and the boxes are emptied, and when something is selected the rows are read and the
+// totals written.
 #include "app/ListePenceresiDuzeni.h"
 
 #include <QString>
