@@ -31,17 +31,17 @@ class ÇıkışNedeniListesi : public HareketVerisiTest {
 protected:
     ÇıkışNedeniListesi()
     {
-        GirişSatırıYaz(db, Anadolu, Pamuk, Merkez, "1/2/2026", 100);
-        ÇıkışSatırıYaz(db, Çınar, Pamuk, Merkez, Satış, "3/2/2026", 2);
-        ÇıkışSatırıYaz(db, Çınar, Pamuk, Merkez, Satış, "3/3/2026", 1);
-        ÇıkışSatırıYaz(db, Deniz, Pamuk, Merkez, Zayi, "3/3/2026", 1);
-        ÇıkışSatırıYaz(db, Çınar, Yün, Şube, Zayi, "2/10/2026", 1);
-        ÇıkışSatırıYaz(db, Deniz, Yün, Şube, Hediye, "1/5/2026", 1);
-        ÇıkışSatırıYaz(db, Çınar, Yün, Arka, Fire, "3/4/2026", 1);
-        ÇıkışSatırıYaz(db, Çınar, Keten, Merkez, Numune, "3/1/2026", 999);
-        ÇıkışSatırıYaz(db, Deniz, Keten, Merkez, Numune, "3/1/2026", 1000);
+        hareketler.entry(Pamuk, Merkez, 100, QDate(2026, 1, 2), 1, Anadolu);
+        hareketler.exit(Pamuk, Merkez, 2, QDate(2026, 3, 2), Satış, Çınar);
+        hareketler.exit(Pamuk, Merkez, 1, QDate(2026, 3, 3), Satış, Çınar);
+        hareketler.exit(Pamuk, Merkez, 1, QDate(2026, 3, 3), Zayi, Deniz);
+        hareketler.exit(Yün, Şube, 1, QDate(2026, 2, 10), Zayi, Çınar);
+        hareketler.exit(Yün, Şube, 1, QDate(2026, 1, 5), Hediye, Deniz);
+        hareketler.exit(Yün, Arka, 1, QDate(2026, 3, 4), Fire, Çınar);
+        hareketler.exit(Keten, Merkez, 999, QDate(2026, 3, 1), Numune, Çınar);
+        hareketler.exit(Keten, Merkez, 1000, QDate(2026, 3, 1), Numune, Deniz);
         // Its exit row holds warehouse 2, the number of the customer DENİZ GİYİM.
-        TransferSatırlarıYaz(db, Keten, Merkez, Şube, "3/2/2026", 5000);
+        hareketler.transfer(Keten, Merkez, Şube, 5000, QDate(2026, 3, 2));
     }
 
     static void ölçütleriVer(Form& p, const Ölçüt& ö)
@@ -233,7 +233,7 @@ TEST_F(ÇıkışNedeniListesi, ThePrintShowsTheHeadingsOfTheLastBuildTheRowsAsSo
 {
     db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
                               "VALUES ('Ç-400', 'PAMUKLU DOKUMA KUMAŞ RENKLİ DESENLİ', 1)"));
-    ÇıkışSatırıYaz(db, Çınar, 4, Arka, Zayi, "3/5/2026", 2);
+    hareketler.exit(4, Arka, 2, QDate(2026, 3, 5), Zayi, Çınar);
     Form& p = listele({Zayi});
     başlığaTıkla(*p.StokListesi, 6);
     // Criteria changed since the build do not reach the print.

@@ -24,16 +24,16 @@ class FirmaListesi : public HareketVerisiTest {
 protected:
     FirmaListesi()
     {
-        GirişSatırıYaz(db, Anadolu, Pamuk, Merkez, "1/15/2026", 10);
-        GirişSatırıYaz(db, Anadolu, Keten, Şube, "3/1/2026", 1234.5);
-        GirişSatırıYaz(db, AliDüz, Yün, Arka, "3/5/2026", 7);
-        GirişSatırıYaz(db, AliKıvrık, Pamuk, Şube, "3/31/2026", 2);
+        hareketler.entry(Pamuk, Merkez, 10, QDate(2026, 1, 15), 1, Anadolu);
+        hareketler.entry(Keten, Şube, 1234.5, QDate(2026, 3, 1), 1, Anadolu);
+        hareketler.entry(Yün, Arka, 7, QDate(2026, 3, 5), 1, AliDüz);
+        hareketler.entry(Pamuk, Şube, 2, QDate(2026, 3, 31), 1, AliKıvrık);
         // The entry row holds warehouse 1 (ANADOLU TEKSTİL's number), the exit row warehouse 2
         // (DENİZ GİYİM's).
-        TransferSatırlarıYaz(db, Keten, Merkez, Şube, "3/2/2026", 50);
-        ÇıkışSatırıYaz(db, Çınar, Pamuk, Merkez, 0, "3/2/2026", 3);
-        ÇıkışSatırıYaz(db, Çınar, Keten, Şube, 4, "2/28/2026", 1);
-        ÇıkışSatırıYaz(db, Deniz, Yün, Arka, 6, "3/5/2026", 0.5);
+        hareketler.transfer(Keten, Merkez, Şube, 50, QDate(2026, 3, 2));
+        hareketler.exit(Pamuk, Merkez, 3, QDate(2026, 3, 2), 0, Çınar);
+        hareketler.exit(Keten, Şube, 1, QDate(2026, 2, 28), 4, Çınar);
+        hareketler.exit(Yün, Arka, 0.5, QDate(2026, 3, 5), 6, Deniz);
     }
 
     static void dönemVer(Form& p, Dönem dönem, const QDate& ilk = {}, const QDate& son = {})
@@ -225,7 +225,7 @@ TEST_F(FirmaListesi, Commands203And204OpenTheWindowInTheirModeWithTheirFirmsAndC
 
 TEST_F(FirmaListesi, TheQuantitySortsAsANumberAndTheDateByItsText)
 {
-    GirişSatırıYaz(db, Anadolu, Yün, Merkez, "12/31/2025", 999);
+    hareketler.entry(Yün, Merkez, 999, QDate(2025, 12, 31), 1, Anadolu);
     Form& p = aç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);
@@ -238,7 +238,7 @@ TEST_F(FirmaListesi, ThePrintIsTitledWithTheFirmAndWrapsTheNameWithTheLastCellsO
 {
     db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
                               "VALUES ('Ç-400', 'PAMUKLU DOKUMA KUMAŞ RENKLİ DESENLİ', 1)"));
-    GirişSatırıYaz(db, Anadolu, 4, Merkez, "3/3/2026", 5);
+    hareketler.entry(4, Merkez, 5, QDate(2026, 3, 3), 1, Anadolu);
     Form& p = aç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh program state with the stock list windows registered, a temporary copy of the delivered
 // database holding a few firms (two of them named with an apostrophe, one plain and one
-// typographic), products, warehouses and a person, today fixed at Thursday 5 March 2026; helpers
+// typographic), products and warehouses, today fixed at Thursday 5 March 2026; helpers
 // that read a list back, and print on a recording canvas or export to a workbook read back from
-// its file. The cases record their movements with tests/support/HareketSatirlari.h.
+// its file; the movements as the movement windows record them, through hareketler.
 #include "app/IlerlemeGosterFormu.h"
 #include "app/ListePenceresiDuzeni.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -13,9 +13,9 @@
 #include "platform/printing/PrinterService.h"
 #include "stocklists/StokListesiPencereleri.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/HareketSatirlari.h"
 #include "tests/support/PrintedPages.h"
 #include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/StockRows.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WidgetDriving.h"
 #include "tests/support/XlsxReadBack.h"
@@ -53,7 +53,6 @@ protected:
                  "INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('ALİ')",
                  "INSERT INTO AliciFirmaBilgileriTablosu (FirmaAdi) VALUES ('ÇINAR MAĞAZALARI')",
                  "INSERT INTO AliciFirmaBilgileriTablosu (FirmaAdi) VALUES ('DENİZ GİYİM')",
-                 "INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('AHMET YILMAZ')",
                  "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('P-100', 'PAMUK İPLİĞİ', 2.5)",
                  "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) VALUES ('K-200', 'KETEN KUMAŞ', 1)",
                  // A weight whose figures round up when shown with two decimals.
@@ -142,6 +141,7 @@ protected:
 
     FixedClock clock;
     TestDatabase db;
+    StockRows hareketler{db};
     ScriptedModalRunner runner;
 
     QTemporaryDir kök;
