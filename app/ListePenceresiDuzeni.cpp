@@ -93,8 +93,8 @@ void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& böl�
 void SütunlarıEkle(controls::ListView& liste, const SütunTablosu& sütunlar)
 {
     for (const SütunTanımı& sütun : sütunlar) {
-        const int yeni =
-            liste.addColumn(sütun.başlık, sütun.genişlik, sütun.tür == SütunTürü::Sayı ? Qt::AlignRight : Qt::AlignLeft);
+        const bool sağa = sütun.sağaDayalı || sütun.tür == SütunTürü::Sayı;
+        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sağa ? Qt::AlignRight : Qt::AlignLeft);
         if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
     }
 }
@@ -168,6 +168,25 @@ HücreOkuyucu Fark(int sütun, int eksilen)
         return regional::formatCents(regional::parseCents(öncekiler.value(sütun - 1)).value_or(0) -
                                      regional::parseCents(öncekiler.value(eksilen - 1)).value_or(0));
     };
+}
+
+QStringList SatırOku(const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
+{
+    QStringList metinler;
+    metinler.reserve(static_cast<qsizetype>(hücreler.size()));
+    for (const HücreOkuyucu& hücre : hücreler) {
+        QString metin;
+        DenetimliAdım([&] { metin = hücre(kayıt, metinler); });
+        metinler << metin;
+    }
+    return metinler;
+}
+
+QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
+{
+    const QStringList metinler = SatırOku(kayıt, hücreler);
+    liste.addRow(metinler);
+    return metinler;
 }
 
 // --- The list window ------------------------------------------------------------------------------
@@ -256,13 +275,7 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
         while (!kayıtlar.eof()) {
             ++sıra;
             ilerlemeDeğeri(sıra);
-            QStringList hücreler;
-            hücreler.reserve(static_cast<qsizetype>(oluşturma.hücreler.size()));
-            for (const HücreOkuyucu& hücre : oluşturma.hücreler) {
-                QString metin;
-                DenetimliAdım([&] { metin = hücre(kayıtlar, hücreler); });
-                hücreler << metin;
-            }
+            const QStringList hücreler = SatırOku(kayıtlar, oluşturma.hücreler);
             for (size_t i = 0; i < toplamlar.size(); ++i)
                 toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
             bekleyenler << hücreler;

@@ -3,10 +3,16 @@
 #include "app/IlerlemeHedefleri.h"
 #include "app/KomutPencereleri.h"
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
+#include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 #include "movementlists/IadeEdilenUrunlerListesiFormu.h"
+#include "movementlists/UrunlereGoreStokHareketleriFormu.h"
 
 void HareketListesiPencereleriniKaydet()
 {
+    KomutPenceresiAçıcısı(KomutPenceresi::ÜrünlereGöreStokHareketleriFormu) = Aç<ÜrünlereGöreStokHareketleriFormu>();
+    İlerlemeHedefiniKaydet({12}, Hazır<ÜrünlereGöreStokHareketleriFormu>);
+    KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışYapanlaraGöreStokHareketleriFormu) =
+        Aç<GirişÇıkışYapanlaraGöreStokHareketleriFormu>();
     KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışİşlemleriListesiFormu) =
         Aç(&GirişÇıkışİşlemleriListesiFormu::GirişÇıkışTürüBilgisi);
     İlerlemeHedefiniKaydet({27, 34}, Hazır<GirişÇıkışİşlemleriListesiFormu>);

@@ -1,0 +1,61 @@
+#pragma once
+// The stock list by exit reason: per product, warehouse and customer firm, how much left the
+// warehouse for one exit reason or for all of them (transfers never), within a period or over all
+// dates, with the total weight. The list button checks the criteria and keeps them with the
+// reason and period headings; progress job 31 builds the list from them (ListeOluştur), job 24
+// exports it, and the print shows the same headings and the total.
+#include "app/ListePenceresiDuzeni.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QString>
+#include <cstdint>
+
+class DönemSeçimi;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+namespace controls {
+class ComboBox;
+class ListView;
+}  // namespace controls
+
+class ÇıkışNedenineGöreStokListesiFormu : public ListePenceresiDüzeni {
+public:
+    ÇıkışNedenineGöreStokListesiFormu();
+
+    controls::ControlArray<QGroupBox> Çerçeve{2, this};
+    controls::ControlArray<QWidget> Altlık{2, this};
+    controls::ComboBox* ÇıkışNedeniSeçKutusu;
+    QCheckBox* TümÇıkışlarıGösterOnayı;
+    DönemSeçimi* Dönem;
+    QPushButton* ListeleDüğmesi;
+    controls::ListView* StokListesi;
+    QLineEdit* ToplamAğırlıkKutusu;
+    QPushButton* MSExceleAktarDüğmesi;
+    QPushButton* YazdırDüğmesi;
+
+    // The criteria and headings of the last request that passed its checks: what the list shows,
+    // and what its print and export describe.
+    std::int16_t IlkNeden = 0;
+    std::int16_t SonNeden = 0;
+    QDate IlkTarih;
+    QDate SonTarih;
+    QString ÇıkışNedeniBaşlığı;
+    QString DönemBaşlığı;
+
+    void ListeOluştur() override;
+    void MSExceleAktar() override;
+
+    void ListeleDüğmesi_Click();
+    void TümÇıkışlarıGösterOnayı_Click();
+    void YazdırDüğmesi_Click();
+    void MSExceleAktarDüğmesi_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void DenetimleriYerleştir();
+};
