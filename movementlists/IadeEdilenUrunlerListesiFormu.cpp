@@ -114,7 +114,7 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     Çerçeve[2]->setTitle(QStringLiteral("Toplam İade Bilgisi "));
 
     using controls::placeInTwips;
-    controls::fixClientSizeInTwips(this, 11910, 7830);
+    controls::fixClientSizeInTwips(this, 12210, 7830);
 
     placeInTwips(Çerçeve[0], 270, 270, 3600, 6765);
     Altlık[0]->setParent(Çerçeve[0]);
@@ -124,28 +124,28 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     placeInTwips(FirmaBulKutusu, 0, 240, 3360, 315);
     placeInTwips(FirmaListesi, 0, 660, 3360, 5745);
 
-    placeInTwips(Çerçeve[1], 4050, 270, 7575, 1395);
+    placeInTwips(Çerçeve[1], 4050, 270, 7875, 1395);
     Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 7335, 1080);
+    placeInTwips(Altlık[1], 120, 240, 7635, 1080);
     Dönem->Yerleştir(Altlık[1], 0, 0);
     ListeleDüğmesi->setParent(Altlık[1]);
-    placeInTwips(ListeleDüğmesi, 5820, 240, 1515, 375);
+    placeInTwips(ListeleDüğmesi, 6120, 240, 1515, 375);
 
     EtiketYerleştir(Etiket[4], 4050, 1890);
     placeInTwips(Etiket[5], 4050 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
-    placeInTwips(İadeListesi, 4050, 2130, 7575, 3870);
+    placeInTwips(İadeListesi, 4050, 2130, 7875, 3870);
 
-    placeInTwips(Çerçeve[2], 4050, 6210, 7575, 825);
+    placeInTwips(Çerçeve[2], 4050, 6210, 7875, 825);
     Altlık[2]->setParent(Çerçeve[2]);
-    placeInTwips(Altlık[2], 120, 240, 7335, 495);
+    placeInTwips(Altlık[2], 120, 240, 7635, 495);
     Etiket[6]->setParent(Altlık[2]);
     ToplamİadeKutusu->setParent(Altlık[2]);
-    SağaDayalıEtiketYerleştir(Etiket[6], 5415, 105);
-    placeInTwips(ToplamİadeKutusu, 5535, 60, 1800, 315);
+    SağaDayalıEtiketYerleştir(Etiket[6], 5715, 105);
+    placeInTwips(ToplamİadeKutusu, 5835, 60, 1800, 315);
 
     placeInTwips(MSExceleAktarDüğmesi, 270, 7230, 1815, 375);
     placeInTwips(YazdırDüğmesi, 2205, 7230, 1515, 375);
-    placeInTwips(KapatDüğmesi, 10110, 7230, 1515, 375);
+    placeInTwips(KapatDüğmesi, 10410, 7230, 1515, 375);
 
     SekmeSırası({FirmaBulKutusu, FirmaListesi, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
                  Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, İadeListesi, MSExceleAktarDüğmesi,
@@ -168,8 +168,10 @@ void İadeEdilenÜrünlerListesiFormu::FirmaListesi_Click()
         ListeleDüğmesi_Click();
         return;
     }
+    // The count goes with the rows it counted.
     ToplamİadeKutusu->clear();
     İadeListesi->clear();
+    Etiket[5]->clear();
 }
 
 void İadeEdilenÜrünlerListesiFormu::ListeleDüğmesi_Click()

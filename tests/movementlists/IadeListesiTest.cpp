@@ -97,6 +97,7 @@ TEST_F(IadeListesi, TheRefusalsAndTheFindBoxLeaveTheListEmpty)
         EXPECT_EQ(p.FirmaListesi->listIndex(), -1);
         EXPECT_EQ(p.İadeListesi->rowCount(), 0);
         EXPECT_EQ(p.ToplamİadeKutusu->text(), QString());
+        EXPECT_EQ(p.Etiket[5]->text(), QString());
     });
     EXPECT_EQ(sorulanlar(), QStringList());
 }
