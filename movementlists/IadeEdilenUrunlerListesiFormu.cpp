@@ -14,6 +14,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
+#include "stocklists/FirmaRaporu.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -50,27 +51,6 @@ const QString kSorgu = QStringLiteral(
     "DepoBilgileriTablosu.DepoNo "
     "WHERE IadeBilgileriTablosu.IadeTarihi Between %1 And %2 AND "
     "IadeBilgileriTablosu.FirmaNo= %3");
-
-// The printed list: no information lines; the product name wrapped in its column, the warehouse,
-// date and quantity on its last line, and the total box's text under the last row.
-RaporDüzeni RaporDüzeniOluştur(const QString& başlık, const QString& toplamİade)
-{
-    RaporDüzeni d;
-    d.başlık = başlık;
-    d.sütunBaşlıkları = {
-        {QStringLiteral("Ürün Kodu"), Yaslama::Sol, 15}, {QStringLiteral("Ürün Adı"), Yaslama::Sol, 50},
-        {QStringLiteral("Deposu"), Yaslama::Sol, 100},   {QStringLiteral("Tarihi"), Yaslama::Sol, 155},
-        {QStringLiteral("Miktarı"), Yaslama::Sağ, 190},
-    };
-    d.hücreler = {
-        {1, HücreTürü::Metin, 15}, {2, HücreTürü::ÜrünAdı}, {3, HücreTürü::Metin, 100},
-        {4, HücreTürü::Metin, 155}, {5, HücreTürü::Sayı, 190},
-    };
-    d.sarmaX = 50;
-    d.sarmaGenişliği = 45;
-    d.toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam İade:"), Yaslama::Sol, 155, toplamİade, 190};
-    return d;
-}
 
 }  // namespace
 
@@ -205,7 +185,10 @@ QString İadeEdilenÜrünlerListesiFormu::FirmalıBaşlık() const
 
 void İadeEdilenÜrünlerListesiFormu::YazdırDüğmesi_Click()
 {
-    RaporYazdırma(RaporDüzeniOluştur(FirmalıBaşlık(), ToplamİadeKutusu->text()), *İadeListesi, *YazdırDüğmesi);
+    // The firm's list with the total box's text under the last row.
+    RaporDüzeni düzen = FirmaRaporDüzeni(FirmalıBaşlık());
+    düzen.toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam İade:"), Yaslama::Sol, 155, ToplamİadeKutusu->text(), 190};
+    RaporYazdırma(düzen, *İadeListesi, *YazdırDüğmesi);
 }
 
 void İadeEdilenÜrünlerListesiFormu::MSExceleAktarDüğmesi_Click()

@@ -184,7 +184,7 @@ TEST_F(GirisCikisListesi, TheExportNamesItsSheetAndTitleAfterTheCaptionAndShowsT
     }
     ASSERT_EQ(gösterilen.size(), 2);
     for (int r = 0; r < 2; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(görünen(kitap, 6 + r, c), gösterilen[r][c - 1]) << r << ' ' << c;
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(xlsx::shownText(kitap, 6 + r, c), gösterilen[r][c - 1]) << r << ' ' << c;
     EXPECT_EQ(kitap.lastRow(), 7);
 }
 
@@ -242,8 +242,8 @@ TEST_F(UzunGirisListesi, AListOfAHundredThousandRowsBuildsSortsPrintsAndExportsW
     const xlsx::ReadBack kitap(dosya);
     ASSERT_TRUE(kitap.ok());
     EXPECT_EQ(kitap.lastRow(), 5 + kSatırlar);
-    EXPECT_EQ(görünen(kitap, 6, 5), QStringLiteral("100.000,00"));
-    EXPECT_EQ(görünen(kitap, 5 + kSatırlar, 5), QStringLiteral("1,00"));
+    EXPECT_EQ(xlsx::shownText(kitap, 6, 5), QStringLiteral("100.000,00"));
+    EXPECT_EQ(xlsx::shownText(kitap, 5 + kSatırlar, 5), QStringLiteral("1,00"));
 }
 
 }  // namespace

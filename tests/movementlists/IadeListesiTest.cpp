@@ -145,7 +145,7 @@ TEST_F(IadeListesi, TheExportNamesItsSheetAfterTheCaptionAndItsTitleAfterTheCapt
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(kitap.text(2, c), başlıklar[c - 1]);
         EXPECT_EQ(kitap.columnWidth(c), genişlikler[c - 1]);
-        EXPECT_EQ(görünen(kitap, 3, c), kİade5[c - 1]);
+        EXPECT_EQ(xlsx::shownText(kitap, 3, c), kİade5[c - 1]);
     }
     EXPECT_EQ(kitap.lastRow(), 3);
 }

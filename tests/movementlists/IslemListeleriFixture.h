@@ -111,17 +111,6 @@ protected:
         sürme::tıkla(düğme);
         return kabuk.açılanlar.value(0);
     }
-    // A cell of a workbook as the list showed it: numbers and dates back in the regional form.
-    static QString görünen(const xlsx::ReadBack& kitap, int satır, int sütun)
-    {
-        const xlsx::ReadCell* hücre = kitap.cell(satır, sütun);
-        if (!hücre) return {};
-        if (!hücre->isNumber) return hücre->text;
-        if (kitap.format(satır, sütun).numberFormat == QStringLiteral("dd.mm.yyyy"))
-            return regional::formatDate(QDate(1899, 12, 30).addDays(static_cast<qint64>(hücre->number)));
-        return regional::formatNumber(hücre->number);
-    }
-
     class Kabuk : public InstalledDouble<sys::Shell, sys::installShell> {
     public:
         bool open(const QUrl& hedef) override

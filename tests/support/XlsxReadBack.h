@@ -66,6 +66,10 @@ private:
     ReadPage page_;
 };
 
+// A cell as the list it came from showed it: numbers and dates back in the regional form, texts
+// as they are, nothing for an empty cell.
+QString shownText(const ReadBack& book, int row, int column);
+
 // The title row of an export: the merged range, the title in A1, bold at the size, centred both
 // ways, 30 points high, and row 2 20 points high.
 void expectTitleRow(const ReadBack& book, const QString& range, const QString& title, double size);
