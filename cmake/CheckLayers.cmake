@@ -15,7 +15,7 @@ set(stocklists_sees ${app_sees} stocklists)
 set(movementlists_sees ${app_sees} movements stocklists movementlists)
 set(program_sees ${app_sees} masterdata movements stocklists movementlists program)
 set(tools_sees ${platform_sees})
-set(bench_sees ${platform_sees})
+set(bench_sees ${stocklists_sees})
 
 set(support_sees ${platform_sees} tests/support)
 set(tests/support_sees ${support_sees})
