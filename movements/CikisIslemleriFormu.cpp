@@ -46,6 +46,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
+    p.AktarmaİşKodu = 21;
     p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
                                      "\r\n\r\n"

@@ -56,6 +56,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
+    p.AktarmaİşKodu = 22;
     // A line takes its product out of the source warehouse.
     p.Stok = {2, 1, QStringLiteral("Transfer miktarı mevcuttan FAZLA olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde transfer EDİLMEMİŞ ürünler var, devam ederseniz bu ürünler transfer edilmeyecek!"

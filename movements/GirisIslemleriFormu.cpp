@@ -45,6 +45,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}}};
+    p.AktarmaİşKodu = 20;
     p.KapanışSorusu = QStringLiteral("Listenizde stoğa EKLENMEMİŞ ürünler var, devam ederseniz bu ürünler stoğa eklenmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri stoğa eklemeden devam etmek istediğinize emin misiniz?");

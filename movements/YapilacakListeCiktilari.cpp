@@ -1,6 +1,5 @@
 #include "movements/YapilacakListeCiktilari.h"
 
-// The slips and the export are not made yet: the buttons are wired here and do nothing.
+// The slips are not made yet: the buttons are wired here and do nothing.
 void GirişFişiYazdır(GirişİşlemleriFormu&) {}
 void TransferFişiYazdır(DepodanDepoyaTransferFormu&) {}
-void ListeyiExceleAktar(YapılacakListeDüzeni&) {}

@@ -1,5 +1,6 @@
 #include "movements/YapilacakListeDuzeni.h"
 
+#include "app/ExcelListeDuzeni.h"
 #include "app/GirisKutusuKurallari.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
@@ -7,7 +8,6 @@
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "movements/YapilacakListeCiktilari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -116,7 +116,7 @@ void YapılacakListeDüzeni::RolleriVer(Roller roller)
     connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
     connect(ListeyeEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyeEkleDüğmesi_Click(); });
     connect(ListeyiTemizleDüğmesi, &QPushButton::clicked, this, [this] { ListeyiTemizleDüğmesi_Click(); });
-    connect(ListeyiExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { ListeyiExceleAktar(*this); });
+    connect(ListeyiExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { ListeyiExceleAktarDüğmesi_Click(); });
     connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
     connect(roller_.liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
 }
@@ -400,6 +400,18 @@ YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYa
     });
     if (!yazıldı) return Yazım::Başarısız;
     return sığmadı ? Yazım::Sığmadı : Yazım::Yazıldı;
+}
+
+// --- Spreadsheet export ---------------------------------------------------------------------------
+
+void YapılacakListeDüzeni::ListeyiExceleAktarDüğmesi_Click()
+{
+    ExceleAktarmayıBaşlat(*roller_.liste, parametreler_.AktarmaİşKodu, this);
+}
+
+void YapılacakListeDüzeni::MSExceleAktar()
+{
+    ExcelListeDüzeni(ExcelDüzeniAl(parametreler_.AktarmaİşKodu), *roller_.liste);
 }
 
 // --- Close ----------------------------------------------------------------------------------------

@@ -66,6 +66,8 @@ struct YapılacakListeParametreleri {
     QString KapanışSorusu;
     int AltlıkSayısı = 4;
     int DepoSeçenekSayısı = 2;
+    // The progress job of the window's spreadsheet export.
+    std::uint8_t AktarmaİşKodu = 0;
 };
 
 // One add check: when it refuses, its message is shown, its control takes the focus, then its
@@ -102,6 +104,8 @@ public:
     // The pending list and the commit, as the slip's Yes answer calls it.
     controls::ListView& YapılacakListe() const { return *roller_.liste; }
     void ListeyiKaydet();
+    // The export that the progress job calls back: the pending list laid out as a slip.
+    void MSExceleAktar() override;
 
 protected:
     struct Roller {
@@ -139,6 +143,7 @@ protected:
     void ListeyiTemizleDüğmesi_Click();
     void SütunBaşlığınaTıklandı(int sütun);
     void KapatDüğmesi_Click();
+    void ListeyiExceleAktarDüğmesi_Click();
     void closeEvent(QCloseEvent* olay) override;
 
     // Lists, through the progress job, the products entered into the chosen warehouse.

@@ -51,7 +51,9 @@ QString dateLiteralToIso(const QString& inside)
 // State shared by a statement and the saved queries it names.
 struct Shared {
     Catalog& catalog;
+    GroupBeforeJoinRewrite groupBeforeJoin;
     QStringList parameters;
+    QSet<int> dateParameters;  // positions of the parameters compared with a date field
     std::vector<std::pair<QString, QString>> ctes;  // name, translated text; each after those it names
     QStringList inProgress;
 
@@ -100,8 +102,11 @@ struct Frame {
 };
 
 // "Left RIGHT JOIN Right ON condition", turned into "Right LEFT JOIN Left ON condition": the same
-// rows, but SQLite reads the kept side first instead of going over it a second time.
+// rows, but SQLite reads the kept side first instead of going over it a second time. A SELECT *
+// keeps its RIGHT JOIN, which SQLite runs itself: turned, its fields would come in the other
+// order, and a field name that both sides have would name the kept side's field.
 struct RightJoin {
+    int select;
     int leftStart;
     int keyword;
 };
@@ -136,9 +141,10 @@ public:
     QString body(bool withRowid, QString* updatableTable)
     {
         for (size_t i = 0; i < tokens_.size(); ++i) out_[i] = render(static_cast<int>(i));
-        if (kind_ == StatementKind::Select)
+        if (kind_ == StatementKind::Select && shared_.groupBeforeJoin == GroupBeforeJoinRewrite::On)
             if (const auto grouping = findGroupBeforeJoin(tokens_, shared_.catalog)) groupBeforeJoin(*grouping);
-        for (const RightJoin& r : rightJoins_) turnRightJoin(r);
+        for (const RightJoin& r : rightJoins_)
+            if (!listsAllFields(r.select)) turnRightJoin(r);
         if (withRowid && kind_ == StatementKind::Select) addRowid(updatableTable);
         return join(0, static_cast<int>(tokens_.size()));
     }
@@ -273,7 +279,7 @@ private:
         if (f.clause == Clause::From || f.clause == Clause::On) {
             if (isAnyWord(t, {"JOIN", "INNER", "LEFT", "RIGHT", "OUTER", "FULL", "CROSS"})) {
                 if (s) s->join = true;
-                if (isWord(t, "RIGHT") && f.fromItem >= 0) rightJoins_.push_back({f.fromItem, i});
+                if (isWord(t, "RIGHT") && f.fromItem >= 0) rightJoins_.push_back({f.select, f.fromItem, i});
                 f.clause = Clause::From;
                 return true;
             }
@@ -421,7 +427,7 @@ private:
             if ((previous >= 0 && (tokens_[previous].type == Tk::Dot || isWord(tokens_[previous], "AS"))) ||
                 (after >= 0 && tokens_[after].type == Tk::Dot) || fieldNames_.contains(t.text.toLower()))
                 return quoteIdentifier(t.text);
-            return QLatin1Char('?') + QString::number(shared_.parameterNumber(t.text));
+            return parameter(i);
         case Tk::String:
             if (convertTo_[i]) {
                 const auto stored = storage::toStored(Value(t.text), *convertTo_[i]);
@@ -445,6 +451,80 @@ private:
         }
     }
 
+    QString parameter(int i)
+    {
+        const int number = shared_.parameterNumber(tokens_[i].text);
+        const Column* field = comparedField(i);
+        if (field && field->kind == ColumnKind::Date) shared_.dateParameters.insert(number - 1);
+        return QLatin1Char('?') + QString::number(number);
+    }
+
+    // The field that the value at i is compared with: "field op value", "value op field",
+    // "field Between value And ..." and "field Between ... And value", the field and the value
+    // perhaps in parentheses; nullptr when there is none.
+    const Column* comparedField(int value) const
+    {
+        const int n = static_cast<int>(tokens_.size());
+        auto isComparison = [](const Token& t) {
+            return t.type == Tk::Symbol && QStringList{QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<="),
+                                                       QStringLiteral(">="), QStringLiteral("<>")}
+                                               .contains(t.text);
+        };
+        int i = value, last = value;
+        while (i > 0 && last + 1 < n && tokens_[i - 1].type == Tk::LParen && tokens_[last + 1].type == Tk::RParen) --i, ++last;
+        int before = i - 1;
+        if (before >= 2 && isWord(tokens_[before], "And") && isWord(tokens_[before - 2], "Between")) before -= 2;
+        if (before >= 1 && (isComparison(tokens_[before]) || isWord(tokens_[before], "Between"))) {
+            int end = before, parentheses = 0;
+            while (end > 0 && tokens_[end - 1].type == Tk::RParen) --end, ++parentheses;
+            const int start = end >= 3 && tokens_[end - 2].type == Tk::Dot ? end - 3 : end - 1;
+            if (start - parentheses >= 0 && enclosed(start - parentheses, start, Tk::LParen)) return field(start, end);
+        }
+        if (last + 2 < n && isComparison(tokens_[last + 1])) {
+            int start = last + 2, parentheses = 0;
+            while (start < n && tokens_[start].type == Tk::LParen) ++start, ++parentheses;
+            const int end = start + 2 < n && tokens_[start + 1].type == Tk::Dot ? start + 3 : start + 1;
+            if (end + parentheses <= n && enclosed(end, end + parentheses, Tk::RParen)) return field(start, end);
+        }
+        return nullptr;
+    }
+
+    bool enclosed(int from, int to, Tk parenthesis) const
+    {
+        for (int k = from; k < to; ++k)
+            if (tokens_[k].type != parenthesis) return false;
+        return true;
+    }
+
+    // The field named by the tokens from start to end: "name" or "source.name", the source being
+    // a table of the statement by its name or alias.
+    const Column* field(int start, int end) const
+    {
+        if (start < 0 || !isNameToken(tokens_[end - 1])) return nullptr;
+        const QString& name = tokens_[end - 1].text;
+        const bool qualified = end - start == 3;
+        if (qualified && !isNameToken(tokens_[start])) return nullptr;
+        for (size_t k = 0; k < tokens_.size(); ++k) {
+            if (role_[k] != Role::TableSource) continue;
+            if (qualified && sourceReference(static_cast<int>(k)).compare(tokens_[start].text, Qt::CaseInsensitive) != 0) continue;
+            if (const Column* c = shared_.catalog.table(tokens_[k].text)->column(name)) return c;
+        }
+        return nullptr;
+    }
+
+    // The name a source is called by in the statement: its alias, or its own name.
+    QString sourceReference(int source) const
+    {
+        const int after = next(source);
+        if (after >= 0) {
+            if (isWord(tokens_[after], "AS") && next(after) >= 0) return tokens_[next(after)].text;
+            if (isNameToken(tokens_[after]) && !isJoinWord(tokens_[after]) &&
+                !isAnyWord(tokens_[after], {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "ON", "SET", "VALUES"}))
+                return tokens_[after].text;
+        }
+        return tokens_[source].text;
+    }
+
     // The kept table becomes a query of it that sums its rows per group (GroupBeforeJoin.h); the
     // WHERE, which names its fields alone, goes inside, and the grouped fields that its key
     // decides leave the GROUP BY.
@@ -464,6 +544,15 @@ private:
         for (int i = g.operandStart; i < g.operandEnd; ++i) out_[i].clear();
         for (int i = g.trailingGroups; i < static_cast<int>(tokens_.size()); ++i) out_[i].clear();
         out_[g.operandStart] = QStringLiteral("(%1) AS %2").arg(inner, quoteIdentifier(g.reference));
+    }
+
+    // SELECT *, alone or beside other items.
+    bool listsAllFields(int select) const
+    {
+        if (select < 0) return false;
+        for (const Item& item : selects_[select].items)
+            if (item.end - item.start == 1 && tokens_[item.start].type == Tk::Star) return true;
+        return false;
     }
 
     void turnRightJoin(const RightJoin& r)
@@ -518,15 +607,8 @@ private:
             role_[s.firstSource] != Role::TableSource)
             return;
         const int source = s.firstSource;
-        QString reference = tokens_[source].text;
-        const int after = next(source);
-        if (after >= 0) {
-            if (isWord(tokens_[after], "AS") && next(after) >= 0) reference = tokens_[next(after)].text;
-            else if (isNameToken(tokens_[after]) &&
-                     !isAnyWord(tokens_[after], {"WHERE", "GROUP", "ORDER", "HAVING", "UNION"}))
-                reference = tokens_[after].text;
-        }
-        out_[s.lastListToken] += QStringLiteral(", %1.rowid AS %2").arg(quoteIdentifier(reference), QLatin1String(kRowidField));
+        out_[s.lastListToken] +=
+            QStringLiteral(", %1.rowid AS %2").arg(quoteIdentifier(sourceReference(source)), QLatin1String(kRowidField));
         if (updatableTable) *updatableTable = shared_.catalog.table(tokens_[source].text)->name;
     }
 
@@ -546,9 +628,9 @@ private:
 
 }  // namespace
 
-Translation translate(const QString& jetSql, Catalog& catalog, bool withRowid)
+Translation translate(const QString& jetSql, Catalog& catalog, bool withRowid, GroupBeforeJoinRewrite groupBeforeJoin)
 {
-    Shared shared{catalog, {}, {}, {}};
+    Shared shared{catalog, groupBeforeJoin, {}, {}, {}, {}};
     StatementTranslator statement(shared, jetSql);
     Translation result;
     result.kind = statement.kind();
@@ -561,6 +643,7 @@ Translation translate(const QString& jetSql, Catalog& catalog, bool withRowid)
         result.sql = body;
     }
     result.parameters = shared.parameters;
+    for (int i = 0; i < result.parameters.size(); ++i) result.dateParameters.push_back(shared.dateParameters.contains(i));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/jet/ConnectionImpl.h"
 #include "platform/jet/JetErrors.h"
+#include "platform/jet/Storage.h"
 
 namespace jet {
 
@@ -12,6 +13,16 @@ QString textOf(Connection& connection, const QString& name)
     const auto text = connection.impl().savedQuery(name);
     if (!text) detail::fail(errors::kItemNotFound, name);
     return *text;
+}
+
+// A text given for a parameter compared with a date field is read as a date under the regional
+// settings (dd.MM.yyyy); compared as text it would match no stored date.
+Value parameterValue(const Value& given, bool comparedWithDate)
+{
+    if (!comparedWithDate || !given.isText()) return given;
+    const auto date = storage::toStored(given, storage::ColumnKind::Date);
+    if (!date) detail::fail(errors::kTypeMismatch, given.toText());
+    return *date;
 }
 
 }  // namespace
@@ -51,7 +62,7 @@ Recordset QueryDef::openRecordset(RecordsetType type)
     for (int i = 0; i < translation.parameters.size(); ++i) {
         const auto given = parameters_.find(i);
         if (given == parameters_.end()) ++missing;
-        else values.push_back(given->second);
+        else values.push_back(parameterValue(given->second, translation.dateParameters[i]));
     }
     if (missing > 0) detail::fail(errors::kTooFewParameters, QString::number(missing));
     if (translation.kind != sql::StatementKind::Select) detail::fail(errors::kNotSupported);

@@ -20,6 +20,12 @@ public:
         QDir().mkpath(folder);
         return withTrailingSeparator(folder);
     }
+    QString userCacheFolder() const override
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir().mkpath(folder);
+        return withTrailingSeparator(folder);
+    }
 };
 
 Folders* installed = nullptr;

@@ -11,6 +11,9 @@ public:
     virtual QString programFolder() const = 0;
     // The user's own data folder, made when it is missing.
     virtual QString userDataFolder() const = 0;
+    // The user's cache folder of this program, made when it is missing: the spreadsheet workbooks
+    // the program hands to the user's spreadsheet program are written there.
+    virtual QString userCacheFolder() const = 0;
 };
 
 Folders& folders();

@@ -2,9 +2,9 @@
 #include "app/KomutDagitici.h"
 #include "app/KomutPencereleri.h"
 #include "platform/controls/ControlArrays.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -118,8 +118,8 @@ protected:
 
     TemporaryRuntimeFolder runtime;
     TestDatabase db;
-    controls::ScriptedModalRunner runner;
-    const controls::ScriptedModalRunner* gösterici = &runner;  // the runner in use
+    ScriptedModalRunner runner;
+    const ScriptedModalRunner* gösterici = &runner;  // the runner in use
     std::map<P, PencereAçıcı> öncekiler;
     std::vector<Açılış> açılışlar;
     QWidget anaForm;
@@ -210,7 +210,7 @@ TEST_F(Dispatcher, EachCommandRunsItsPreChecksInOrderThenItsJobThenOpensItsWindo
         doldur(veri.connection(), d.veri);
         Veritabanı = veri.openAnother();
         ScriptedMessageBoxes asked;
-        controls::ScriptedModalRunner modals;
+        ScriptedModalRunner modals;
         gösterici = &modals;
         açılışlar.clear();
         İlerlemeİşKodu = 0;
@@ -289,7 +289,7 @@ public:
 
 TEST_F(FrameTest, AnOpenerHandsTheModeBeforeTheWindowLoadsThenTheLabelsAndCaptionThenShowsItOverTheOwner)
 {
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QWidget owner;
     QString seenKip, seenLoadLabel, seenLabel0, seenLabel4, seenTitle;
     runner.then([&](QDialog& d) {
@@ -378,6 +378,7 @@ TEST_F(Dispatcher, ThePinDialogsClosingUpdatesThePinCommandsCaption)
         GirişŞifresiSorulsun = true;
         FormuGöster(dialog, sahip);
     };
+    runner.then([](QDialog& pin) { pin.close(); });
     window->Komut(300)->trigger();
     EXPECT_EQ(window->Komut(300)->text(), QStringLiteral("Giriş Şifresi Değiştir..."));
 }

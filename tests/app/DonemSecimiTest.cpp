@@ -5,7 +5,7 @@
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/Twips.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListBox.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "app/GirisSifresiBelirleDegistirFormu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QFile>
 #include <QLabel>
@@ -40,7 +40,7 @@ protected:
     static QString şifre() { return AyarOku(AyarlarBölümü, GirişŞifresiAnahtarı.anahtar, QStringLiteral("yok")); }
 
     QWidget anaForm;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
 };
 
 TEST_F(SifreBelirleme, ChecksInOrderAndPutsTheFocusInTheBoxNamed)

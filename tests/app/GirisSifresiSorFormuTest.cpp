@@ -3,10 +3,10 @@
 #include "app/GirisSifresiSorFormu.h"
 #include "app/KomutPencereleri.h"
 #include "app/KritikStokUyarisi.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
-#include "tests/app/KutuSurme.h"
 #include "tests/app/StartupFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +74,7 @@ protected:
     }
 
     printing::ScopedPrinterService printers{std::make_unique<printing::PrinterService>(QList<printing::Printer>{})};
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QPointer<AnaForm> anaForm;
     std::vector<QWidget*> listeSahipleri;
 };

@@ -1,7 +1,7 @@
 #include "app/GirisSifresi.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/WindowKeys.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -1,9 +1,9 @@
 #include "app/BaglantiEtiketi.h"
 #include "app/HakkindaFormu.h"
 #include "app/HataBildirmeFormu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,7 +45,7 @@ protected:
 
     QWidget anaForm;
     RecordingShell kabuk;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
 };
 
 TEST_F(YardimPencereleri, TheAboutDialogShowsThePictureTheNameTheVersionAndTheNotice)

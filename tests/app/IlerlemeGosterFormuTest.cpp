@@ -4,9 +4,10 @@
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ProgressBar.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,18 +55,6 @@ public:
         if (oluştururken) oluştururken();
     }
 
-    static QStringList metinler(const controls::ListBox& liste)
-    {
-        QStringList sonuç;
-        for (int i = 0; i < liste.count(); ++i) sonuç << liste.text(i);
-        return sonuç;
-    }
-    static QList<int> veriler(const controls::ListBox& liste)
-    {
-        QList<int> sonuç;
-        for (int i = 0; i < liste.count(); ++i) sonuç << liste.itemData(i);
-        return sonuç;
-    }
 };
 
 // What the progress window showed at the moment it closed.
@@ -158,7 +147,7 @@ protected:
     İlerlemeHedefiBulucu öncekiBulucu;
     QMap<std::uint8_t, İlerlemeHedefi*> hedefler;
     QDialog sahip;
-    controls::ScriptedModalRunner koşucu;
+    ScriptedModalRunner koşucu;
 };
 
 TEST_F(İlerlemeİşleri, Job1FillsTheEntryWindowsThreeListsAndCountsOnThroughThem)
@@ -178,7 +167,7 @@ TEST_F(İlerlemeİşleri, Job1FillsTheEntryWindowsThreeListsAndCountsOnThroughTh
     EXPECT_EQ(gösterim.owner, &sahip);
 
     const QMap<QString, int> firmalar = numaralar(QStringLiteral("SELECT FirmaNo, FirmaAdi FROM SaticiFirmaBilgileriTablosu"));
-    EXPECT_EQ(SahteHedef::metinler(*giriş.FirmaListesi), QStringList({"ARMUT AŞ", "ÇINAR LTD", "ZEYTİN TİCARET"}));
+    EXPECT_EQ(sürme::metinler(*giriş.FirmaListesi), QStringList({"ARMUT AŞ", "ÇINAR LTD", "ZEYTİN TİCARET"}));
     for (int i = 0; i < giriş.FirmaListesi->count(); ++i)
         EXPECT_EQ(giriş.FirmaListesi->itemData(i), firmalar[giriş.FirmaListesi->text(i)]);
 
@@ -186,13 +175,13 @@ TEST_F(İlerlemeİşleri, Job1FillsTheEntryWindowsThreeListsAndCountsOnThroughTh
     // still carrying its own product's number.
     const QMap<QString, int> ürünler = numaralar(QStringLiteral("SELECT UrunNo, UrunKodu FROM UrunBilgileriTablosu"));
     QStringList kodlar = ürünler.keys();
-    EXPECT_EQ(SahteHedef::metinler(*giriş.ÜrünListesi), kodlar);
+    EXPECT_EQ(sürme::metinler(*giriş.ÜrünListesi), kodlar);
     for (int i = 0; i < giriş.ÜrünListesi->count(); ++i)
         EXPECT_EQ(giriş.ÜrünListesi->itemData(i), ürünler[giriş.ÜrünListesi->text(i)]) << i;
 
     const QMap<QString, int> depolar = numaralar(QStringLiteral("SELECT DepoNo, DepoAdi FROM DepoBilgileriTablosu"));
-    EXPECT_EQ(SahteHedef::metinler(*giriş.DepoListesi), QStringList({"ÇARŞI DEPO", "MERKEZ DEPO"}));
-    EXPECT_EQ(SahteHedef::veriler(*giriş.DepoListesi), QList<int>({depolar["ÇARŞI DEPO"], depolar["MERKEZ DEPO"]}));
+    EXPECT_EQ(sürme::metinler(*giriş.DepoListesi), QStringList({"ÇARŞI DEPO", "MERKEZ DEPO"}));
+    EXPECT_EQ(sürme::veriler(*giriş.DepoListesi), QList<int>({depolar["ÇARŞI DEPO"], depolar["MERKEZ DEPO"]}));
     EXPECT_TRUE(giriş.YeniDepoListesi->count() == 0);
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
@@ -207,7 +196,7 @@ TEST_F(İlerlemeİşleri, ARowCountBeyondTheDispatchersCountRaisesTheMaximumWith
 
     EXPECT_EQ(görünüm.değer, 3);
     EXPECT_EQ(görünüm.enÇok, 3);
-    EXPECT_EQ(SahteHedef::metinler(*çıkış.FirmaListesi), QStringList({"ALICI FİRMA"}));
+    EXPECT_EQ(sürme::metinler(*çıkış.FirmaListesi), QStringList({"ALICI FİRMA"}));
     EXPECT_EQ(çıkış.DepoListesi->count(), 2);
     EXPECT_EQ(çıkış.ÜrünListesi->count(), 0);
     EXPECT_TRUE(boxes.asked().isEmpty());
@@ -233,8 +222,8 @@ TEST_F(İlerlemeİşleri, OneWarehousesProductsAreListedOnceEachAndAnEmptyWareho
         İlerlemeGösterFormu::DepoNoBilgisi = merkez;
         Görünüm görünüm = çalıştır(kod);
         EXPECT_EQ(koşucu.showings().back().title, QStringLiteral("Liste Yükleniyor"));
-        EXPECT_EQ(SahteHedef::metinler(*pencere.ÜrünListesi), QStringList({"AYNA", "HAVAN"}));
-        EXPECT_EQ(SahteHedef::veriler(*pencere.ÜrünListesi), QList<int>({ürünler["AYNA"], ürünler["HAVAN"]}));
+        EXPECT_EQ(sürme::metinler(*pencere.ÜrünListesi), QStringList({"AYNA", "HAVAN"}));
+        EXPECT_EQ(sürme::veriler(*pencere.ÜrünListesi), QList<int>({ürünler["AYNA"], ürünler["HAVAN"]}));
         EXPECT_EQ(görünüm.enÇok, 2);
         EXPECT_EQ(görünüm.değer, 2);
 
@@ -260,8 +249,8 @@ TEST_F(İlerlemeİşleri, Job8FillsBothTransferListsAlikeAndJob11FollowsTheTarge
     const QStringList adlar = {"ÇARŞI DEPO", "MERKEZ DEPO"};
     const QList<int> numaraları = {depolar["ÇARŞI DEPO"], depolar["MERKEZ DEPO"]};
     for (const controls::ListBox* liste : {transfer.DepoListesi, transfer.YeniDepoListesi}) {
-        EXPECT_EQ(SahteHedef::metinler(*liste), adlar);
-        EXPECT_EQ(SahteHedef::veriler(*liste), numaraları);
+        EXPECT_EQ(sürme::metinler(*liste), adlar);
+        EXPECT_EQ(sürme::veriler(*liste), numaraları);
     }
 
     // The target list by code: its own option (element 2) counts, the source list stays as it was.
@@ -269,9 +258,9 @@ TEST_F(İlerlemeİşleri, Job8FillsBothTransferListsAlikeAndJob11FollowsTheTarge
     ASSERT_TRUE(transfer.DepoKoduAdıSeçeneği->isSelected(0));
     görünüm = çalıştır(11);
     EXPECT_EQ(görünüm.değer, 2);
-    EXPECT_EQ(SahteHedef::metinler(*transfer.DepoListesi), adlar);
-    EXPECT_EQ(SahteHedef::metinler(*transfer.YeniDepoListesi), QStringList({"D1", "D2"}));
-    EXPECT_EQ(SahteHedef::veriler(*transfer.YeniDepoListesi), QList<int>({depolar["ÇARŞI DEPO"], depolar["MERKEZ DEPO"]}));
+    EXPECT_EQ(sürme::metinler(*transfer.DepoListesi), adlar);
+    EXPECT_EQ(sürme::metinler(*transfer.YeniDepoListesi), QStringList({"D1", "D2"}));
+    EXPECT_EQ(sürme::veriler(*transfer.YeniDepoListesi), QList<int>({depolar["ÇARŞI DEPO"], depolar["MERKEZ DEPO"]}));
 }
 
 TEST_F(İlerlemeİşleri, EveryJobCountsFromZeroAndShowsTheNotePadAgainAfterAnExport)

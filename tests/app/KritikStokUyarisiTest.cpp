@@ -3,8 +3,8 @@
 #include "app/Ayarlar.h"
 #include "app/KomutPencereleri.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QWidget>
@@ -34,7 +34,7 @@ protected:
     }
 
     TestDatabase db;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QWidget anaForm;
     std::vector<QWidget*> gösterilenSahipler;
     int gösterilirkenAçılanlar = -1;

@@ -5,6 +5,7 @@
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ protected:
         Veritabanı = db.openAnother();
         liste.setSorted(true);
         kutu.setSorted(true);
-    }
-
-    // Item texts with their item data, as "text=number".
-    template <class Kutu>
-    static QStringList öğeler(const Kutu& k)
-    {
-        QStringList sonuç;
-        for (int i = 0; i < k.count(); ++i) sonuç << k.text(i) + u'=' + QString::number(k.itemData(i));
-        return sonuç;
     }
 
     TestDatabase db;
@@ -66,8 +58,8 @@ TEST_F(ListeDoldurma, EachItemKeepsItsOwnNumberInASortedListBoxOrComboAndTheReco
         ListeyiDoldur(&kutu, kayıtlar, d.sorgu, d.alan, QStringLiteral("DepoNo"));
         EXPECT_FALSE(kayıtlar.isOpen());
 
-        EXPECT_EQ(öğeler(liste), d.beklenen);
-        EXPECT_EQ(öğeler(kutu), d.beklenen);
+        EXPECT_EQ(sürme::numaralıMetinler(liste), d.beklenen);
+        EXPECT_EQ(sürme::numaralıMetinler(kutu), d.beklenen);
         EXPECT_EQ(asked.asked().size(), 2 * d.hatalar) << "each failure is reported once";
     }
 }
@@ -83,9 +75,9 @@ TEST_F(ListeDoldurma, OnePassFillsEveryListAndCountsEachRowOnceFromWhereTheRecor
                            [&] { ++satırlar; });
 
     const QStringList beklenen{"BURSA=2", "ÇORUM=3"};
-    EXPECT_EQ(öğeler(liste), beklenen);
-    EXPECT_EQ(öğeler(ikinci), beklenen);
-    EXPECT_EQ(öğeler(kutu), beklenen);
+    EXPECT_EQ(sürme::numaralıMetinler(liste), beklenen);
+    EXPECT_EQ(sürme::numaralıMetinler(ikinci), beklenen);
+    EXPECT_EQ(sürme::numaralıMetinler(kutu), beklenen);
     EXPECT_EQ(satırlar, 2);
     EXPECT_FALSE(kayıtlar.isOpen());
     EXPECT_TRUE(boxes.asked().isEmpty());
@@ -102,7 +94,7 @@ TEST_F(ListeDoldurma, AListTheWindowLacksIsError91ReportedOnceAndTheListsBeforeI
     ASSERT_EQ(boxes.asked().size(), 1);
     EXPECT_EQ(boxes.asked()[0].icon, controls::Icon::Critical);
     EXPECT_TRUE(boxes.asked()[0].text.contains(QStringLiteral(" 91")));
-    EXPECT_EQ(öğeler(liste), QStringList{"ANKARA=1"});
+    EXPECT_EQ(sürme::numaralıMetinler(liste), QStringList{"ANKARA=1"});
     EXPECT_FALSE(kayıtlar.isOpen());
 }
 

@@ -3,7 +3,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/SortHeader.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QFile>
 #include <optional>

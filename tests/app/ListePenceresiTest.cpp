@@ -5,9 +5,9 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ProgressBar.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QHeaderView>
@@ -289,7 +289,7 @@ protected:
     TestDatabase db;
     İlerlemeHedefiBulucu öncekiBulucu;
     QDialog sahip;
-    controls::ScriptedModalRunner koşucu;
+    ScriptedModalRunner koşucu;
 };
 
 TEST_F(ListeOluşturmaDüzeniTesti, RowsTotalsCountAndProgressOfOneBuild)

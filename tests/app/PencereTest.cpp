@@ -1,6 +1,6 @@
 #include "app/Pencere.h"
 
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +27,7 @@ protected:
 TEST(Pencere, LoadsOnceAfterItsModeIsSetAndUnloadsWhenClosed)
 {
     yüklemeSayısı = 0;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QString görülen;
     runner.then([&](QDialog& d) {
         görülen = static_cast<DenemeFormu&>(d).YüklenirkenGörülenKip;

@@ -1,6 +1,7 @@
 #include "app/OrtakYordamlarModulu.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,13 +13,6 @@
 namespace {
 
 using SharedRoutines = FrameTest;
-
-QStringList itemsOf(const QComboBox& box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
-    return items;
-}
 
 QStringList storedUnitTypes()
 {
@@ -66,7 +60,7 @@ TEST_F(SharedRoutines, TheRecentlyUsedListFillsToTenOldestKeyFirst)
     box.setEditable(true);
     for (int n = 1; n <= 10; ++n) addUnitType(box, QStringLiteral("B%1").arg(n));
 
-    EXPECT_EQ(itemsOf(box), (QStringList{QStringLiteral("B10"), QStringLiteral("B9"), QStringLiteral("B8"), QStringLiteral("B7"),
+    EXPECT_EQ(sürme::metinler(box), (QStringList{QStringLiteral("B10"), QStringLiteral("B9"), QStringLiteral("B8"), QStringLiteral("B7"),
                                          QStringLiteral("B6"), QStringLiteral("B5"), QStringLiteral("B4"), QStringLiteral("B3"),
                                          QStringLiteral("B2"), QStringLiteral("B1")}));
     QStringList expected;
@@ -85,7 +79,7 @@ TEST_F(SharedRoutines, TheEleventhTextRewritesAllTenKeysNewestFirst)
     const QStringList newestFirst = {QStringLiteral("YENİ"), QStringLiteral("B10"), QStringLiteral("B9"), QStringLiteral("B8"),
                                      QStringLiteral("B7"),   QStringLiteral("B6"),  QStringLiteral("B5"), QStringLiteral("B4"),
                                      QStringLiteral("B3"),   QStringLiteral("B2")};
-    EXPECT_EQ(itemsOf(box), newestFirst);
+    EXPECT_EQ(sürme::metinler(box), newestFirst);
     QStringList expected;
     for (int i = 0; i < 10; ++i) expected << QStringLiteral("Sira-%1=%2").arg(i + 1).arg(newestFirst[i]);
     EXPECT_EQ(storedUnitTypes(), expected);
@@ -93,7 +87,7 @@ TEST_F(SharedRoutines, TheEleventhTextRewritesAllTenKeysNewestFirst)
 
     QComboBox reloaded;
     SonKullanılanlarıYükle(reloaded, BirimTürleriBölümü);
-    EXPECT_EQ(itemsOf(reloaded), newestFirst);
+    EXPECT_EQ(sürme::metinler(reloaded), newestFirst);
 }
 
 TEST_F(SharedRoutines, TextsAlreadyListedInAnotherCaseEmptyTextsAndOverfullBoxesAddNothing)
@@ -103,10 +97,10 @@ TEST_F(SharedRoutines, TextsAlreadyListedInAnotherCaseEmptyTextsAndOverfullBoxes
     addUnitType(box, QStringLiteral("kilo"));
     addUnitType(box, QStringLiteral("KİLO"));  // the same under Turkish rules
     addUnitType(box, QStringLiteral(""));
-    EXPECT_EQ(itemsOf(box), QStringList{QStringLiteral("kilo")});
+    EXPECT_EQ(sürme::metinler(box), QStringList{QStringLiteral("kilo")});
 
     addUnitType(box, QStringLiteral("KILO"));  // dotless I: another word
-    EXPECT_EQ(itemsOf(box), (QStringList{QStringLiteral("KILO"), QStringLiteral("kilo")}));
+    EXPECT_EQ(sürme::metinler(box), (QStringList{QStringLiteral("KILO"), QStringLiteral("kilo")}));
     EXPECT_EQ(storedUnitTypes(), (QStringList{QStringLiteral("Sira-1=kilo"), QStringLiteral("Sira-2=KILO")}));
 
     QComboBox overfull;
@@ -126,7 +120,7 @@ TEST_F(SharedRoutines, AfterARestartTheListShowsTheStoredOrder)
     }
     QComboBox reloaded;
     SonKullanılanlarıYükle(reloaded, BirimTürleriBölümü);
-    EXPECT_EQ(itemsOf(reloaded), (QStringList{QStringLiteral("ADET"), QStringLiteral("KG"), QStringLiteral("METRE")}));
+    EXPECT_EQ(sürme::metinler(reloaded), (QStringList{QStringLiteral("ADET"), QStringLiteral("KG"), QStringLiteral("METRE")}));
 
     QComboBox none;
     SonKullanılanlarıYükle(none, QStringLiteral("YokBoyleBolum"));
@@ -141,7 +135,7 @@ TEST_F(SharedRoutines, AStoreThatCannotBeWrittenIsPassedOver)
     QComboBox box;
     box.setEditable(true);
     addUnitType(box, QStringLiteral("KOLİ"));
-    EXPECT_EQ(itemsOf(box), QStringList{QStringLiteral("KOLİ")});
+    EXPECT_EQ(sürme::metinler(box), QStringList{QStringLiteral("KOLİ")});
 }
 
 TEST_F(SharedRoutines, SistemKaydındanOkuGivesTextNumbersOrNothing)

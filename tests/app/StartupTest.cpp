@@ -6,7 +6,7 @@
 #include "app/KritikStokUyarisi.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/VeritabaniYukseltmeleri.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/StartupFixture.h"
@@ -174,7 +174,7 @@ protected:
     }
 
     printing::ScopedPrinterService printers{std::make_unique<printing::PrinterService>(QList<printing::Printer>{})};
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     std::function<void(QWidget*)> realPrompt = GirişŞifresiSorFormunuGöster();
     std::vector<QWidget*> pinOwners;
     std::vector<QWidget*> listOwners;

@@ -1,9 +1,9 @@
 #include "app/AnaForm.h"
 #include "app/GirisSifresiBelirleDegistirFormu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
 #include "tests/app/RuntimeFolder.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ protected:
     }
 
     TemporaryRuntimeFolder runtime;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     AnaForm* anaForm = nullptr;
 };
 

@@ -1,10 +1,10 @@
 #include "app/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,13 +14,6 @@
 namespace {
 
 using printing::Printer;
-
-QStringList adlar(const controls::ComboBox& kutu)
-{
-    QStringList sonuç;
-    for (int i = 0; i < kutu.count(); ++i) sonuç << kutu.text(i) + u'=' + QString::number(kutu.itemData(i));
-    return sonuç;
-}
 
 // The program's printers for one case: two devices, the second the system default, and the PDF
 // file printer; each canvas made is a recording one, noted with its printer.
@@ -50,7 +43,7 @@ protected:
     QStringList yapılanlar;
     printing::ScopedPrinterService servis;
     QWidget baskıPenceresi;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
 };
 
 TEST_F(YaziciSecme, ListsThePrintersAndPreselectsTheCurrentOneWithItsPort)
@@ -63,7 +56,7 @@ TEST_F(YaziciSecme, ListsThePrintersAndPreselectsTheCurrentOneWithItsPort)
         EXPECT_EQ(p.TamamDüğmesi->text(), QStringLiteral("Tamam"));
         EXPECT_EQ(p.İptalDüğmesi->text(), QStringLiteral("İptal (Esc)"));
         EXPECT_EQ(p.size(), QSize(392, 187));
-        EXPECT_EQ(adlar(*p.YazıcıAdlarıKutusu),
+        EXPECT_EQ(sürme::numaralıMetinler(*p.YazıcıAdlarıKutusu),
                   (QStringList{QStringLiteral("Lazer=0"), QStringLiteral("Nokta vuruşlu=1"), QStringLiteral("PDF dosyası=2")}));
         EXPECT_FALSE(p.YazıcıAdlarıKutusu->isEditable());
         EXPECT_EQ(p.YazıcıAdlarıKutusu->currentText(), QStringLiteral("Nokta vuruşlu"));
@@ -150,7 +143,7 @@ protected:
 TEST_F(TekYazici, ItsOnlyEntryIsPreselectedWithItsPort)
 {
     EXPECT_TRUE(seç([](YazıcıSeçmeFormu& p) {
-        EXPECT_EQ(adlar(*p.YazıcıAdlarıKutusu), QStringList{QStringLiteral("Lazer=0")});
+        EXPECT_EQ(sürme::numaralıMetinler(*p.YazıcıAdlarıKutusu), QStringList{QStringLiteral("Lazer=0")});
         EXPECT_EQ(p.YazıcıAdlarıKutusu->listIndex(), 0);
         EXPECT_EQ(p.BağlantıNoktasıKutusu->text(), QStringLiteral("Muhasebe katı"));
         sürme::enter();  // the focus is on no button: Enter presses nothing

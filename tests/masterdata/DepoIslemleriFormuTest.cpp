@@ -1,8 +1,8 @@
 #include "masterdata/DepoIslemleriFormu.h"
 
 #include "app/OrtakDegiskenlerModulu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,7 +81,7 @@ TEST_F(DepoPenceresi, SearchListsTheBeginningOfNameOrCodeIgnoringTurkishCaseSort
     };
     for (const auto& d : durumlar) {
         ara(QString::fromUtf8(d.metin), d.kodaGöre);
-        EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), d.bulunan) << d.metin;
+        EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), d.bulunan) << d.metin;
         EXPECT_EQ(p().BulunanDepolarListesi->listIndex(), -1) << d.metin;
         EXPECT_EQ(odak(), d.bulunan.isEmpty() ? static_cast<QWidget*>(p().ArananDepoKutusu) : p().BulunanDepolarListesi)
             << d.metin;
@@ -89,7 +89,7 @@ TEST_F(DepoPenceresi, SearchListsTheBeginningOfNameOrCodeIgnoringTurkishCaseSort
     EXPECT_TRUE(boxes.asked().isEmpty()) << "finding nothing asks nothing";
 
     ara(QStringLiteral("ANK"));
-    EXPECT_EQ(veriler(*p().BulunanDepolarListesi), (QList<int>{ankara, merkez}));
+    EXPECT_EQ(sürme::veriler(*p().BulunanDepolarListesi), (QList<int>{ankara, merkez}));
     EXPECT_EQ(AramaAlanı, QStringLiteral("DepoAdi"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(DepoPenceresi, EnterInTheSearchBoxSearchesTheTypedCapitals)
     sürme::yaz(p().ArananDepoKutusu, QStringLiteral("iz'*?"));
     sürme::enter();
     EXPECT_EQ(p().ArananDepoKutusu->text(), QStringLiteral("İZ"));
-    EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("İZMİR")});
+    EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("İZMİR")});
     EXPECT_EQ(odak(), p().BulunanDepolarListesi);
 }
 
@@ -230,7 +230,7 @@ TEST_F(DepoPenceresi, ASavedWarehouseIsSearchedAgainSelectedAndShownInBrowseMode
     p().DepoYeriKutusu->setText(QStringLiteral("KAT 1"));
     kaydet();
 
-    EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), (QStringList{QStringLiteral("DEPO"), QStringLiteral("DEPO 2")}));
+    EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), (QStringList{QStringLiteral("DEPO"), QStringLiteral("DEPO 2")}));
     EXPECT_EQ(p().BulunanDepolarListesi->listIndex(), 0);
     EXPECT_EQ(p().BulunanDepolarListesi->itemData(0),
               sayı(QStringLiteral("SELECT DepoNo FROM DepoBilgileriTablosu WHERE DepoAdi='DEPO'")));
@@ -249,7 +249,7 @@ TEST_F(DepoPenceresi, ASavedNameWithPatternCharactersIsFoundAgain)
         sürme::tıkla(p().EkleDüğmesi);
         doldur(QStringLiteral("K"), QString::fromUtf8(ad));
         kaydet();
-        EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), QStringList{QString::fromUtf8(ad)}) << ad;
+        EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QString::fromUtf8(ad)}) << ad;
         EXPECT_EQ(p().DepoAdıKutusu->text(), QString::fromUtf8(ad));
         EXPECT_TRUE(gözatmaKipinde());
     }
@@ -274,7 +274,7 @@ TEST_F(DepoPenceresi, AFailedInsertStaysInAddingModeWithTheInputAndTheListAsThey
     EXPECT_EQ(p().DepoKoduKutusu->text(), QStringLiteral("A2"));
     EXPECT_EQ(p().DepoAdıKutusu->text(), QStringLiteral("ANKARA 2"));
     EXPECT_EQ(p().AçıklamaKutusu->toPlainText(), QStringLiteral("NOT"));
-    EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("ANKARA")});
+    EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("ANKARA")});
     EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM DepoBilgileriTablosu")), 1);
 }
 
@@ -297,7 +297,7 @@ TEST_F(DepoPenceresi, DeleteIsBlockedByEntriesIntoTheWarehouseAndByExitsFromIt)
         {2, kGirişEngeli},
     };
     ara(QStringLiteral("A "));
-    ASSERT_EQ(öğeler(*p().BulunanDepolarListesi),
+    ASSERT_EQ(sürme::metinler(*p().BulunanDepolarListesi),
               (QStringList{QStringLiteral("A ÇIKIŞLI"), QStringLiteral("A GİRİŞLİ"), QStringLiteral("A TRANSFERLİ")}));
     for (const auto& d : durumlar) {
         p().BulunanDepolarListesi->setListIndex(d.sıra);
@@ -325,7 +325,7 @@ TEST_F(DepoPenceresi, NoToTheDeleteQuestionChangesNothing)
     EXPECT_EQ(soru.icon, Icon::Question);
     EXPECT_EQ(soru.buttons, controls::Buttons::YesNo);
     EXPECT_EQ(soru.defaultAnswer, Answer::No);
-    EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), (QStringList{QStringLiteral("ANKARA"), QStringLiteral("ANTALYA")}));
+    EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), (QStringList{QStringLiteral("ANKARA"), QStringLiteral("ANTALYA")}));
     EXPECT_EQ(p().BulunanDepolarListesi->listIndex(), 1);
     EXPECT_EQ(p().DepoAdıKutusu->text(), QStringLiteral("ANTALYA"));
     EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM DepoBilgileriTablosu")), 2);
@@ -351,7 +351,7 @@ TEST_F(DepoPenceresi, ADeletedItemGivesItsPlaceToTheItemAboveOrTheNewFirst)
         p().BulunanDepolarListesi->setListIndex(d.silinen);
         boxes.answer(Answer::Yes);
         kaydet();
-        EXPECT_EQ(öğeler(*p().BulunanDepolarListesi), d.kalan) << d.silinen;
+        EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), d.kalan) << d.silinen;
         EXPECT_EQ(p().BulunanDepolarListesi->listIndex(), d.seçili) << d.silinen;
         EXPECT_EQ(p().DepoAdıKutusu->text(), d.kalan.at(d.seçili)) << "the selection loads it";
         EXPECT_EQ(SeçiliSıraNo, d.silinen);
@@ -394,7 +394,7 @@ TEST_F(DepoPenceresi, EscCancelsWhileEditingAndClosesInBrowseMode)
 TEST_F(DepoPenceresi, EveryOpeningStartsInBrowseModeWhateverModeTheWindowWasClosedIn)
 {
     depoEkle(QStringLiteral("A1"), QStringLiteral("ANKARA"));
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     runner.then([](QDialog& d) {
         auto& depo = static_cast<DepoİşlemleriFormu&>(d);
         depo.ArananDepoKutusu->setText(QStringLiteral("ANK"));

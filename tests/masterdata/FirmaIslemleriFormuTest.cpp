@@ -2,8 +2,8 @@
 
 #include "app/KomutDagitici.h"
 #include "app/OrtakDegiskenlerModulu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +33,7 @@ protected:
     FirmaİşlemleriFormu& p() { return *pencere; }
     void seç(const QString& ad)
     {
-        const int sıra = static_cast<int>(öğeler(*p().FirmaListesi).indexOf(ad));
+        const int sıra = static_cast<int>(sürme::metinler(*p().FirmaListesi).indexOf(ad));
         ASSERT_GE(sıra, 0) << ad.toStdString();
         p().FirmaListesi->setListIndex(sıra);
     }
@@ -73,9 +73,9 @@ TEST_F(FirmaPenceresi, LoadsTheFirmsOfItsKindSortedWithTheirNumbers)
     firmaEkle(kAlıcı, QStringLiteral("BETA"));
 
     aç(kSatıcı);
-    EXPECT_EQ(öğeler(*p().FirmaListesi),
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi),
               (QStringList{QStringLiteral("ALFA"), QStringLiteral("CAN"), QStringLiteral("ÇELİK"), QStringLiteral("ZEYNEP TİC")}));
-    EXPECT_EQ(veriler(*p().FirmaListesi), (QList<int>{alfa, can, çelik, zeynep}));
+    EXPECT_EQ(sürme::veriler(*p().FirmaListesi), (QList<int>{alfa, can, çelik, zeynep}));
     EXPECT_EQ(p().FirmaListesi->listIndex(), -1);
     EXPECT_TRUE(p().FirmaAdıKutusu->text().isEmpty());
     EXPECT_TRUE(gözatmaKipinde());
@@ -142,7 +142,7 @@ TEST_F(FirmaPenceresi, ANewFirmTakesItsSortedPlaceWithTheNumberOfItsRow)
 
     const int yeni = sayı(QStringLiteral("SELECT FirmaNo FROM SaticiFirmaBilgileriTablosu WHERE FirmaAdi='MEHMET O’NAL'"));
     ASSERT_GT(yeni, 0);
-    EXPECT_EQ(öğeler(*p().FirmaListesi),
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi),
               (QStringList{QStringLiteral("ALFA"), QStringLiteral("MEHMET O’NAL"), QStringLiteral("ZETA")}));
     EXPECT_EQ(p().FirmaListesi->listIndex(), 1);
     EXPECT_EQ(p().FirmaListesi->itemData(1), yeni);
@@ -165,7 +165,7 @@ TEST_F(FirmaPenceresi, TheFirstFirmOfAnEmptyTableIsTheOnlyItemSelectedAndShown)
     sürme::tıkla(p().EkleDüğmesi);
     p().FirmaAdıKutusu->setText(QStringLiteral("İLK"));
     kaydet();
-    EXPECT_EQ(öğeler(*p().FirmaListesi), QStringList{QStringLiteral("İLK")});
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi), QStringList{QStringLiteral("İLK")});
     EXPECT_EQ(p().FirmaListesi->listIndex(), 0);
     EXPECT_EQ(p().FirmaAdıKutusu->text(), QStringLiteral("İLK"));
 }
@@ -185,7 +185,7 @@ TEST_F(FirmaPenceresi, AChangedFirmKeepsItsPlaceAndNumber)
     p().AdresiKutusu->setPlainText(QStringLiteral("ANKARA"));
     kaydet();
 
-    EXPECT_EQ(öğeler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("ZÜMRÜT %3"), QStringLiteral("GAMA")}));
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("ZÜMRÜT %3"), QStringLiteral("GAMA")}));
     EXPECT_EQ(p().FirmaListesi->listIndex(), 1);
     EXPECT_EQ(p().FirmaListesi->itemData(1), beta);
     EXPECT_EQ(SeçiliSıraNo, 1);
@@ -258,7 +258,7 @@ TEST_F(FirmaPenceresi, OnlyRealMovementsOfTheFirmBlockItsDelete)
     sil();
     EXPECT_EQ(boxes.texts().last(), QStringLiteral("Seçilen firmayı SİLMEK istediğinizden emin misiniz?"));
     EXPECT_EQ(boxes.asked().last().defaultAnswer, Answer::No);
-    EXPECT_EQ(öğeler(*p().FirmaListesi), QStringList{QStringLiteral("ALIMLI")});
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi), QStringList{QStringLiteral("ALIMLI")});
     EXPECT_EQ(firmaSayısı(kSatıcı), 1);
     Formlar::HepsiniKaldır();
 
@@ -282,7 +282,7 @@ TEST_F(FirmaPenceresi, OnlyRealMovementsOfTheFirmBlockItsDelete)
     sil();
     seç(QStringLiteral("İADELİ"));
     sil();
-    EXPECT_EQ(öğeler(*p().FirmaListesi), QStringList{QStringLiteral("SATIŞLI")});
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi), QStringList{QStringLiteral("SATIŞLI")});
     EXPECT_EQ(firmaSayısı(kAlıcı), 1);
 }
 
@@ -320,7 +320,7 @@ TEST_F(FirmaPenceresi, AFailedInsertAddsNoItemAndKeepsTheInput)
     EXPECT_TRUE(düzenlemeKipinde());
     EXPECT_EQ(p().FirmaAdıKutusu->text(), QStringLiteral("BETA"));
     EXPECT_EQ(p().AçıklamaKutusu->toPlainText(), QStringLiteral("NOT"));
-    EXPECT_EQ(öğeler(*p().FirmaListesi), QStringList{QStringLiteral("ALFA")});
+    EXPECT_EQ(sürme::metinler(*p().FirmaListesi), QStringList{QStringLiteral("ALFA")});
 }
 
 TEST_F(FirmaPenceresi, TelephoneBoxesShowDigitsWhileEditedAndTheMaskOtherwiseAndEnterWalksToSave)
@@ -385,7 +385,7 @@ TEST_F(FirmaPenceresi, EscCancelsWhileEditingClosesInBrowseAndTheNextOpeningBrow
     EXPECT_TRUE(!açık || !açık->isVisible());
     Formlar::HepsiniKaldır();
 
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     runner.then([](QDialog& d) {
         auto& firma = static_cast<FirmaİşlemleriFormu&>(d);
         firma.FirmaListesi->setListIndex(0);

@@ -5,8 +5,8 @@
 #include "masterdata/UrunIslemleriFormu.h"
 #include "platform/controls/FileLists.h"
 #include "platform/controls/PictureBox.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,14 +52,14 @@ protected:
         runner.then([eylem](QDialog& d) { eylem(static_cast<FotoğrafSeçFormu&>(d)); });
         sürme::tıkla(ürün->FotoğrafEkleDeğiştirDüğmesi);
     }
-    static QStringList dosyalar(const FotoğrafSeçFormu& s) { return öğeler(*s.DosyaListesi); }
+    static QStringList dosyalar(const FotoğrafSeçFormu& s) { return sürme::metinler(*s.DosyaListesi); }
     static void dosyaSeç(FotoğrafSeçFormu& s, const QString& ad)
     {
-        s.DosyaListesi->setListIndex(static_cast<int>(öğeler(*s.DosyaListesi).indexOf(ad)));
+        s.DosyaListesi->setListIndex(static_cast<int>(sürme::metinler(*s.DosyaListesi).indexOf(ad)));
     }
     QString sonKlasör() { return AyarOku(SonKlasörAnahtarı); }
 
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     QTemporaryDir program;
     QTemporaryDir başka;
     QString programKlasörü;

@@ -4,8 +4,8 @@
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/masterdata/TanimlamaFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QPushButton>
 
@@ -31,14 +31,14 @@ protected:
             if (auto* firma = dynamic_cast<FirmaİşlemleriFormu*>(&d)) {
                 açılan.sınıf = QStringLiteral("firma");
                 açılan.tür = firma->FirmaTürüBilgisi;
-                açılan.firmalar = öğeler(*firma->FirmaListesi);
+                açılan.firmalar = sürme::metinler(*firma->FirmaListesi);
             }
             açılanlar.push_back(açılan);
             d.close();
         });
     }
 
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     std::vector<Açılan> açılanlar;
 };
 

@@ -4,30 +4,16 @@
 #include "app/KomutDagitici.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 
 namespace {
-
-QStringList metinler(const controls::ListBox& liste)
-{
-    QStringList sonuç;
-    for (int i = 0; i < liste.count(); ++i) sonuç << liste.text(i);
-    return sonuç;
-}
-
-QList<int> veriler(const controls::ListBox& liste)
-{
-    QList<int> sonuç;
-    for (int i = 0; i < liste.count(); ++i) sonuç << liste.itemData(i);
-    return sonuç;
-}
 
 // Three warehouses and five products with unit weights. The main warehouse received two entries
 // of VİDA, one of CIVATA and SOMUN, and ÇİVİ only by transfer; one VİDA left it again. Levels are
@@ -104,7 +90,7 @@ protected:
     static void seç(controls::ListBox* liste, const QString& metin)
     {
         sürme::odakla(liste);
-        const QStringList öğeler = metinler(*liste);
+        const QStringList öğeler = sürme::metinler(*liste);
         ASSERT_TRUE(öğeler.contains(metin)) << metin.toStdString();
         liste->setListIndex(static_cast<int>(öğeler.indexOf(metin)));
     }
@@ -147,7 +133,7 @@ protected:
     QMap<QString, int> depo;
     int merkez = 0, çarşı = 0, boş = 0;
     QDialog sahip;
-    controls::ScriptedModalRunner koşucu;
+    ScriptedModalRunner koşucu;
     const QString listeYükleniyor = QStringLiteral("Liste Yükleniyor");
 };
 
@@ -161,8 +147,8 @@ TEST_F(KritikStokPenceresi, Command111ShowsTheFilledWindowWithItsTextsAndEscUnlo
     auto& pencere = Formlar::Al<KritikStokBelirlemeFormu>();
     EXPECT_TRUE(pencere.Yüklendi());
     EXPECT_FALSE(pencere.isVisible());
-    EXPECT_EQ(metinler(*pencere.DepoListesi), QStringList({"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}));
-    EXPECT_EQ(veriler(*pencere.DepoListesi), QList<int>({boş, çarşı, merkez}));
+    EXPECT_EQ(sürme::metinler(*pencere.DepoListesi), QStringList({"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}));
+    EXPECT_EQ(sürme::veriler(*pencere.DepoListesi), QList<int>({boş, çarşı, merkez}));
 
     bool görüldü = false;
     koşucu.then([&](QDialog& gösterilen) {
@@ -250,10 +236,10 @@ TEST_F(KritikStokPenceresi, AWarehouseListsEachProductEnteredIntoItOnceInNameOrd
         EXPECT_EQ(gösterimler(listeYükleniyor), önce + 1);
         EXPECT_EQ(koşucu.showings().back().owner, &p);
         EXPECT_EQ(İlerlemeGösterFormu::DepoNoBilgisi, depo[QString::fromUtf8(durum.depo)]);
-        EXPECT_EQ(metinler(*p.ÜrünListesi), durum.ürünler);
+        EXPECT_EQ(sürme::metinler(*p.ÜrünListesi), durum.ürünler);
         QList<int> numaralar;
         for (const QString& ad : durum.ürünler) numaralar << ürün[ad];
-        EXPECT_EQ(veriler(*p.ÜrünListesi), numaralar);
+        EXPECT_EQ(sürme::veriler(*p.ÜrünListesi), numaralar);
         EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
         EXPECT_EQ(kutular(p), QStringList({QString::fromUtf8(durum.toplam), QString::fromUtf8(durum.kritik), "", ""}));
     }
@@ -303,7 +289,7 @@ TEST_F(KritikStokPenceresi, TheFirstSaveInsertsTheNextSavesOfThePairUpdateItsOne
     // again (the critical one with the new level's 6,25), the product's boxes empty, Kaydet off.
     EXPECT_EQ(gösterimler(listeYükleniyor), yüklemeler + 1);
     EXPECT_EQ(p.DepoListesi->text(p.DepoListesi->listIndex()), QStringLiteral("MERKEZ DEPO"));
-    EXPECT_EQ(metinler(*p.ÜrünListesi), QStringList({"CIVATA", "ÇİVİ", "SOMUN", "VİDA"}));
+    EXPECT_EQ(sürme::metinler(*p.ÜrünListesi), QStringList({"CIVATA", "ÇİVİ", "SOMUN", "VİDA"}));
     EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
     EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.549,38", "", ""}));
     EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
@@ -427,8 +413,8 @@ TEST_F(KritikStokPenceresi, TheDisplayOptionsRebuildTheirListByCodeOrName)
 
     // Products by code keep the warehouse and its totals, list the codes in name order, none chosen.
     sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[1]);
-    EXPECT_EQ(metinler(*p.ÜrünListesi), QStringList({"U4", "U3", "U2", "U1"}));
-    EXPECT_EQ(veriler(*p.ÜrünListesi), QList<int>({ürün["CIVATA"], ürün["ÇİVİ"], ürün["SOMUN"], ürün["VİDA"]}));
+    EXPECT_EQ(sürme::metinler(*p.ÜrünListesi), QStringList({"U4", "U3", "U2", "U1"}));
+    EXPECT_EQ(sürme::veriler(*p.ÜrünListesi), QList<int>({ürün["CIVATA"], ürün["ÇİVİ"], ürün["SOMUN"], ürün["VİDA"]}));
     EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
     EXPECT_EQ(p.DepoListesi->text(p.DepoListesi->listIndex()), QStringLiteral("MERKEZ DEPO"));
     EXPECT_EQ(kutular(p), QStringList({"4.031,00", "4.543,13", "", ""}));
@@ -440,17 +426,17 @@ TEST_F(KritikStokPenceresi, TheDisplayOptionsRebuildTheirListByCodeOrName)
     sürme::tıkla((*p.DepoKoduAdıSeçeneği)[1]);
     EXPECT_EQ(gösterimler(listeYükleniyor), önce + 1);
     EXPECT_EQ(koşucu.showings().back().owner, &p);
-    EXPECT_EQ(metinler(*p.DepoListesi), QStringList({"D3", "D1", "D2"}));
-    EXPECT_EQ(veriler(*p.DepoListesi), QList<int>({boş, çarşı, merkez}));
+    EXPECT_EQ(sürme::metinler(*p.DepoListesi), QStringList({"D3", "D1", "D2"}));
+    EXPECT_EQ(sürme::veriler(*p.DepoListesi), QList<int>({boş, çarşı, merkez}));
     EXPECT_EQ(p.DepoListesi->listIndex(), -1);
     EXPECT_EQ(p.ÜrünListesi->count(), 0);
     EXPECT_EQ(kutular(p), QStringList({"", "", "", ""}));
 
     seç(p.DepoListesi, QStringLiteral("D1"));
-    EXPECT_EQ(metinler(*p.ÜrünListesi), QStringList({"U5", "U1"}));
+    EXPECT_EQ(sürme::metinler(*p.ÜrünListesi), QStringList({"U5", "U1"}));
     sürme::tıkla((*p.DepoKoduAdıSeçeneği)[0]);
     sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[0]);
-    EXPECT_EQ(metinler(*p.DepoListesi), QStringList({"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}));
+    EXPECT_EQ(sürme::metinler(*p.DepoListesi), QStringList({"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}));
     EXPECT_EQ(p.ÜrünListesi->count(), 0);  // no warehouse chosen: no products
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
@@ -520,7 +506,8 @@ TEST_F(FrameTest, AWiredWindowOpensOverTheMainWindowOnceItsJobHasFilledIt)
     for (const char* ad : {"Merkez", "Şube", "Depo 3", "Depo 4"})
         db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D', '%1')").arg(QString::fromUtf8(ad)));
     Veritabanı = db.openAnother();
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
+    runner.then([](QDialog& kritikStok) { kritikStok.close(); });
     QWidget anaForm;
 
     KomutuÇalıştır(111, &anaForm);

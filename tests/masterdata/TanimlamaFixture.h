@@ -6,8 +6,8 @@
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <functional>
 
@@ -83,18 +83,6 @@ protected:
                              .arg(neden));
     }
 
-    static QStringList öğeler(const controls::ListBox& liste)
-    {
-        QStringList metinler;
-        for (int i = 0; i < liste.count(); ++i) metinler << liste.text(i);
-        return metinler;
-    }
-    static QList<int> veriler(const controls::ListBox& liste)
-    {
-        QList<int> sayılar;
-        for (int i = 0; i < liste.count(); ++i) sayılar << liste.itemData(i);
-        return sayılar;
-    }
     int sayı(const QString& sql) { return static_cast<int>(db.value(sql).toInteger()); }
 
     // The shared connection made read-only, as on a share the user may only read: every write fails.

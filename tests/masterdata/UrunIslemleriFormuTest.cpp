@@ -68,12 +68,6 @@ protected:
         resim.save(yol);
         return yol;
     }
-    static QStringList öğeleri(const QComboBox& kutu)
-    {
-        QStringList metinler;
-        for (int i = 0; i < kutu.count(); ++i) metinler << kutu.itemText(i);
-        return metinler;
-    }
     QWidget* odak() { return QApplication::focusWidget(); }
 
     QTemporaryDir klasör;
@@ -263,7 +257,7 @@ TEST_F(ÜrünPenceresi, AFailedSaveStaysInItsModeWithItsInput)
 TEST_F(ÜrünPenceresi, SavedUnitTypesAreRememberedNewestFirstTenAtMost)
 {
     for (int n = 1; n <= 9; ++n) AyarYaz(BirimTürleriBölümü, SıraAnahtarı(n), QStringLiteral("B%1").arg(n));
-    EXPECT_EQ(öğeleri(*p().BirimTürüKutusu).size(), 9);
+    EXPECT_EQ(sürme::metinler(*p().BirimTürüKutusu).size(), 9);
     EXPECT_TRUE(p().BirimTürüKutusu->currentText().isEmpty()) << "the boxes start empty";
 
     const struct {
@@ -277,11 +271,11 @@ TEST_F(ÜrünPenceresi, SavedUnitTypesAreRememberedNewestFirstTenAtMost)
         ASSERT_TRUE(gözatmaKipinde()) << k.kod;
     }
     const QStringList enYeniÖnce = {"TOP", "KOLİ", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
-    EXPECT_EQ(öğeleri(*p().BirimTürüKutusu), enYeniÖnce) << "a case-only copy and an empty type add nothing; ten are kept";
+    EXPECT_EQ(sürme::metinler(*p().BirimTürüKutusu), enYeniÖnce) << "a case-only copy and an empty type add nothing; ten are kept";
     EXPECT_EQ(alan(QStringLiteral("BirimTuru"), QStringLiteral("K-2")).toText(), QStringLiteral("koli"));
 
     yeniden();
-    EXPECT_EQ(öğeleri(*p().BirimTürüKutusu), enYeniÖnce) << "the next opening shows the stored order";
+    EXPECT_EQ(sürme::metinler(*p().BirimTürüKutusu), enYeniÖnce) << "the next opening shows the stored order";
 }
 
 TEST_F(ÜrünPenceresi, AProductWithEntriesCannotBeDeleted)
@@ -322,7 +316,7 @@ TEST_F(ÜrünPenceresi, ADeleteTheDatabaseRefusesKeepsTheProductListed)
     kaydet();
     ASSERT_EQ(boxes.asked().size(), 2);
     EXPECT_EQ(boxes.asked().at(1).icon, Icon::Critical);
-    EXPECT_EQ(öğeler(*p().BulunanÜrünlerListesi), QStringList{QStringLiteral("ÇIKIŞLI")});
+    EXPECT_EQ(sürme::metinler(*p().BulunanÜrünlerListesi), QStringList{QStringLiteral("ÇIKIŞLI")});
     EXPECT_EQ(p().BulunanÜrünlerListesi->listIndex(), 0);
     EXPECT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("Ç-1"));
     EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu")), 1);

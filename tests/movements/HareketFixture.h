@@ -13,10 +13,10 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -61,6 +61,13 @@ protected:
     }
     ~HareketTest() override
     {
+        // A window left with pending lines asks, as it closes, whether to drop them: yes.
+        const auto bekleyenVarsa = [this](auto* pencere, controls::ListView* (std::remove_pointer_t<decltype(pencere)>::*liste)) {
+            if (pencere && (pencere->*liste)->rowCount() > 0) boxes.answer(controls::Answer::Yes);
+        };
+        bekleyenVarsa(Formlar::Açık<GirişİşlemleriFormu>(), &GirişİşlemleriFormu::GirişiYapılacakÜrünListesi);
+        bekleyenVarsa(Formlar::Açık<ÇıkışİşlemleriFormu>(), &ÇıkışİşlemleriFormu::ÇıkışıYapılacakÜrünListesi);
+        bekleyenVarsa(Formlar::Açık<DepodanDepoyaTransferFormu>(), &DepodanDepoyaTransferFormu::TransferEdilecekÜrünListesi);
         Formlar::HepsiniKaldır();
         Veritabanı.reset();
     }
@@ -73,15 +80,7 @@ protected:
     }
 
     // Chooses the item whose record number this is, as a click does.
-    static void seç(controls::ListBox* liste, int no)
-    {
-        for (int i = 0; i < liste->count(); ++i)
-            if (liste->itemData(i) == no) {
-                liste->setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no item with number " << no;
-    }
+    static void seç(controls::ListBox* liste, int no) { sürme::seç(liste, no); }
 
     // Types into a box the way a user does, the focus moving there first and leaving it after.
     static void yazVeÇık(QWidget* kutu, const QString& metin, QWidget* sonraki)
@@ -165,6 +164,6 @@ protected:
     FixedClock clock;
     TestDatabase db;
     // The progress windows run their jobs and close themselves; nothing waits for a user.
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     qsizetype görülenKutu = 0;
 };

@@ -7,27 +7,21 @@ namespace {
 
 class KaynakListeler : public HareketTest {
 protected:
-    static QStringList öğeler(const controls::ListBox& liste)
-    {
-        QStringList metinler;
-        for (int i = 0; i < liste.count(); ++i) metinler << liste.text(i) + u'=' + QString::number(liste.itemData(i));
-        return metinler;
-    }
 };
 
 TEST_F(KaynakListeler, TheEntryWindowListsInNameOrderAndKeepsNamesInItsLinesWhenCodesAreShown)
 {
     auto& p = girişPenceresi();
-    EXPECT_EQ(öğeler(*p.FirmaListesi), QStringList({"ANADOLU TEKSTİL=1", "BOĞAZİÇİ İPLİK=2"}));
-    EXPECT_EQ(öğeler(*p.ÜrünListesi), QStringList({"KETEN KUMAŞ=2", "PAMUK İPLİĞİ=1", "YÜN ÇİLE=3"}));
-    EXPECT_EQ(öğeler(*p.DepoListesi), QStringList({"ARKA DEPO=3", "MERKEZ DEPO=1", "ŞUBE DEPO=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.FirmaListesi), QStringList({"ANADOLU TEKSTİL=1", "BOĞAZİÇİ İPLİK=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.ÜrünListesi), QStringList({"KETEN KUMAŞ=2", "PAMUK İPLİĞİ=1", "YÜN ÇİLE=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.DepoListesi), QStringList({"ARKA DEPO=3", "MERKEZ DEPO=1", "ŞUBE DEPO=2"}));
 
     seç(p.ÜrünListesi, 1), seç(p.DepoListesi, 1);
     sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[1]);
     sürme::tıkla((*p.DepoKoduAdıSeçeneği)[1]);
     // Codes, still in the order of the names, nothing chosen; the boxes keep what they showed.
-    EXPECT_EQ(öğeler(*p.ÜrünListesi), QStringList({"K-200=2", "P-100=1", "Y-300=3"}));
-    EXPECT_EQ(öğeler(*p.DepoListesi), QStringList({"D-3=3", "D-1=1", "D-2=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.ÜrünListesi), QStringList({"K-200=2", "P-100=1", "Y-300=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.DepoListesi), QStringList({"D-3=3", "D-1=1", "D-2=2"}));
     EXPECT_EQ(p.ÜrünListesi->listIndex(), -1);
     EXPECT_EQ(p.ÜrünKoduKutusu->text(), QStringLiteral("P-100"));
     EXPECT_EQ(p.MevcutÜrünSayısıKutusu->text(), QStringLiteral("0,00"));
@@ -50,11 +44,11 @@ TEST_F(KaynakListeler, TheExitWindowListsTheProductsEnteredIntoTheChosenWarehous
     çıkışYap(1, 1, "5");      // all of it issued: still listed
     girişYap(2, 2, "9");
     auto& p = çıkışPenceresi();
-    EXPECT_EQ(öğeler(*p.FirmaListesi), QStringList({"ÇINAR MAĞAZALARI=1", "DENİZ GİYİM=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.FirmaListesi), QStringList({"ÇINAR MAĞAZALARI=1", "DENİZ GİYİM=2"}));
     EXPECT_EQ(p.ÜrünListesi->count(), 0);
 
     depoSeç(p, 1);
-    EXPECT_EQ(öğeler(*p.ÜrünListesi), QStringList({"KETEN KUMAŞ=2", "PAMUK İPLİĞİ=1", "YÜN ÇİLE=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.ÜrünListesi), QStringList({"KETEN KUMAŞ=2", "PAMUK İPLİĞİ=1", "YÜN ÇİLE=3"}));
     seç(p.ÜrünListesi, 1);
     EXPECT_EQ(p.MevcutÜrünSayısıKutusu->text(), QStringLiteral("0,00"));
     depoSeç(p, 3);
@@ -65,12 +59,12 @@ TEST_F(KaynakListeler, TheExitWindowListsTheProductsEnteredIntoTheChosenWarehous
     depoSeç(p, 1);
     seç(p.ÜrünListesi, 2);
     sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[1]);
-    EXPECT_EQ(öğeler(*p.ÜrünListesi), QStringList({"K-200=2", "P-100=1", "Y-300=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.ÜrünListesi), QStringList({"K-200=2", "P-100=1", "Y-300=3"}));
     EXPECT_EQ(p.MevcutÜrünSayısıKutusu->text(), QString());
 
     // The warehouse option lists the warehouses again and leaves the product list as it was.
     sürme::tıkla((*p.DepoKoduAdıSeçeneği)[1]);
-    EXPECT_EQ(öğeler(*p.DepoListesi), QStringList({"D-1=1", "D-2=2", "D-3=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.DepoListesi), QStringList({"D-1=1", "D-2=2", "D-3=3"}));
     EXPECT_EQ(p.DepoListesi->listIndex(), -1);
     EXPECT_EQ(p.ÜrünListesi->count(), 3);
     EXPECT_EQ(sorulanlar(), QStringList());
@@ -80,22 +74,22 @@ TEST_F(KaynakListeler, TheTransferWindowShowsWarehousesAsItsListsShowThem)
 {
     girişYap(1, 1, "10");
     auto& p = transferPenceresi();
-    EXPECT_EQ(öğeler(*p.DepoListesi), QStringList({"ARKA DEPO=3", "MERKEZ DEPO=1", "ŞUBE DEPO=2"}));
-    EXPECT_EQ(öğeler(*p.YeniDepoListesi), öğeler(*p.DepoListesi));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.DepoListesi), QStringList({"ARKA DEPO=3", "MERKEZ DEPO=1", "ŞUBE DEPO=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.YeniDepoListesi), sürme::numaralıMetinler(*p.DepoListesi));
 
     depoSeç(p, 1);
     seç(p.ÜrünListesi, 1);
     // The target's option lists the targets again by code and empties the product list.
     sürme::tıkla((*p.DepoKoduAdıSeçeneği)[3]);
-    EXPECT_EQ(öğeler(*p.YeniDepoListesi), QStringList({"D-1=1", "D-2=2", "D-3=3"}));
-    EXPECT_EQ(öğeler(*p.DepoListesi), QStringList({"ARKA DEPO=3", "MERKEZ DEPO=1", "ŞUBE DEPO=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.YeniDepoListesi), QStringList({"D-1=1", "D-2=2", "D-3=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.DepoListesi), QStringList({"ARKA DEPO=3", "MERKEZ DEPO=1", "ŞUBE DEPO=2"}));
     EXPECT_EQ(p.ÜrünListesi->count(), 0);
     EXPECT_EQ(p.DepoListesi->listIndex(), 1);
     EXPECT_EQ(p.ÜrünKoduKutusu->text(), QStringLiteral("P-100"));
 
     // The product option runs the source choice again, which lists the products once more.
     sürme::tıkla((*p.ÜrünKoduAdıSeçeneği)[1]);
-    EXPECT_EQ(öğeler(*p.ÜrünListesi), QStringList({"P-100=1"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.ÜrünListesi), QStringList({"P-100=1"}));
     EXPECT_EQ(p.ÜrünKoduKutusu->text(), QString());
 
     seç(p.ÜrünListesi, 1), seç(p.YeniDepoListesi, 2);

@@ -18,12 +18,6 @@ protected:
         sürme::tıkla(p.ListeyeEkleDüğmesi);
     }
     int kişiSayısı() { return static_cast<int>(db.value(QStringLiteral("SELECT Count(*) FROM GirisCikisYapanlarTablosu")).toInteger()); }
-    static QStringList öğeler(const controls::ComboBox& kutu)
-    {
-        QStringList metinler;
-        for (int i = 0; i < kutu.count(); ++i) metinler << kutu.text(i) + u'=' + QString::number(kutu.itemData(i));
-        return metinler;
-    }
 };
 
 TEST_F(KisiNumarasi, AKnownNameInAnyLetterCaseReusesItsNumber)
@@ -35,7 +29,7 @@ TEST_F(KisiNumarasi, AKnownNameInAnyLetterCaseReusesItsNumber)
     EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(0, 4), QStringLiteral("1"));
     EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(1, 4), QStringLiteral("2"));
     EXPECT_EQ(kişiSayısı(), 2);
-    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2"}));
 }
 
 TEST_F(KisiNumarasi, ANewNameIsStoredAtOnceUpperCasedWithTheNextNumberAndStaysWhenItsLineGoes)
@@ -49,7 +43,7 @@ TEST_F(KisiNumarasi, ANewNameIsStoredAtOnceUpperCasedWithTheNextNumberAndStaysWh
     EXPECT_EQ(db.value(QStringLiteral("SELECT GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanNo=3")).toText(),
               QStringLiteral("İLKER IŞIK"));
     // The entry window's box keeps the order of its load and takes a new name last.
-    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2", "İLKER IŞIK=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2", "İLKER IŞIK=3"}));
     EXPECT_EQ(p.GirişiYapanKutusu->currentText(), QStringLiteral("İLKER IŞIK"));
 
     // Typed again, the same name is found and not stored twice.
@@ -68,7 +62,7 @@ TEST_F(KisiNumarasi, SortedBoxesTakeANewNameInItsPlace)
     p.TransferiYapanKutusu->setEditText(QStringLiteral("MEHMET ÖZ"));
     yazVeÇık(p.TransferMiktarıKutusu, "1", p.ListeyeEkleDüğmesi);
     sürme::tıkla(p.ListeyeEkleDüğmesi);
-    EXPECT_EQ(öğeler(*p.TransferiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3", "ZEYNEP KAYA=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.TransferiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3", "ZEYNEP KAYA=2"}));
 }
 
 TEST_F(KisiNumarasi, TheLineCarriesTheKeyOfTheRowActuallyStored)
@@ -78,7 +72,7 @@ TEST_F(KisiNumarasi, TheLineCarriesTheKeyOfTheRowActuallyStored)
     auto& p = girişPenceresi();
     ekle(p, 1, QStringLiteral("MEHMET ÖZ"));
     EXPECT_EQ(p.GirişiYapılacakÜrünListesi->cellText(0, 4), QStringLiteral("3"));
-    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3"}));
     sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
     EXPECT_EQ(satırlar(QStringLiteral("SELECT GirisiYapan FROM GirisIslemleriTablosu")), QList<QStringList>({{"3"}}));
 }
@@ -92,7 +86,7 @@ TEST_F(KisiNumarasi, ANameThatCannotBeStoredRefusesTheAdd)
     ASSERT_EQ(kutular.size(), 1);
     EXPECT_EQ(boxes.asked().last().title, QStringLiteral("Hata oluştu!"));
     EXPECT_EQ(p.GirişiYapılacakÜrünListesi->rowCount(), 0);
-    EXPECT_EQ(öğeler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2"}));
+    EXPECT_EQ(sürme::numaralıMetinler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "ZEYNEP KAYA=2"}));
     EXPECT_EQ(kişiSayısı(), 2);
     EXPECT_FALSE(p.ListeyiStoğaEkleDüğmesi->isEnabled());
     // Nothing else was changed: the choices stand for another try.

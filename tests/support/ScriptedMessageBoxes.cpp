@@ -1,12 +1,30 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(controls::installMessageBoxService(this)) {}
+namespace {
+
+void failUnscripted(const QString& text)
+{
+    ADD_FAILURE() << "a message box that no test scripted: \"" << text.toStdString() << '"';
+}
+
+}  // namespace
+
+ScriptedMessageBoxes::ScriptedMessageBoxes(Unread unread) : unread_(unread), previous_(controls::installMessageBoxService(this)) {}
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
     controls::installMessageBoxService(previous_);
+    for (const qsizetype box : unanswered_)
+        if (box >= read_) failUnscripted(asked_[box].text);
+}
+
+const QList<ScriptedMessageBoxes::Asked>& ScriptedMessageBoxes::asked() const
+{
+    read_ = asked_.size();
+    return asked_;
 }
 
 ScriptedMessageBoxes& ScriptedMessageBoxes::answer(controls::Answer answer)
@@ -18,7 +36,7 @@ ScriptedMessageBoxes& ScriptedMessageBoxes::answer(controls::Answer answer)
 QStringList ScriptedMessageBoxes::texts() const
 {
     QStringList texts;
-    for (const Asked& box : asked_) texts.append(box.text);
+    for (const Asked& box : asked()) texts.append(box.text);
     return texts;
 }
 
@@ -27,7 +45,10 @@ controls::Answer ScriptedMessageBoxes::show(const controls::MessageBoxRequest& r
     controls::Answer answer = controls::offers(request.buttons, request.defaultAnswer)
                                   ? request.defaultAnswer
                                   : controls::firstAnswer(request.buttons);
-    if (!script_.empty()) {
+    if (script_.empty()) {
+        if (unread_ == Unread::FailAtOnce) failUnscripted(request.text);
+        else unanswered_.append(asked_.size());
+    } else {
         answer = script_.front();
         script_.pop_front();
     }

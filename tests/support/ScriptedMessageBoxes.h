@@ -1,7 +1,9 @@
 #pragma once
 // Replaces the message box service while it lives, then puts back the one it replaced: answers
-// each box from a script (the box's default button once the script is used up) and records every
-// box asked.
+// each box from a script and records every box asked. A box beyond the script gets the box's
+// default button; it is scripted when the test then reads the boxes asked (asked(), texts()) to
+// check it. One neither answered nor read when the script goes away fails the running test;
+// under a script that nobody reads (Unread::FailAtOnce) it fails the test as it is asked.
 #include "platform/controls/MessageBoxes.h"
 
 #include <QList>
@@ -9,7 +11,8 @@
 
 class ScriptedMessageBoxes : public controls::MessageBoxService {
 public:
-    ScriptedMessageBoxes();
+    enum class Unread { FailAtEnd, FailAtOnce };
+    explicit ScriptedMessageBoxes(Unread unread = Unread::FailAtEnd);
     ~ScriptedMessageBoxes() override;
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
@@ -27,7 +30,7 @@ public:
         QRect centreOver;  // the window it was centred over (empty when not centred)
         controls::Answer answer;
     };
-    const QList<Asked>& asked() const { return asked_; }
+    const QList<Asked>& asked() const;
     // The texts of every box asked, in order.
     QStringList texts() const;
     qsizetype unusedAnswers() const { return static_cast<qsizetype>(script_.size()); }
@@ -35,7 +38,10 @@ public:
     controls::Answer show(const controls::MessageBoxRequest& request) override;
 
 private:
+    Unread unread_;
     controls::MessageBoxService* previous_;
+    mutable qsizetype read_ = 0;  // the boxes asked before the test last read them
+    QList<qsizetype> unanswered_;
     std::deque<controls::Answer> script_;
     QList<Asked> asked_;
 };

@@ -113,16 +113,20 @@ public:
 
 class FakeFolders : public InstalledDouble<sys::Folders, sys::installFolders> {
 public:
-    FakeFolders(const QString& programFolder, const QString& userDataFolder)
-        : program_(sys::withTrailingSeparator(programFolder)), userData_(sys::withTrailingSeparator(userDataFolder))
+    FakeFolders(const QString& programFolder, const QString& userDataFolder, const QString& userCacheFolder = {})
+        : program_(sys::withTrailingSeparator(programFolder)),
+          userData_(sys::withTrailingSeparator(userDataFolder)),
+          userCache_(sys::withTrailingSeparator(userCacheFolder))
     {
     }
     QString programFolder() const override { return program_; }
     QString userDataFolder() const override { return userData_; }
+    QString userCacheFolder() const override { return userCache_; }
 
 private:
     QString program_;
     QString userData_;
+    QString userCache_;
 };
 
 // Holds only the values a test sets; keys and value names compare without regard to case.

@@ -1,8 +1,9 @@
 #include "platform/controls/ComboBox.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,19 +14,19 @@ TEST(ComboBox, EnterNeverAddsOrPicksAnItem)
     units.setEditable(true);
     units.addItem("KG");
     units.addItem("ADET");
-    driving::showActive(units);
+    sürme::etkinGöster(units);
     QSignalSpy clicks(&units, &controls::ComboBox::clicked);
     units.setFocus();
 
     units.lineEdit()->clear();
-    driving::type(&units, "METRE");
+    sürme::yaz(&units, "METRE");
     QTest::keyClick(&units, Qt::Key_Return);
     EXPECT_EQ(units.count(), 2);
     EXPECT_EQ(units.currentText(), "METRE");
 
     // Not even a typed text that names an item picks it.
     units.lineEdit()->clear();
-    driving::type(&units, "ADET");
+    sürme::yaz(&units, "ADET");
     QTest::keyClick(&units, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(units.count(), 2);
     EXPECT_EQ(units.listIndex(), 0);
@@ -56,7 +57,7 @@ TEST(ComboBox, ClickComesFromTheUserAndTheCodeButNotFromRemoving)
 {
     controls::ComboBox box;
     for (const char* period : {"HAFTALIK L\u0130STE", "AYLIK L\u0130STE", "YILLIK L\u0130STE"}) box.addItem(period);
-    driving::showActive(box);
+    sürme::etkinGöster(box);
     QSignalSpy clicks(&box, &controls::ComboBox::clicked);
     box.setListIndex(2);
     EXPECT_EQ(clicks.count(), 1);

@@ -1,10 +1,11 @@
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/WindowKeys.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ struct TransferChoice : ::testing::Test {
         options[0]->setChecked(true);
         options[2]->setChecked(true);
         controls::WindowKeys::of(&window);
-        driving::showActive(window);
+        sürme::etkinGöster(window);
     }
     QDialog window;
     QGroupBox* source = new QGroupBox(&window);

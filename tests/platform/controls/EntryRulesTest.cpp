@@ -1,5 +1,5 @@
 #include "platform/controls/EntryRules.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(EntryRules, TypedLettersBecomeTurkishCapitalsAndPastedTextStaysAsItIs)
 {
     QLineEdit box;
     controls::upperCaseTypedKeys(&box);
-    driving::showActive(box);
+    sürme::etkinGöster(box);
     const struct {
         const char* typed;
         const char* shown;
@@ -32,7 +33,7 @@ TEST(EntryRules, TypedLettersBecomeTurkishCapitalsAndPastedTextStaysAsItIs)
     };
     for (const auto& c : cases) {
         box.clear();
-        driving::type(&box, QString::fromUtf8(c.typed));
+        sürme::yaz(&box, QString::fromUtf8(c.typed));
         EXPECT_EQ(box.text(), QString::fromUtf8(c.shown)) << c.typed;
     }
 
@@ -49,15 +50,15 @@ TEST(EntryRules, CapitalsAlsoInMultiLineBoxesAndEditableCombos)
 {
     QTextEdit notes;
     controls::upperCaseTypedKeys(&notes);
-    driving::showActive(notes);
-    driving::type(&notes, QStringLiteral("şişli"));
+    sürme::etkinGöster(notes);
+    sürme::yaz(&notes, QStringLiteral("şişli"));
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("ŞİŞLİ"));
 
     QComboBox units;
     units.setEditable(true);
     controls::upperCaseTypedKeys(&units);
-    driving::showActive(units);
-    driving::type(&units, QStringLiteral("koli"));
+    sürme::etkinGöster(units);
+    sürme::yaz(&units, QStringLiteral("koli"));
     EXPECT_EQ(units.currentText(), QStringLiteral("KOLİ"));
 }
 
@@ -77,7 +78,7 @@ struct EnterWindow : ::testing::Test {
         QWidget::setTabOrder(hidden, notes);
         QWidget::setTabOrder(notes, save);
         QWidget::setTabOrder(save, amount);
-        driving::showActive(window);
+        sürme::etkinGöster(window);
     }
     QDialog window;
     QLineEdit* name = new QLineEdit(&window);
@@ -123,7 +124,7 @@ TEST(EntryRules, FocusHighlightPaintsTheLabelAndSelectsTheTextOrOnlyPaintsTheLab
     QPalette windowPalette = window.palette();
     windowPalette.setColor(QPalette::WindowText, QColor(20, 20, 20));
     window.setPalette(windowPalette);
-    driving::showActive(window);
+    sürme::etkinGöster(window);
 
     name->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(nameLabel->palette().color(QPalette::WindowText), kFocusColour);
@@ -135,14 +136,14 @@ TEST(EntryRules, FocusHighlightPaintsTheLabelAndSelectsTheTextOrOnlyPaintsTheLab
 
     // Another window coming up leaves the box entered.
     QDialog other;
-    driving::showActive(other);
+    sürme::etkinGöster(other);
     EXPECT_EQ(listLabel->palette().color(QPalette::WindowText), kFocusColour);
 
     // A painted label of a disabled frame still looks disabled.
     QPalette disabledText = window.palette();
     disabledText.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
     window.setPalette(disabledText);
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     name->setFocus(Qt::OtherFocusReason);
     list->setFocus(Qt::OtherFocusReason);
     nameLabel->setEnabled(false);
@@ -154,8 +155,8 @@ TEST(EntryRules, ADigitsOnlyBoxTakesDigitsTypedOrPasted)
 {
     QLineEdit pin;
     controls::digitsOnly(&pin);
-    driving::showActive(pin);
-    driving::type(&pin, "12a-3 4,");
+    sürme::etkinGöster(pin);
+    sürme::yaz(&pin, "12a-3 4,");
     EXPECT_EQ(pin.text(), "1234");
     QTest::keyClick(&pin, Qt::Key_Backspace);
     EXPECT_EQ(pin.text(), "123");
@@ -170,8 +171,8 @@ TEST(EntryRules, AMultiLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProg
 {
     QPlainTextEdit box;
     controls::limitLength(&box, 5);
-    driving::showActive(box);
-    driving::type(&box, "ABCDEFG");
+    sürme::etkinGöster(box);
+    sürme::yaz(&box, "ABCDEFG");
     EXPECT_EQ(box.toPlainText(), "ABCDE");
 
     box.moveCursor(QTextCursor::Start);

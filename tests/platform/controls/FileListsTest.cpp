@@ -1,4 +1,5 @@
 #include "platform/controls/FileLists.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,7 @@ TEST(FileList, ListsTheFilesMatchingThePatternInAnyLetterCaseInNameOrder)
     list.setPattern("*.bmp;*.jpg");
     ASSERT_TRUE(list.setFolder(dir.path()));
     EXPECT_EQ(list.folder(), QDir::cleanPath(dir.path()));
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i) names << list.text(i);
-    EXPECT_EQ(names, (QStringList{"Armut.JPG", "elma.Jpg", "zeytin.bmp"}));
+    EXPECT_EQ(sürme::metinler(list), (QStringList{"Armut.JPG", "elma.Jpg", "zeytin.bmp"}));
     EXPECT_TRUE(list.fileName().isEmpty());
     list.setListIndex(1);
     EXPECT_EQ(list.fileName(), "elma.Jpg");

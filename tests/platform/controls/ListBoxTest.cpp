@@ -1,7 +1,8 @@
 #include "platform/controls/ListBox.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,7 +66,7 @@ TEST(ListBox, ClickComesFromTheUserAndFromTheCodeButNotFromClearOrRemove)
 {
     controls::ListBox list;
     for (const char* name : {"ANKARA", "ANTALYA", "BURSA"}) list.addItem(name);
-    driving::showActive(list);
+    sürme::etkinGöster(list);
     QSignalSpy clicks(&list, &controls::ListBox::clicked);
     EXPECT_EQ(list.listIndex(), -1);
 

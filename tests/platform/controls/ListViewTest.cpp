@@ -1,8 +1,9 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/SortHeader.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using controls::SortDirection;
@@ -60,7 +61,7 @@ TEST_F(MovementsList, RowsAreSelectedWholeAndNeverEdited)
 
 TEST_F(MovementsList, ReportsHeadClicksByCreationIndexAndDoubleClicksByRow)
 {
-    driving::showActive(list);
+    sürme::etkinGöster(list);
     QSignalSpy heads(&list, &controls::ListView::columnClicked);
     QSignalSpy doubles(&list, &controls::ListView::rowDoubleClicked);
     list.setColumnPosition(4, 2);
@@ -99,7 +100,7 @@ TEST(ListViewArrows, StandRightOfLeftCaptionsAndLeftOfRightCaptionsOnOneHeadAtAT
     controls::ListView list;
     for (int i = 1; i <= 5; ++i) list.addColumn(QStringLiteral("Ba\u015fl\u0131k %1").arg(i), 2400, i <= 3 ? Qt::AlignLeft : Qt::AlignRight);
     list.resize(900, 300);
-    driving::showActive(list);
+    sürme::etkinGöster(list);
     controls::SortHeader* header = list.sortHeader();
     EXPECT_EQ(list.sortArrowColumn(), 0);
 

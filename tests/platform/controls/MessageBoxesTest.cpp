@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +94,37 @@ TEST(MessageBoxes, TheScriptAnswersInOrderThenTheDefaultButtonAndEveryBoxIsRecor
     EXPECT_FALSE(first.centred);
     EXPECT_EQ(boxes.asked()[2].title, QStringLiteral("Hata oluştu!"));
     EXPECT_EQ(boxes.unusedAnswers(), 0);
+}
+
+// A box beyond the script that the test never reads back fails the test when the script goes
+// away; read back, it is one the test checks. Under no script of the test's own, a box fails the
+// test at once.
+TEST(MessageBoxes, ABoxThatNoTestScriptedFailsTheTest)
+{
+    const auto unread = [] {
+        ScriptedMessageBoxes boxes;
+        boxes.answer(Answer::Yes);
+        controls::showMessageBox({QStringLiteral("Silinsin mi?"), QStringLiteral("Zelvora"), Icon::Question, Buttons::YesNo});
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Silinsin mi?")});
+        controls::showMessageBox({QStringLiteral("Kayıt silindi."), QStringLiteral("Zelvora")});
+    };
+    EXPECT_NONFATAL_FAILURE(unread(), "a message box that no test scripted: \"Kayıt silindi.\"");
+
+    const auto read = [] {
+        ScriptedMessageBoxes boxes;
+        controls::showMessageBox({QStringLiteral("Kayıt silindi."), QStringLiteral("Zelvora")});
+        EXPECT_EQ(boxes.asked().size(), 1);
+    };
+    read();
+
+    const auto underNoScript = [] {
+        ScriptedMessageBoxes base(ScriptedMessageBoxes::Unread::FailAtOnce);
+        EXPECT_EQ(controls::showMessageBox({QStringLiteral("Devam?"), QStringLiteral("Zelvora"), Icon::Question, Buttons::YesNo,
+                                            Answer::No}),
+                  Answer::No);
+        EXPECT_EQ(base.asked().size(), 1);
+    };
+    EXPECT_NONFATAL_FAILURE(underNoScript(), "a message box that no test scripted: \"Devam?\"");
 }
 
 QStringList buttonTexts(const QMessageBox& box)

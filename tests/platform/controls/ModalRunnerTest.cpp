@@ -1,6 +1,6 @@
 #include "platform/controls/ModalRunner.h"
-#include "platform/controls/ScriptedModalRunner.h"
-#include "WidgetDriving.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,9 +60,9 @@ TEST(ScriptedModalRunner, RunsNestedModalWindowsWithTheirOwnersWithoutWaiting)
 {
     QMainWindow main;
     main.setWindowTitle("Zelvora");
-    driving::showActive(main);
+    sürme::etkinGöster(main);
     ListWindow list;
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
     runner.then([](QDialog& shown) {
         EXPECT_TRUE(shown.isVisible());
         EXPECT_TRUE(shown.isActiveWindow());
@@ -98,7 +99,8 @@ TEST(ScriptedModalRunner, RunsNestedModalWindowsWithTheirOwnersWithoutWaiting)
 
 TEST(ScriptedModalRunner, ClosesAWindowItsActionLeftOpenAsByTheCloseBox)
 {
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
+    runner.then([](QDialog&) {});
     QDialog window;
     EXPECT_EQ(controls::showModal(window, nullptr), QDialog::Rejected);
     ASSERT_EQ(runner.showings().size(), 1u);
@@ -106,14 +108,26 @@ TEST(ScriptedModalRunner, ClosesAWindowItsActionLeftOpenAsByTheCloseBox)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(ScriptedModalRunner, AWindowThatNoActionDrivesFailsTheTest)
+{
+    ScriptedModalRunner runner;
+    QDialog window;
+    window.setWindowTitle("Sorulmayan");
+    EXPECT_NONFATAL_FAILURE(controls::showModal(window, nullptr), "a modal window that no test drives: QDialog \"Sorulmayan\"");
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(ModalRunner, TheRealRunnerReturnsWhenTheWindowCloses)
 {
+    // The tests' main runs every test over a scripted runner; this one puts the real one back.
+    controls::ModalRunner* scripted = controls::ModalRunner::install(nullptr);
     QDialog owner;
     SelfClosing window;
     EXPECT_EQ(controls::showModal(window, &owner), QDialog::Accepted);
     EXPECT_TRUE(window.ran);
     EXPECT_EQ(window.parentWidget(), &owner);
     EXPECT_TRUE(window.isWindow());
+    controls::ModalRunner::install(scripted);
 }
 
 }  // namespace

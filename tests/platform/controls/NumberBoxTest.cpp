@@ -1,10 +1,11 @@
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/NumberBox.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -21,14 +22,14 @@ struct NumberWindow {
         layout->addWidget(next);
         controls::enterMovesFocus(box);
         controls::numberBox(box, kind);
-        driving::showActive(window);
+        sürme::etkinGöster(window);
         box->setFocus();
     }
     QString typeAndLeave(const QString& keys)
     {
         box->setFocus();
         box->clear();
-        driving::type(box, keys);
+        sürme::yaz(box, keys);
         typed = box->text();
         next->setFocus();
         return box->text();
@@ -88,9 +89,9 @@ TEST(NumberBox, WritesANumberAnewWithGroupingAndDecimalsAndLeavesOtherTexts)
 TEST(NumberBox, ACommaBeforeTypedDigitsStays)
 {
     NumberWindow window(NumberKind::Decimal);
-    driving::type(window.box, "5");
+    sürme::yaz(window.box, "5");
     QTest::keyClick(window.box, Qt::Key_Home);
-    driving::type(window.box, ",");
+    sürme::yaz(window.box, ",");
     EXPECT_EQ(window.box->text(), ",5");
     window.next->setFocus();
     EXPECT_EQ(window.box->text(), "0,50");
@@ -99,7 +100,7 @@ TEST(NumberBox, ACommaBeforeTypedDigitsStays)
 TEST(NumberBox, BackspaceEditsAndEnterMovesOn)
 {
     NumberWindow window(NumberKind::Decimal);
-    driving::type(window.box, "1,5");
+    sürme::yaz(window.box, "1,5");
     QTest::keyClick(window.box, Qt::Key_Backspace);
     EXPECT_EQ(window.box->text(), "1,");
     QTest::keyClick(window.box, Qt::Key_Return);

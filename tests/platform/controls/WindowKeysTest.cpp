@@ -1,12 +1,13 @@
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/WindowKeys.h"
-#include "WidgetDriving.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct KeysWindow : ::testing::Test {
         });
         save->setDefault(true);
         keys = controls::WindowKeys::of(&window);
-        driving::showActive(window);
+        sürme::etkinGöster(window);
         box->setFocus();
     }
     QDialog window;
@@ -66,7 +67,7 @@ TEST_F(KeysWindow, EnterClicksTheFocusedButtonAndNoDefaultButtonEver)
     auto* later = new QPushButton(QStringLiteral("Yeni"), &window);
     window.layout()->addWidget(later);
     later->setAutoDefault(true);
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     EXPECT_FALSE(later->autoDefault());
 }
 
@@ -84,7 +85,7 @@ TEST_F(KeysWindow, EnterOutsideAButtonPressesTheDefaultButtonTheWindowNames)
     EXPECT_EQ(log, (QStringList{"save", "close"}));
 
     // A disabled default button is not pressed.
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     save->setEnabled(false);
     showAll->setFocus();
     log.clear();
@@ -122,13 +123,13 @@ TEST(FocusWatch, ABoxIsLeftOnceAndAnotherWindowDoesNotLeaveIt)
     QObject::connect(controls::FocusWatch::of(first), &controls::FocusWatch::entered, [&] { log << "enter first"; });
     QObject::connect(controls::FocusWatch::of(first), &controls::FocusWatch::left, [&] { log << "leave first"; });
     QObject::connect(controls::FocusWatch::of(second), &controls::FocusWatch::entered, [&] { log << "enter second"; });
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     first->setFocus();
 
     QDialog message;
-    driving::showActive(message);
+    sürme::etkinGöster(message);
     message.hide();
-    driving::showActive(window);
+    sürme::etkinGöster(window);
     EXPECT_EQ(log, QStringList{"enter first"});
 
     second->setFocus();

@@ -249,6 +249,17 @@ TEST_F(JetDialect, JoinsInNestedParenthesesKeepTheRowsTheirKindKeeps)
                                    "ON AliciFirmaBilgileriTablosu.FirmaNo = IadeBilgileriTablosu.FirmaNo ORDER BY IadeBilgileriTablosu.IslemNo"),
                     QStringLiteral("IslemNo")),
               QStringList({QStringLiteral("77"), QStringLiteral("78")}));
+    // SELECT * of a RIGHT JOIN gives the fields in the order written: a name that both sides have
+    // names the left side's field, Null where the right side's row has no partner.
+    jet::Recordset all = db.connection().openRecordset(
+        QStringLiteral("SELECT * FROM AliciFirmaBilgileriTablosu RIGHT JOIN IadeBilgileriTablosu "
+                       "ON AliciFirmaBilgileriTablosu.FirmaNo = IadeBilgileriTablosu.FirmaNo ORDER BY IadeBilgileriTablosu.IslemNo"),
+        RecordsetType::Snapshot);
+    EXPECT_EQ(all.fieldName(1), QStringLiteral("FirmaAdi"));
+    EXPECT_EQ(all.field(QStringLiteral("FirmaNo")), Value(firm));
+    all.moveNext();
+    EXPECT_TRUE(all.field(QStringLiteral("FirmaNo")).isNull());
+    EXPECT_EQ(all.field(QStringLiteral("IadeMiktari")), Value(1.0));
 }
 
 TEST_F(JetDialect, AliasUsedInALaterExpressionOfTheSameSelect)

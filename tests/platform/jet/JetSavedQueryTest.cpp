@@ -181,6 +181,51 @@ TEST_F(JetSavedQuery, TotalsSummedBeforeTheJoinGiveWhatTheJoinedRowsGive)
     EXPECT_TRUE(withoutProduct.at(QStringLiteral("CikanToplamMiktar")).isNull());
 }
 
+// A date given as text is read by the regional convention, as the program writes dates; one that
+// is no date is refused, never compared as text (which would match no stored date).
+TEST_F(JetSavedQuery, DateParametersGivenAsTextAreReadAsDatesOrRefused)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        int rows;  // -1: refused with a type mismatch
+    };
+    const Case cases[] = {
+        {"01.02.2024", "20.02.2024", 1},
+        {"1.2.2024", "20.2.2024", 1},
+        {"2024-02-01", "2024-02-20", 1},
+        {" 01.01.2000 ", "01.01.2100", 2},
+        {"21.02.2024", "28.02.2024", 0},
+        {"31.02.2024", "20.02.2024", -1},
+        {"01.02.2024", "dün", -1},
+        {"", "20.02.2024", -1},
+        {"02/01/2024", "20.02.2024", -1},
+    };
+    for (const Case& c : cases) {
+        jet::QueryDef query = db.connection().queryDef(QStringLiteral("MevcutStokSorgusu"));
+        query.setParameter(0, Value(1));
+        query.setParameter(1, Value(south));
+        query.setParameter(2, Value(QString::fromUtf8(c.first)));
+        query.setParameter(3, Value(QString::fromUtf8(c.last)));
+        query.setParameter(4, Value(99));
+        if (c.rows < 0) {
+            EXPECT_EQ(errorOf([&] { query.openRecordset(RecordsetType::Snapshot); }), jet::errors::kTypeMismatch) << c.first << " " << c.last;
+            continue;
+        }
+        jet::Recordset rows = query.openRecordset(RecordsetType::Snapshot);
+        int count = 0;
+        for (; !rows.eof(); rows.moveNext()) ++count;
+        EXPECT_EQ(count, c.rows) << c.first << " " << c.last;
+    }
+    // A number compared with a number field is no date: a warehouse number given as text still counts.
+    jet::QueryDef weight = db.connection().queryDef(QStringLiteral("ToplamAgirlikBulSorgusu"));
+    weight.setParameter(0, Value(QString::number(north)));
+    jet::Recordset row = weight.openRecordset(RecordsetType::Snapshot);
+    const Value byNumber = weightOf("ToplamAgirlikBulSorgusu", north);
+    EXPECT_NE(byNumber, Value(0.0));
+    EXPECT_EQ(row.field(QStringLiteral("ToplamAgirlikBilgisi")), byNumber);
+}
+
 TEST_F(JetSavedQuery, ParametersAreSetByPositionAndEachMustBeGiven)
 {
     jet::QueryDef query = db.connection().queryDef(QStringLiteral("MevcutStokSorgusu"));

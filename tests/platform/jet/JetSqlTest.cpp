@@ -1,9 +1,12 @@
 // The dialect's translation, one rule per case, against a small catalogue: tables T and U and the
 // saved queries Q (with a parameter) and R (which names Q).
 #include "platform/jet/JetSql.h"
+#include "platform/jet/Sqlite.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cmath>
 #include <map>
 
 using jet::sql::ColumnKind;
@@ -81,6 +84,8 @@ const Case kCases[] = {
      "EnAz"},
     {"RIGHT JOIN read from its kept side", "SELECT U.Notu FROM T RIGHT OUTER JOIN U ON T.Id = U.TId ORDER BY U.Notu",
      "SELECT U.Notu FROM U LEFT JOIN T ON T.Id = U.TId ORDER BY U.Notu", ""},
+    {"SELECT * keeps its RIGHT JOIN, so that its fields come in the order written",
+     "SELECT * FROM T RIGHT JOIN U ON T.Id = U.TId WHERE U.Adet > 1", "SELECT * FROM T RIGHT JOIN U ON T.Id = U.TId WHERE U.Adet > 1", ""},
     {"RIGHT JOIN after a chain of joins",
      "SELECT T.Ad FROM T INNER JOIN U ON T.Id = U.TId RIGHT JOIN T AS T2 ON T2.Id = U.Id WHERE T2.Id > 1",
      "SELECT T.Ad FROM T AS T2 LEFT JOIN (T INNER JOIN U ON T.Id = U.TId) ON T2.Id = U.Id WHERE T2.Id > 1", ""},
@@ -186,6 +191,95 @@ TEST(JetSqlGroupBeforeJoin, LeavesOtherShapesAsWritten)
     for (const char* text : texts) {
         const auto t = jet::sql::translate(QString::fromUtf8(text), catalog);
         EXPECT_FALSE(t.sql.contains(QStringLiteral("(SELECT \""))) << text << "\n" << t.sql.toStdString();
+    }
+}
+
+// T and U of the catalogue in SQLite, with rows that a grouping could get wrong: U rows whose key
+// names no T row, U rows with a Null key, a Null amount, and amounts whose sums are fractions that
+// a binary sum does not give exactly (0,1 + 0,2).
+class GroupBeforeJoinRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
+        jet::detail::runScript(db_, QStringLiteral(
+            "CREATE TABLE T (Id INTEGER PRIMARY KEY AUTOINCREMENT, Ad TEXT, Miktar REAL, Tarih DATE, Sayi INTEGER);"
+            "CREATE TABLE U (Id INTEGER PRIMARY KEY AUTOINCREMENT, TId INTEGER, Notu TEXT, Adet REAL);"
+            "INSERT INTO T (Ad, Miktar, Sayi) VALUES ('VİDA', 2.5, 1), ('SOMUN', NULL, 2), ('PUL', 0.1, 3), ('VİDA', 1.5, 4);"
+            "INSERT INTO U (TId, Notu, Adet) VALUES (1, 'a', 0.1), (1, 'b', 0.2), (1, 'a', 0.7), (1, 'c', NULL), (2, 'a', 1.25),"
+            " (2, 'b', 3), (9, 'a', 3.3), (9, 'b', 0.05), (NULL, 'a', 0.7), (NULL, 'c', 0.15), (4, 'c', 0.35), (4, 'c', 0.35);"));
+    }
+    void TearDown() override { sqlite3_close(db_); }
+
+    // Each row as text, amounts in cents, in the order the statement gives them.
+    QStringList rows(const QString& jet, jet::sql::GroupBeforeJoinRewrite rewrite)
+    {
+        FakeCatalog catalog;
+        const jet::sql::Translation t = jet::sql::translate(jet, catalog, false, rewrite);
+        const jet::detail::StatementPtr statement = jet::detail::prepare(db_, t.sql);
+        for (int i = 0; i < t.parameters.size(); ++i) jet::detail::bind(statement.get(), i + 1, jet::Value(QStringLiteral("c")));
+        QStringList result;
+        while (jet::detail::step(db_, statement.get())) {
+            QStringList fields;
+            for (int c = 0; c < sqlite3_column_count(statement.get()); ++c) {
+                switch (sqlite3_column_type(statement.get(), c)) {
+                case SQLITE_NULL: fields.append(QStringLiteral("Null")); break;
+                case SQLITE_FLOAT:
+                    fields.append(QString::number(std::llround(sqlite3_column_double(statement.get(), c) * 100)) + QStringLiteral(" cents"));
+                    break;
+                default: fields.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c)))); break;
+                }
+            }
+            result.append(fields.join(QStringLiteral(" | ")));
+        }
+        return result;
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+// Every shape the rewrite takes gives the rows, in their order, that the statement gives as
+// written.
+TEST_F(GroupBeforeJoinRows, AreTheRowsOfTheStatementAsWritten)
+{
+    const char* const shapes[] = {
+        "SELECT U.TId, T.Ad, Sum(U.Adet) AS Toplam, [Toplam]*[Miktar] AS Agirlik FROM T RIGHT JOIN U ON T.Id=U.TId "
+        "WHERE ((U.Notu)<>[Haric]) GROUP BY U.TId, T.Ad, T.Miktar",
+        "SELECT h.TId, Max(h.Adet) AS EnCok, t.Ad FROM U AS h LEFT OUTER JOIN T t ON (t.Id = h.TId) GROUP BY t.Ad, TId",
+        "SELECT U.TId, Sum(U.Adet) AS S, Max(U.Id) AS M, Min(U.Notu) AS N FROM T RIGHT JOIN U ON T.Id = U.TId GROUP BY U.TId",
+        "SELECT U.TId, U.Notu, T.Ad, Sum(U.Adet) AS S FROM T RIGHT JOIN U ON U.TId = T.Id GROUP BY U.TId, U.Notu, T.Ad",
+        "SELECT U.TId, Sum(U.Adet) AS A, Sum(U.Adet)*2 AS B, T.Sayi FROM T RIGHT JOIN U ON T.Id = U.TId WHERE U.Adet > 0.15 "
+        "GROUP BY U.TId, T.Sayi",
+        "SELECT TId, Ad, Sum(Adet) AS S FROM T RIGHT OUTER JOIN U ON T.Id = U.TId GROUP BY TId, Ad",
+        "SELECT T.Ad, U.TId, Sum(U.Adet) AS S FROM U LEFT JOIN T ON U.TId = T.Id GROUP BY T.Ad, U.TId",
+    };
+    for (const char* shape : shapes) {
+        FakeCatalog catalog;
+        ASSERT_TRUE(jet::sql::translate(QString::fromUtf8(shape), catalog).sql.contains(QStringLiteral("(SELECT \""))) << shape;
+        const QStringList rewritten = rows(QString::fromUtf8(shape), jet::sql::GroupBeforeJoinRewrite::On);
+        EXPECT_EQ(rewritten, rows(QString::fromUtf8(shape), jet::sql::GroupBeforeJoinRewrite::Off)) << shape;
+        EXPECT_GE(rewritten.size(), 4) << shape;
+    }
+}
+
+// The parameters compared with a date field, whose text values the layer reads as dates: by
+// position, "D" for such a parameter and "-" for any other.
+TEST(JetSqlDateParameters, AreThoseComparedWithADateField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT Ad FROM T WHERE ((T.Tarih) Between [Ilk] And [Son]) AND Sayi < [Sinir]", "DD-"},
+        {"SELECT Ad FROM T AS X WHERE [Gun] <= X.Tarih OR X.Tarih = ([Gun2])", "DD"},
+        {"SELECT Ad FROM T WHERE Tarih > [Gun] AND Ad = [Ad2] AND Miktar Between [A] And [B]", "D---"},
+        {"SELECT U.Notu FROM T INNER JOIN U ON T.Id = U.TId WHERE U.Notu = [Gun] AND T.Tarih <> [Gun2]", "-D"},
+        {"SELECT Ad FROM Q WHERE Tarih = [Gun]", "--"},
+        {"SELECT [Gun] AS G, Ad FROM T WHERE Tarih > #1/1/2024#", "-"},
+    };
+    FakeCatalog catalog;
+    for (const auto& [text, kinds] : cases) {
+        const jet::sql::Translation t = jet::sql::translate(QString::fromUtf8(text), catalog);
+        std::string found;
+        for (const bool date : t.dateParameters) found += date ? 'D' : '-';
+        EXPECT_EQ(found, kinds) << text;
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // Driving a window's controls offscreen as a user would: the window shown and active (focus moves
-// only work there), characters of any alphabet typed one key at a time, the focus moved the way a
-// click moves it, so that the leaving rules of the box run before a button acts.
+// and shortcuts only work there), characters of any alphabet typed one key at a time (QTest types
+// Latin-1 only), the focus moved the way a click moves it, so that the leaving rules of a box run
+// before a button acts; and the items of a list or combo box read back.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace sürme {
 
@@ -59,6 +63,48 @@ inline void tıkla(QAbstractButton* düğme)
 {
     odakla(düğme);
     düğme->click();
+}
+
+// The items of a list box or combo box, top to bottom: their texts, the record numbers they
+// carry, or both as "text=number".
+template <class Liste>
+QString metni(const Liste& liste, int i)
+{
+    if constexpr (requires { liste.text(i); }) return liste.text(i);
+    else return liste.itemText(i);
+}
+template <class Liste>
+QStringList metinler(const Liste& liste)
+{
+    QStringList sonuç;
+    for (int i = 0; i < liste.count(); ++i) sonuç << metni(liste, i);
+    return sonuç;
+}
+template <class Liste>
+QList<int> veriler(const Liste& liste)
+{
+    QList<int> sonuç;
+    for (int i = 0; i < liste.count(); ++i) sonuç << liste.itemData(i);
+    return sonuç;
+}
+template <class Liste>
+QStringList numaralıMetinler(const Liste& liste)
+{
+    QStringList sonuç;
+    for (int i = 0; i < liste.count(); ++i) sonuç << metni(liste, i) + u'=' + QString::number(liste.itemData(i));
+    return sonuç;
+}
+
+// Chooses the item that carries this record number, as a click does.
+template <class Liste>
+void seç(Liste* liste, int no)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->itemData(i) == no) {
+            liste->setListIndex(i);
+            return;
+        }
+    ADD_FAILURE() << "no item with number " << no;
 }
 
 }  // namespace sürme

@@ -5,6 +5,7 @@
 // nested dialog that an action opens takes the action after; a dialog that closes itself as it
 // comes up, such as a progress window, takes none). A dialog still open after its action is closed
 // as by its close box. The call then returns the dialog's result, without ever waiting for input.
+// A dialog still open when no action is left fails the running test: nobody drives it.
 #include "platform/controls/ModalRunner.h"
 
 #include <QPointer>
@@ -15,9 +16,7 @@
 
 class QWidget;
 
-namespace controls {
-
-class ScriptedModalRunner : public ModalRunner {
+class ScriptedModalRunner : public controls::ModalRunner {
 public:
     using Action = std::function<void(QDialog&)>;
 
@@ -42,9 +41,7 @@ public:
     int run(QDialog& dialog) override;
 
 private:
-    ModalRunner* previous_;
+    controls::ModalRunner* previous_;
     std::deque<Action> actions_;
     std::vector<Showing> showings_;
 };
-
-}  // namespace controls

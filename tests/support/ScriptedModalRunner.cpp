@@ -1,9 +1,8 @@
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QApplication>
 #include <QDialog>
-
-namespace controls {
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,11 +15,11 @@ void makeActive(QWidget* window)
 
 }  // namespace
 
-ScriptedModalRunner::ScriptedModalRunner() : previous_(ModalRunner::install(this)) {}
+ScriptedModalRunner::ScriptedModalRunner() : previous_(controls::ModalRunner::install(this)) {}
 
 ScriptedModalRunner::~ScriptedModalRunner()
 {
-    ModalRunner::install(previous_);
+    controls::ModalRunner::install(previous_);
 }
 
 void ScriptedModalRunner::then(Action action)
@@ -38,10 +37,15 @@ int ScriptedModalRunner::run(QDialog& dialog)
     dialog.setResult(0);
     dialog.show();
     makeActive(&dialog);
-    if (guarded && guarded->isVisible() && !actions_.empty()) {
-        Action action = std::move(actions_.front());
-        actions_.pop_front();
-        action(dialog);
+    if (guarded && guarded->isVisible()) {
+        if (actions_.empty()) {
+            ADD_FAILURE() << "a modal window that no test drives: " << dialog.metaObject()->className() << " \""
+                          << dialog.windowTitle().toStdString() << '"';
+        } else {
+            Action action = std::move(actions_.front());
+            actions_.pop_front();
+            action(dialog);
+        }
     }
     if (guarded && guarded->isVisible()) {
         showings_[record].closedItself = false;
@@ -53,5 +57,3 @@ int ScriptedModalRunner::run(QDialog& dialog)
     if (previousActive) makeActive(previousActive);
     return result;
 }
-
-}  // namespace controls

@@ -1,0 +1,223 @@
+// The export layout over its values: the list variant with a larger title and information rows,
+// the table of the windows' values, the test for a spreadsheet program, long lists, and an export
+// that fails at one of its steps.
+#include "app/ExcelListeDuzeni.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/IlerlemeHedefleri.h"
+#include "app/Pencere.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/ScriptedModalRunner.h"
+#include "platform/system/RunTimeError.h"
+#include "tests/app/FrameFixture.h"
+#include "tests/support/XlsxReadBack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A list window as small as an export needs: its list and its values.
+class AktaranPencere : public Pencere, public İlerlemeHedefi {
+public:
+    AktaranPencere() : liste(new controls::ListView(this)) {}
+    void MSExceleAktar() override { ExcelListeDüzeni(düzen, *liste); }
+
+    controls::ListView* liste;
+    ExcelDüzeniDeğerleri düzen;
+};
+
+// The list variant: the exit-reason list's values.
+ExcelDüzeniDeğerleri nedenListesiDüzeni()
+{
+    return {24,
+            QStringLiteral("Stok Listesi"),
+            QStringLiteral("Çıkış Nedenine Göre Stok Listesi"),
+            14,
+            QStringLiteral("A1:F1"),
+            {{QStringLiteral("Çıkış Nedeni:"), QStringLiteral("Tüm Çıkışlar")}, {QStringLiteral("Dönemi:"), QStringLiteral("Tüm Tarihler")}},
+            5,
+            6,
+            1,
+            6};
+}
+
+class ExcelListeDüzeniTesti : public FrameTest {
+protected:
+    ExcelListeDüzeniTesti()
+        : öncekiBulucu(İlerlemeHedefiBulucusunuDeğiştir([this](std::uint8_t kod) { return kod == 24 ? &pencere : nullptr; }))
+    {
+        QDir().mkpath(önbellek());
+        kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), QStringLiteral("calc.desktop"));
+        pencere.düzen = nedenListesiDüzeni();
+        const std::pair<const char*, int> sütunlar[] = {{"Ürün Kodu", 1400}, {"Ürün Adı", 2600}, {"Deposu", 2400},
+                                                        {"Firması", 2200},   {"Çıkan Miktar", 1200}, {"Ağırlığı", 1240}};
+        for (const auto& [başlık, genişlik] : sütunlar) pencere.liste->addColumn(QString::fromUtf8(başlık), genişlik);
+    }
+    ~ExcelListeDüzeniTesti() override
+    {
+        İlerlemeHedefiBulucusunuDeğiştir(öncekiBulucu);
+        Formlar::HepsiniKaldır();
+    }
+
+    QString önbellek() const { return kök.filePath(QStringLiteral("cache")); }
+    QStringList dosyalar() const { return QDir(önbellek()).entryList(QDir::Files | QDir::Hidden); }
+    void satırEkle(int sayı)
+    {
+        for (int i = 1; i <= sayı; ++i)
+            pencere.liste->addRow({QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("ÜRÜN %1").arg(i),
+                                   QStringLiteral("MERKEZ DEPO"), QStringLiteral("ÇINAR"), QStringLiteral("1.234,50"),
+                                   QStringLiteral("12,00")});
+    }
+    void aktar() { ExceleAktarmayıBaşlat(*pencere.liste, 24, nullptr); }
+
+    QTemporaryDir kök;
+    FakeFolders klasörler{kök.path(), kök.path(), kök.filePath(QStringLiteral("cache"))};
+    FakeRegistry kayıt;
+    RecordingShell kabuk;
+    controls::ScriptedModalRunner koşucu;
+    AktaranPencere pencere;
+    İlerlemeHedefiBulucu öncekiBulucu;
+};
+
+TEST_F(ExcelListeDüzeniTesti, TheListVariantPutsALargerTitleAndTheInformationRowsAboveTheHeads)
+{
+    satırEkle(2);
+    aktar();
+
+    ASSERT_EQ(kabuk.opened.size(), 1);
+    const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
+    EXPECT_EQ(kitap.sheetName(), QStringLiteral("Stok Listesi"));
+    xlsx::expectTitleRow(kitap, QStringLiteral("A1:F1"), QStringLiteral("Çıkış Nedenine Göre Stok Listesi"), 14);
+
+    EXPECT_EQ(kitap.text(2, 1), QStringLiteral("Çıkış Nedeni:"));
+    EXPECT_TRUE(kitap.format(2, 1).bold);
+    EXPECT_EQ(kitap.text(2, 2), QStringLiteral("Tüm Çıkışlar"));
+    EXPECT_FALSE(kitap.format(2, 2).bold);
+    EXPECT_EQ(kitap.text(3, 1), QStringLiteral("Dönemi:"));
+    EXPECT_EQ(kitap.text(3, 2), QStringLiteral("Tüm Tarihler"));
+    for (int sütun = 1; sütun <= 6; ++sütun) EXPECT_EQ(kitap.cell(4, sütun), nullptr);
+
+    const QStringList başlıklar = {"Ürün Kodu", "Ürün Adı", "Deposu", "Firması", "Çıkan Miktar", "Ağırlığı"};
+    const double genişlikler[] = {14, 26, 24, 22, 12, 12.43};
+    for (int sütun = 1; sütun <= 6; ++sütun) {
+        EXPECT_EQ(kitap.text(5, sütun), başlıklar[sütun - 1]);
+        EXPECT_TRUE(kitap.format(5, sütun).bold);
+        EXPECT_TRUE(kitap.format(5, sütun).wrap);
+        EXPECT_NEAR(*kitap.columnWidth(sütun), genişlikler[sütun - 1], 0.01);
+    }
+    EXPECT_EQ(kitap.text(6, 1), QStringLiteral("0001"));
+    EXPECT_EQ(kitap.text(7, 2), QStringLiteral("ÜRÜN 2"));
+    EXPECT_EQ(kitap.lastRow(), 7);
+    EXPECT_EQ(kitap.lastColumn(), 6);
+}
+
+TEST_F(ExcelListeDüzeniTesti, TheTableHoldsTheSlipValuesOfTheThreeMovementWindows)
+{
+    struct Satır {
+        std::uint8_t kod;
+        const char* sayfa;
+        const char* başlık;
+        const char* alan;
+        int ilk, son;
+    };
+    const Satır satırlar[] = {
+        {20, "Giriş Fişi", "Depo/Stok Giriş Fişi", "A1:G1", 5, 11},
+        {21, "Çıkış Fişi", "Depo/Stok Çıkış Fişi", "A1:H1", 5, 12},
+        {22, "Transfer Fişi", "Depo/Stok Transfer Fişi", "A1:G1", 5, 11},
+    };
+    for (const Satır& s : satırlar) {
+        SCOPED_TRACE(s.sayfa);
+        const ExcelDüzeniDeğerleri d = ExcelDüzeniAl(s.kod);
+        EXPECT_EQ(d.işKodu, s.kod);
+        EXPECT_EQ(d.sayfaAdı, QString::fromUtf8(s.sayfa));
+        EXPECT_EQ(d.başlık, QString::fromUtf8(s.başlık));
+        EXPECT_FALSE(d.başlıkBoyutu);
+        EXPECT_EQ(d.birleşikAlan, QString::fromUtf8(s.alan));
+        EXPECT_TRUE(d.bilgiSatırları.empty());
+        EXPECT_EQ(d.başlıkSatırı, 2);
+        EXPECT_EQ(d.ilkVeriSatırı, 3);
+        EXPECT_EQ(d.ilkListeSütunu, s.ilk);
+        EXPECT_EQ(d.sonListeSütunu, s.son);
+    }
+    EXPECT_THROW(ExcelDüzeniAl(30), sys::RunTimeError);
+}
+
+TEST_F(ExcelListeDüzeniTesti, ASpreadsheetProgramIsThereOnlyWhenTheDesktopNamesOne)
+{
+    const std::pair<const char*, QVariant> durumlar[] = {
+        {"a program", QStringLiteral("calc.desktop")},
+        {"no value", QVariant()},
+        {"an empty text", QString()},
+        {"a number", 1},
+    };
+    for (const auto& [ne, değer] : durumlar) {
+        SCOPED_TRACE(ne);
+        kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), değer);
+        EXPECT_EQ(ExcelKuruluMu(), değer.typeId() == QMetaType::QString && !değer.toString().isEmpty());
+    }
+}
+
+TEST_F(ExcelListeDüzeniTesti, AListLongerThanSixteenBitRowNumbersExportsWhole)
+{
+    pencere.düzen.ilkListeSütunu = pencere.düzen.sonListeSütunu = 1;
+    pencere.düzen.birleşikAlan = QStringLiteral("A1:B1");
+    satırEkle(33000);
+    aktar();
+
+    ASSERT_EQ(kabuk.opened.size(), 1);
+    const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
+    EXPECT_EQ(kitap.lastRow(), 33005);
+    EXPECT_EQ(kitap.text(33005, 1), QStringLiteral("33000"));
+    EXPECT_EQ(boxes.texts(), QStringList());
+}
+
+// The first failure ends the export: the error box once, after the sheet has been emptied and
+// shown; then the progress window goes.
+TEST_F(ExcelListeDüzeniTesti, AStepThatFailsIsReportedOnceAfterTheSheetIsEmptiedAndTheExportEnds)
+{
+    satırEkle(50);
+    pencere.düzen.birleşikAlan = QStringLiteral("A1-F1");
+    boxes.answer(controls::Answer::Yes);
+    aktar();
+
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked()[0].title, QStringLiteral("Hata oluştu!"));
+    EXPECT_EQ(boxes.asked()[0].icon, controls::Icon::Critical);
+    EXPECT_EQ(ExcelUygulaması, nullptr);
+    EXPECT_EQ(Formlar::Açık<İlerlemeGösterFormu>(), nullptr);
+    EXPECT_TRUE(koşucu.showings().back().closedItself);
+    // The user has the emptied workbook in front of him.
+    ASSERT_EQ(kabuk.opened.size(), 1);
+    const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
+    EXPECT_EQ(kitap.sheetName(), QStringLiteral("Stok Listesi"));
+    EXPECT_EQ(kitap.lastRow(), 0);
+}
+
+TEST_F(ExcelListeDüzeniTesti, AWorkbookThatCannotBeWrittenIsTheOneFailureAndLeavesNoFile)
+{
+    QDir(önbellek()).removeRecursively();
+    QFile engel(önbellek());
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    satırEkle(3);
+    boxes.answer(controls::Answer::Yes);
+    aktar();
+
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_TRUE(boxes.asked()[0].text.contains(QStringLiteral("Hata Kodu: 75")));
+    EXPECT_EQ(Formlar::Açık<İlerlemeGösterFormu>(), nullptr);
+    EXPECT_TRUE(kabuk.opened.isEmpty());
+    EXPECT_EQ(QDir(kök.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cache")});
+}
+
+TEST_F(ExcelListeDüzeniTesti, AnsweringNoToTheErrorBoxEndsTheProgram)
+{
+    satırEkle(3);
+    pencere.düzen.birleşikAlan = QStringLiteral("A1-F1");
+    boxes.answer(controls::Answer::No);
+    EXPECT_THROW(ExcelListeDüzeni(pencere.düzen, *pencere.liste), ProgramEnded);
+    EXPECT_EQ(boxes.asked().size(), 1);
+}
+
+}  // namespace
