@@ -1,6 +1,7 @@
 #include "stocklists/KritikStokListesiFormu.h"
 
 #include "app/Ayarlar.h"
+#include "app/ExcelListeDuzeni.h"
 #include "app/HataMesaji.h"
 #include "app/KritikStokUyarisi.h"
 #include "app/OrtakDegiskenlerModulu.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 namespace {
+
+constexpr std::uint8_t kAktarmaİşi = 26;
 
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Deposu"), 2600},
@@ -49,6 +52,7 @@ KritikStokListesiFormu::KritikStokListesiFormu()
 
     // Only the user's click stores the choice: putting the stored state into the box at load does not.
     connect(BaşlangıçtaGösterOnayı, &QCheckBox::clicked, this, [this] { BaşlangıçtaGösterOnayı_Click(); });
+    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
 }
 
 void KritikStokListesiFormu::Form_Load()
@@ -71,4 +75,14 @@ void KritikStokListesiFormu::ListeOluştur()
         {.kaynak = ListeKaynağı::Sorgu(KritikStokListesiSorgusu, KritikStokKayıtKümesi),
          .hücreler = {Alan(QStringLiteral("DepoAdi")), Alan(QStringLiteral("UrunKodu")), Alan(QStringLiteral("UrunAdi")),
                       İkiOndalık(QStringLiteral("MevcutMiktari")), İkiOndalık(QStringLiteral("KritikStokMiktari"))}});
+}
+
+void KritikStokListesiFormu::MSExceleAktarDüğmesi_Click()
+{
+    ExceleAktarmayıBaşlat(*KritikStokListesi, kAktarmaİşi, this);
+}
+
+void KritikStokListesiFormu::MSExceleAktar()
+{
+    ExcelListeDüzeni(ExcelDüzeniAl(kAktarmaİşi), *KritikStokListesi);
 }

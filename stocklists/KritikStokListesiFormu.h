@@ -21,8 +21,10 @@ public:
     QPushButton* YazdırDüğmesi;
 
     void ListeOluştur() override;
+    void MSExceleAktar() override;
 
     void BaşlangıçtaGösterOnayı_Click();
+    void MSExceleAktarDüğmesi_Click();
 
 protected:
     void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include "app/Ayarlar.h"
 #include "app/DonemSecimi.h"
+#include "app/ExcelListeDuzeni.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
 #include "app/ListeDoldurma.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr std::uint8_t kListeİşi = 30;
+constexpr std::uint8_t kAktarmaİşi = 23;
 
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1400},
@@ -72,6 +74,7 @@ StokListesiFormu::StokListesiFormu()
     GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
+    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
 }
 
 void StokListesiFormu::DenetimleriYerleştir()
@@ -184,4 +187,18 @@ void StokListesiFormu::ListeOluştur()
                       ÇıkanMiktar(QStringLiteral("CikanToplamMiktar")), ÇıkanMiktar(QStringLiteral("CikanToplamAgirlik")),
                       Fark(3, 5), Fark(4, 6)},
          .toplamlar = {{8, ToplamAğırlıkKutusu}}});
+}
+
+void StokListesiFormu::MSExceleAktarDüğmesi_Click()
+{
+    ExceleAktarmayıBaşlat(*StokListesi, kAktarmaİşi, this);
+}
+
+void StokListesiFormu::MSExceleAktar()
+{
+    // The headings of the last build, not what the criteria show now.
+    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
+    düzen.bilgiSatırları[0].değer = DepoBaşlığı;
+    düzen.bilgiSatırları[1].değer = DönemBaşlığı;
+    ExcelListeDüzeni(düzen, *StokListesi);
 }

@@ -47,8 +47,10 @@ public:
     QString DönemBaşlığı;
 
     void ListeOluştur() override;
+    void MSExceleAktar() override;
 
     void ListeleDüğmesi_Click();
+    void MSExceleAktarDüğmesi_Click();
     void TümDepolarıGösterOnayı_Click();
 
 protected:

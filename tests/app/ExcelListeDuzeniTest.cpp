@@ -6,7 +6,7 @@
 #include "app/IlerlemeHedefleri.h"
 #include "app/Pencere.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "platform/system/RunTimeError.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/XlsxReadBack.h"
@@ -75,7 +75,7 @@ protected:
     FakeFolders klasörler{kök.path(), kök.path(), kök.filePath(QStringLiteral("cache"))};
     FakeRegistry kayıt;
     RecordingShell kabuk;
-    controls::ScriptedModalRunner koşucu;
+    ScriptedModalRunner koşucu;
     AktaranPencere pencere;
     İlerlemeHedefiBulucu öncekiBulucu;
 };

@@ -2,11 +2,11 @@
 #include "app/BaslangicModulu.h"
 #include "app/GirisSifresiSorFormu.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiPencereleri.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 #include "tests/app/StartupFixture.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ protected:
     }
 
     printing::ScopedPrinterService printers{std::make_unique<printing::PrinterService>(QList<printing::Printer>{})};
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
 };
 
 TEST_F(BaşlangıçtaKritikStok, AfterTheCorrectPinTheListIsBuiltAndShownOverTheMainWindow)

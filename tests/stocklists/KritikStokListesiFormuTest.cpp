@@ -181,7 +181,7 @@ TEST_F(KritikListe, TheStartUpShowsTheBuiltListOnlyWithTheSettingAtOneAndCritica
 
         KritikStokUyarısınıGöster(&anaForm);
 
-        const std::vector<controls::ScriptedModalRunner::Showing> yeni(runner.showings().begin() + static_cast<long>(önceki),
+        const std::vector<ScriptedModalRunner::Showing> yeni(runner.showings().begin() + static_cast<long>(önceki),
                                                                       runner.showings().end());
         if (!d.gösterilir) {
             EXPECT_TRUE(yeni.empty());

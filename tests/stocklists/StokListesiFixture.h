@@ -7,10 +7,10 @@
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Pencere.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ScriptedModalRunner.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "stocklists/StokListesiPencereleri.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/app/KutuSurme.h"
+#include "tests/support/WidgetDriving.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QHeaderView>
@@ -124,5 +124,5 @@ protected:
     FixedClock clock;
     TestDatabase db;
     // The progress windows run their jobs and close themselves; nothing waits for a user.
-    controls::ScriptedModalRunner runner;
+    ScriptedModalRunner runner;
 };
