@@ -4,6 +4,7 @@
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
 #include "app/IlerlemeGosterFormu.h"
+#include "movements/CikisNedenleri.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -75,10 +76,7 @@ YapılacakListeParametreleri Parametreler()
     ÇıkışıYapanKutusu->setSorted(true);
     ÇıkışTarihiKutusu->setCalendarPopup(true);
     ÇıkışTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // The reasons and the codes their lines carry; the transfer code is never offered here.
-    const char* nedenler[] = {"SATIŞ", "NUMUNE", "İŞÇİLİK", "HURDA", "ZAYİ", "FİRE", "HEDİYE"};
-    for (int kod = 0; kod < 7; ++kod) ÇıkışNedeniKutusu->setItemData(ÇıkışNedeniKutusu->addItem(QString::fromUtf8(nedenler[kod])), kod);
-    ÇıkışNedeniKutusu->setCurrentIndex(-1);
+    ÇıkışNedenleriniDoldur(*ÇıkışNedeniKutusu);
     RolleriVer({ÇıkışıYapılacakÜrünListesi, ÇıkışıYapanKutusu, ÇıkışTarihiKutusu, ÇıkışMiktarıKutusu, nullptr,
                 {FirmaListesi, ÜrünListesi, DepoListesi}, DepoListesi,
                 {ListeyiStoktanÇıkDüğmesi, ÇıkışıListedenÇıkarDüğmesi, ListeyiTemizleDüğmesi, ListeyiExceleAktarDüğmesi}});

@@ -4,7 +4,7 @@
 #include "app/Ayarlar.h"
 #include "app/GirisKutusuKurallari.h"
 #include "app/IlerlemeGosterFormu.h"
-#include "movements/YapilacakListeCiktilari.h"
+#include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"

@@ -8,6 +8,7 @@
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "movements/HareketToplamlari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -40,28 +41,20 @@ qint64 Yüzdelik(const QString& metin)
     return regional::parseCents(metin).value_or(0);
 }
 
-double Toplam(const QString& sorgu, const QString& alan)
-{
-    KayıtKümesi = AçıkVeritabanı().openRecordset(sorgu);
-    const jet::Value toplam = KayıtKümesi.field(alan);
-    KayıtKümesi.close();
-    return toplam.isNull() ? 0.0 : toplam.toDouble();
-}
-
 // What the committed rows brought into a warehouse of a product, and took out of it, over every
 // reason.
 double GirenToplam(const QString& ürünNo, const QString& depoNo)
 {
-    return Toplam(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
-                      QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                  QStringLiteral("GirisToplami"));
+    return ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
+                         QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                     QStringLiteral("GirisToplami"));
 }
 
 double ÇıkanToplam(const QString& ürünNo, const QString& depoNo)
 {
-    return Toplam(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
-                      QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                  QStringLiteral("CikisToplami"));
+    return ToplamOku(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
+                         QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
+                     QStringLiteral("CikisToplami"));
 }
 
 }  // namespace

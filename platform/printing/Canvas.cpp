@@ -43,4 +43,12 @@ void Canvas::endDocument()
     y_ = 0;
 }
 
+void Canvas::abandonDocument()
+{
+    discardDocument();
+    page_ = 1;
+    x_ = 0;
+    y_ = 0;
+}
+
 }  // namespace printing

@@ -8,7 +8,9 @@
 //    line height of the current font (printLine() with no text only ends the line);
 //  - drawLine() leaves the position at the line's end point;
 //  - newPage() goes to the top left of a new sheet and counts it; endDocument() hands the pages
-//    to the printer, after which the next output starts a new document on page 1.
+//    to the printer, after which the next output starts a new document on page 1;
+//    abandonDocument() throws the pages drawn so far away instead, never failing, so that a
+//    printer that refused an operation leaves no half document and the next one starts afresh.
 // The font face, size, bold and underline stay as set across pages and documents.
 #include <QString>
 
@@ -61,6 +63,7 @@ public:
     // The sheet being drawn, 1 for the first sheet of a document.
     int page() const { return page_; }
     void endDocument();
+    void abandonDocument();
 
     // The printable area in millimetres.
     virtual double pageWidth() const = 0;
@@ -78,6 +81,7 @@ protected:
     virtual void drawSegment(double x1, double y1, double x2, double y2) = 0;
     virtual void startPage() = 0;
     virtual void finishDocument() = 0;
+    virtual void discardDocument() = 0;
 
 private:
     double x_ = 0;

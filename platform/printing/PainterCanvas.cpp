@@ -4,6 +4,7 @@
 #include "platform/printing/PrinterFont.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -140,6 +141,14 @@ void PainterCanvas::finishDocument()
 {
     if (painter_.isActive() && !painter_.end())
         throw PrintError(QStringLiteral("\"%1\" yazıcısına belge gönderilemedi!").arg(printerLabel()));
+}
+
+void PainterCanvas::discardDocument()
+{
+    if (!painter_.isActive()) return;
+    printer_->abort();
+    if (painter_.isActive()) painter_.end();
+    if (printer_->outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_->outputFileName());
 }
 
 }  // namespace printing

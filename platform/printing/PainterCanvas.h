@@ -38,6 +38,8 @@ protected:
     void drawSegment(double x1, double y1, double x2, double y2) override;
     void startPage() override;
     void finishDocument() override;
+    // A device's job is cancelled; a PDF file begun is removed.
+    void discardDocument() override;
 
 private:
     QFont toQFont(const Font& font) const;

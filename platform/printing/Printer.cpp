@@ -1,6 +1,8 @@
 #include "platform/printing/Printer.h"
 
+#include <QDir>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace printing {
 
@@ -17,6 +19,12 @@ QList<Printer> installedPrinters()
 Printer pdfPrinter(const QString& path)
 {
     return {QStringLiteral("PDF dosyası"), path, false, path};
+}
+
+QString pdfPathInDocuments(QString baseName)
+{
+    for (const QChar c : QStringLiteral("/\\:*?\"<>|")) baseName.replace(c, u'-');
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(baseName + QStringLiteral(".pdf"));
 }
 
 }  // namespace printing

@@ -22,4 +22,8 @@ QList<Printer> installedPrinters();
 // The PDF file printer, "PDF dosyası", writing to `path`.
 Printer pdfPrinter(const QString& path);
 
+// `baseName` followed by ".pdf" in the user's documents folder; each character that a file name
+// cannot hold ("/", "\\", ":", "*", "?", "\"", "<", ">", "|") becomes "-".
+QString pdfPathInDocuments(QString baseName);
+
 }  // namespace printing

@@ -4,8 +4,6 @@
 #include "platform/printing/PrintError.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 
 namespace printing {
 
@@ -31,7 +29,7 @@ std::unique_ptr<PrinterService> PrinterService::fromSystem(const QString& pdfPat
 
 QString PrinterService::defaultPdfPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Rapor.pdf");
+    return pdfPathInDocuments(QStringLiteral("Rapor"));
 }
 
 int PrinterService::indexOf(const QString& deviceName) const
@@ -49,6 +47,15 @@ bool PrinterService::setCurrent(int index)
     canvas_.reset();
     current_ = index;
     return true;
+}
+
+void PrinterService::setOutputFile(const QString& path)
+{
+    if (!hasPrinter() || !current().toPdfFile() || current().outputFile == path) return;
+    printers_[current_].outputFile = path;
+    printers_[current_].port = path;
+    if (canvas_) face_ = canvas_->fontName();
+    canvas_.reset();
 }
 
 Canvas& PrinterService::canvas()

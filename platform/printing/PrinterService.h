@@ -38,6 +38,10 @@ public:
     // list changes nothing and gives false.
     bool setCurrent(int index);
 
+    // When the current printer is a PDF file printer, it writes its next documents to `path` (the
+    // choice dialog shows that path as its port); a device printer ignores it.
+    void setOutputFile(const QString& path);
+
     // The current printer's canvas, made at its first use and kept, with its font and position,
     // from one print to the next. A newly chosen printer gets a new canvas that keeps the font
     // face set before. Throws PrintError when there is no printer or the device is gone.

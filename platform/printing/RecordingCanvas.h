@@ -44,6 +44,7 @@ public:
     const std::vector<RecordedLine>& lines() const { return lines_; }
     int newPageCount() const { return newPages_; }
     int endedDocuments() const { return endedDocuments_; }
+    int abandonedDocuments() const { return abandonedDocuments_; }
     // The first text printed with exactly this content, or nullptr.
     const RecordedText* find(const QString& text) const;
 
@@ -55,6 +56,7 @@ protected:
     void drawSegment(double x1, double y1, double x2, double y2) override;
     void startPage() override { ++newPages_; }
     void finishDocument() override { ++endedDocuments_; }
+    void discardDocument() override { ++abandonedDocuments_; }
 
 private:
     double pageWidth_;
@@ -63,6 +65,7 @@ private:
     std::vector<RecordedLine> lines_;
     int newPages_ = 0;
     int endedDocuments_ = 0;
+    int abandonedDocuments_ = 0;
 };
 
 }  // namespace printing

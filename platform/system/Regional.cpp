@@ -85,6 +85,18 @@ QString formatCents(qint64 hundredths)
     return formatNumber(static_cast<double>(hundredths) / 100.0);
 }
 
+QString formatCentsPlain(qint64 hundredths)
+{
+    const qint64 magnitude = hundredths < 0 ? -hundredths : hundredths;
+    QString text = QString::number(magnitude / 100);
+    const qint64 fraction = magnitude % 100;
+    if (fraction != 0) {
+        text += kDecimal + QStringLiteral("%1").arg(fraction, 2, 10, QChar(u'0'));
+        if (text.endsWith(u'0')) text.chop(1);
+    }
+    return hundredths < 0 ? QStringLiteral("-") + text : text;
+}
+
 QString formatDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));

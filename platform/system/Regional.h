@@ -24,6 +24,9 @@ std::optional<double> parseNumber(const QString& text);
 qint64 cents(double value);
 std::optional<qint64> parseCents(const QString& text);
 QString formatCents(qint64 hundredths);
+// A count of hundredths as plain regional number text: decimal comma, no grouping, no trailing
+// zeros (750 -> "7,5", 1200 -> "12", 5 -> "0,05").
+QString formatCentsPlain(qint64 hundredths);
 
 // "05.03.2026" (also "5.3.2026") <-> 5 March 2026.
 QString formatDate(const QDate& date);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <ostream>
+#include <sqlite3.h>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,20 @@ protected:
                        .arg(depo)
                        .arg(neden)
                        .arg(QString::fromUtf8(miktar)));
+    }
+
+    // A fault of the file that refuses new rows of a table (those that meet the condition, when one
+    // is given), as a full disk or a lost share would refuse one write among others.
+    void eklemeyiReddet(const QString& tablo, const QString& koşul = QString())
+    {
+        sqlite3* dosya = nullptr;
+        ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &dosya), SQLITE_OK);
+        const QByteArray tetik = (QStringLiteral("CREATE TRIGGER deneme_hatasi BEFORE INSERT ON ") + tablo +
+                                  (koşul.isEmpty() ? QString() : QStringLiteral(" WHEN ") + koşul) +
+                                  QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"))
+                                     .toUtf8();
+        EXPECT_EQ(sqlite3_exec(dosya, tetik.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(dosya);
+        sqlite3_close(dosya);
     }
 
     // The texts of the boxes asked so far, and forgets them.

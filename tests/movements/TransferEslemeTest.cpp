@@ -3,8 +3,6 @@
 // pair is stored whole or not at all, and a line whose pair failed stays pending.
 #include "tests/movements/HareketFixture.h"
 
-#include <sqlite3.h>
-
 namespace {
 
 class TransferEsleme : public HareketTest {
@@ -35,20 +33,6 @@ protected:
     {
         return satırlar(QStringLiteral("SELECT IslemNo, DepoNo, UrunNo, AliciFirmaNo, CikisiYapan, CikisNedeni, IslemTarihi, CikisMiktari, "
                                        "GirisIslemNo FROM CikisIslemleriTablosu WHERE CikisNedeni=99 ORDER BY IslemNo"));
-    }
-
-    // A fault of the file that refuses every exit row of one product, as a full disk or a lost
-    // share would refuse one write among others.
-    void çıkışınıReddet(int ürün)
-    {
-        sqlite3* dosya = nullptr;
-        ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &dosya), SQLITE_OK);
-        const QByteArray tetik = QStringLiteral("CREATE TRIGGER deneme_hatasi BEFORE INSERT ON CikisIslemleriTablosu WHEN NEW.UrunNo = %1 "
-                                                "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
-                                     .arg(ürün)
-                                     .toUtf8();
-        EXPECT_EQ(sqlite3_exec(dosya, tetik.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(dosya);
-        sqlite3_close(dosya);
     }
 
     DepodanDepoyaTransferFormu& p = transferPenceresi();
@@ -93,7 +77,7 @@ TEST_F(TransferEsleme, AFailedPairIsRolledBackWholeAndItsLineStaysPending)
     ekle(1, 1, 2, "10");
     ekle(1, 2, 3, "2,5");
     ekle(2, 3, 1, "20");
-    çıkışınıReddet(2);
+    eklemeyiReddet(QStringLiteral("CikisIslemleriTablosu"), QStringLiteral("NEW.UrunNo = 2"));
     boxes.answer(controls::Answer::Yes);
     sürme::tıkla(p.ListeyiTransferEtDüğmesi);
     ASSERT_EQ(sorulanlar().size(), 1);

@@ -127,6 +127,25 @@ TEST(PainterCanvas, PrintsOneDocumentAfterAnother)
     EXPECT_FALSE(text.contains("birinci"));
 }
 
+TEST(PainterCanvas, AnAbandonedDocumentLeavesNoFileAndTheNextOneStartsAfresh)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rapor.pdf");
+    auto canvas = PainterCanvas::toPdfFile(path);
+    canvas->printLine("yarım");
+    canvas->newPage();
+    canvas->abandonDocument();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(canvas->page(), 1);
+    EXPECT_EQ(canvas->currentY(), 0);
+    EXPECT_NO_THROW(canvas->abandonDocument());  // nothing begun: nothing to throw away
+
+    canvas->printLine(QString::fromUtf8("bütün belge"));
+    canvas->endDocument();
+    EXPECT_EQ(pdf::pageCount(path), 1);
+    EXPECT_TRUE(pdf::pageText(path, 1).contains(QString::fromUtf8("bütün belge")));
+}
+
 TEST(PainterCanvas, AFileThatCannotBeWrittenIsAPrinterError)
 {
     QTemporaryDir dir;

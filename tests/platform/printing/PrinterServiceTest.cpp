@@ -3,6 +3,9 @@
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,6 +96,35 @@ TEST(PrinterService, TheCanvasFollowsTheCurrentPrinterAndKeepsItsFace)
     Canvas& second = r.service.canvas();
     EXPECT_EQ(r.made, (QStringList{"Lazer", QString::fromUtf8("Nokta vuruşlu")}));
     EXPECT_EQ(second.fontName(), "Arial Tur");
+}
+
+TEST(PrinterService, ThePdfPrinterWritesWhereItIsToldAndADeviceIgnoresIt)
+{
+    RecordingService r({device("Lazer", true), printing::pdfPrinter("/tmp/a.pdf")});
+    r.service.canvas().setFontName("Arial Tur");
+    r.service.setOutputFile("/tmp/b.pdf");  // the device is current: nothing changes
+    EXPECT_EQ(r.made, QStringList{"Lazer"});
+    EXPECT_EQ(r.service.printers()[1].outputFile, "/tmp/a.pdf");
+
+    ASSERT_TRUE(r.service.setCurrent(1));
+    r.service.canvas();
+    r.service.setOutputFile(QString::fromUtf8("/tmp/giriş.pdf"));
+    EXPECT_EQ(r.service.current().outputFile, QString::fromUtf8("/tmp/giriş.pdf"));
+    EXPECT_EQ(r.service.current().port, QString::fromUtf8("/tmp/giriş.pdf"));
+    // A new canvas for the new file, in the face set before.
+    EXPECT_EQ(r.service.canvas().fontName(), "Arial Tur");
+    EXPECT_EQ(r.made, (QStringList{"Lazer", QString::fromUtf8("PDF dosyası"), QString::fromUtf8("PDF dosyası")}));
+    r.service.setOutputFile(QString::fromUtf8("/tmp/giriş.pdf"));  // the same file keeps the canvas
+    r.service.canvas();
+    EXPECT_EQ(r.made.size(), 3);
+}
+
+TEST(PrinterService, AProposedPdfFileStandsInTheDocumentsFolderWithoutCharactersAFileNameCannotHold)
+{
+    const QString path = printing::pdfPathInDocuments(QString::fromUtf8("Depo/Stok Giriş Fişi a\\b:c*d?e\"f<g>h|i 05.03.2026"));
+    EXPECT_TRUE(path.endsWith(QString::fromUtf8("/Depo-Stok Giriş Fişi a-b-c-d-e-f-g-h-i 05.03.2026.pdf"))) << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).dir(), QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    EXPECT_EQ(PrinterService::defaultPdfPath(), printing::pdfPathInDocuments("Rapor"));
 }
 
 TEST(PrinterService, NoPrinterGivesNoCanvas)

@@ -43,6 +43,17 @@ TEST(Regional, FiguresCompareInTheHundredthsTheyShow)
     EXPECT_EQ(regional::formatCents(-401), QStringLiteral("-4,01"));
 }
 
+TEST(Regional, WritesHundredthsAsPlainTextWithoutTrailingZeros)
+{
+    const struct {
+        qint64 hundredths;
+        const char* text;
+    } cases[] = {
+        {750, "7,5"}, {1200, "12"}, {5, "0,05"}, {10, "0,1"}, {0, "0"}, {123456, "1234,56"}, {-310, "-3,1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(regional::formatCentsPlain(c.hundredths), QString::fromUtf8(c.text)) << c.hundredths;
+}
+
 TEST(Regional, FormatsAndParsesDates)
 {
     EXPECT_EQ(regional::formatDate(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));

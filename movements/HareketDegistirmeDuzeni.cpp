@@ -1,0 +1,132 @@
+#include "movements/HareketDegistirmeDuzeni.h"
+
+#include "app/GirisKutusuKurallari.h"
+#include "app/HataMesaji.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "app/Yerlesim.h"
+#include "movements/HareketBilgileriDuzeni.h"
+#include "movements/HareketToplamlari.h"
+#include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/FocusWatch.h"
+#include "platform/controls/WindowKeys.h"
+#include "platform/system/Regional.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParametreleri parametreler)
+    : Etiket(parametreler.etiketSayısı, this),
+      Çerçeve(new QGroupBox(this)),
+      Altlık(nullptr),
+      KaydetDüğmesi(new QPushButton(QStringLiteral("Kaydet"), this)),
+      İptalDüğmesi(new QPushButton(QStringLiteral("İptal (Esc)"), this)),
+      parametreler_(std::move(parametreler)),
+      tarih_(nullptr),
+      miktar_(nullptr)
+{
+    setWindowTitle(parametreler_.başlık);
+    Çerçeve->setTitle(parametreler_.çerçeve);
+    BilgiÇerçevesiniYerleştir(Çerçeve, parametreler_.etiketSayısı);
+    Altlık = ÇerçeveAltlığı(Çerçeve);
+    tarih_ = new QDateEdit(Altlık);
+    miktar_ = new QLineEdit(Altlık);
+    for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setParent(Altlık);
+
+    Etiket[0]->setText(parametreler_.tarihEtiketi);
+    tarih_->setCalendarPopup(true);
+    tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    BilgiSatırınıYerleştir(0, Etiket[0], tarih_, 1500);
+    Etiket[1]->setText(parametreler_.miktarEtiketi);
+    miktar_->setMaxLength(20);
+    miktar_->setAlignment(Qt::AlignRight);
+    BilgiSatırınıYerleştir(1, Etiket[1], miktar_, 1500);
+
+    BilgiDüğmeleriniYerleştir(this, KaydetDüğmesi, İptalDüğmesi, parametreler_.etiketSayısı);
+    setTabOrder(tarih_, miktar_);
+    setTabOrder(miktar_, KaydetDüğmesi);
+    setTabOrder(KaydetDüğmesi, İptalDüğmesi);
+    KaydetDüğmesi->setEnabled(false);
+    controls::WindowKeys::of(this)->setCancelButton(İptalDüğmesi);
+
+    GirişKutusuKuralları(tarih_, Etiket[0], Kural::L);
+    GirişKutusuKuralları(miktar_, Etiket[1], Kural::F | Kural::E | Kural::S2);
+    connect(tarih_, &QDateEdit::dateChanged, this, [this] { KullanıcıDeğiştirince(tarih_); });
+    connect(miktar_, &QLineEdit::textChanged, this, [this] { KullanıcıDeğiştirince(miktar_); });
+    connect(KaydetDüğmesi, &QPushButton::clicked, this, [this] { KaydetDüğmesi_Click(); });
+    connect(İptalDüğmesi, &QPushButton::clicked, this, [this] { İptalDüğmesi_Click(); });
+}
+
+void HareketDeğiştirmeDüzeni::KullanıcıDeğiştirince(QWidget* kutu)
+{
+    if (controls::FocusWatch::of(kutu)->isInside()) KaydetDüğmesi->setEnabled(true);
+}
+
+void HareketDeğiştirmeDüzeni::Form_Load()
+{
+    AltlığıBoya(Altlık);
+}
+
+void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
+{
+    if (regional::parseCents(miktar_->text()).value_or(0) <= 0) {
+        Reddet(parametreler_.miktarMesajı);
+        return;
+    }
+    Sonuç sonuç = Sonuç::Kaydedildi;
+    // A failed write leaves the row as it was; going on still rebuilds the list and closes.
+    DenetimliAdım([&] { sonuç = Kaydet(); });
+    switch (sonuç) {
+    case Sonuç::Bulunamadı:
+        Reddet(HareketBulunamadıMesajı);
+        return;
+    case Sonuç::StokYetmez:
+        Reddet(parametreler_.stokMesajı);
+        return;
+    case Sonuç::NedenYok:
+        NedenYokUyarısı();
+        return;
+    case Sonuç::Kaydedildi:
+        break;
+    }
+    HareketPenceresi->ÜrünListesi_Click();
+    close();
+}
+
+HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet()
+{
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction birlikte(veritabanı);
+    const std::int32_t ürünNo = HareketPenceresi->SeçiliÜrünNo();
+    const qint64 girenToplam = regional::cents(ÜrünGirişToplamı(ürünNo));
+    const qint64 çıkanToplam = regional::cents(ÜrünÇıkışToplamı(ürünNo));
+    jet::Recordset hareket = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + parametreler_.tablo + QStringLiteral(" ") +
+                                                      QStringLiteral("WHERE IslemNo= ") +
+                                                      HareketPenceresi->SeçiliHareketHücresi(StokHareketleriPenceresi::kİşlemNoSütunu));
+    if (hareket.eof()) return Sonuç::Bulunamadı;
+    // The recorded quantity is the one the database holds now, whatever the list showed.
+    const qint64 eski = regional::cents(hareket.field(parametreler_.miktarAlanı).toDouble());
+    const qint64 yeni = regional::parseCents(miktar_->text()).value_or(0);
+    if (girenToplam - çıkanToplam + parametreler_.stokYönü * (yeni - eski) < 0) return Sonuç::StokYetmez;
+    if (NedenYok()) return Sonuç::NedenYok;
+    hareket.edit();
+    hareket.setField(QStringLiteral("IslemTarihi"), tarih_->date());
+    hareket.setField(parametreler_.miktarAlanı, miktar_->text());
+    NedeniYaz(hareket);
+    hareket.update();
+    hareket.close();
+    birlikte.commit();
+    return Sonuç::Kaydedildi;
+}
+
+void HareketDeğiştirmeDüzeni::Reddet(const QString& mesaj)
+{
+    MesajGöster(mesaj, controls::Icon::Information);
+    miktar_->setFocus();
+}
+
+void HareketDeğiştirmeDüzeni::İptalDüğmesi_Click()
+{
+    close();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The design the two dialogs share that correct a recorded entry or exit: its date and quantity
+// (and an exit's reason) in one frame, Kaydet and İptal. The movements window fills the boxes from
+// its selected row and shows the dialog; Kaydet stays disabled until the user changes something
+// in the dialog itself, and once enabled it stays so.
+//
+// Saving checks against the database as it is at that moment, in the transaction of the write: the
+// row is read again (a row deleted meanwhile is refused) and the product's entered and issued
+// totals over every warehouse, transfers left out, are summed again, so that no movement that
+// another program recorded since the list was filled lets the issued total pass the entered one.
+// Quantities are compared in hundredths.
+#include "app/Pencere.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QGroupBox>
+#include <QString>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class StokHareketleriPenceresi;
+namespace jet {
+class Recordset;
+}
+
+struct HareketDeğiştirmeParametreleri {
+    QString başlık;
+    QString çerçeve;
+    QString tarihEtiketi;
+    QString miktarEtiketi;
+    QString tablo;
+    QString miktarAlanı;
+    QString miktarMesajı;  // the quantity is empty or nought
+    QString stokMesajı;    // the change would leave the product with more issued than entered
+    // +1 when a larger quantity adds to the entered total, -1 when it adds to the issued total.
+    int stokYönü;
+    int etiketSayısı;
+};
+
+class HareketDeğiştirmeDüzeni : public Pencere {
+public:
+    // The window whose selected row the dialog changes; set by that window before showing it.
+    StokHareketleriPenceresi* HareketPenceresi = nullptr;
+
+    controls::LabelArray Etiket;
+    QGroupBox* Çerçeve;
+    QWidget* Altlık;
+    QPushButton* KaydetDüğmesi;
+    QPushButton* İptalDüğmesi;
+
+protected:
+    explicit HareketDeğiştirmeDüzeni(HareketDeğiştirmeParametreleri parametreler);
+
+    QDateEdit* TarihKutusu() const { return tarih_; }
+    QLineEdit* MiktarKutusu() const { return miktar_; }
+
+    // A change of the control enables Kaydet when the user made it: the control is the one the
+    // focus is in (or in a popup of its own), not the movements window filling it.
+    void KullanıcıDeğiştirince(QWidget* kutu);
+
+    // Exits only: a missing reason is refused after the stock rule, and the chosen one is written.
+    virtual bool NedenYok() const { return false; }
+    virtual void NedenYokUyarısı() {}
+    virtual void NedeniYaz(jet::Recordset&) const {}
+
+    void Form_Load() override;
+
+private:
+    enum class Sonuç { Kaydedildi, Bulunamadı, StokYetmez, NedenYok };
+
+    void KaydetDüğmesi_Click();
+    void İptalDüğmesi_Click();
+    Sonuç Kaydet();
+    void Reddet(const QString& mesaj);
+
+    const HareketDeğiştirmeParametreleri parametreler_;
+    QDateEdit* tarih_;
+    QLineEdit* miktar_;
+};

@@ -1,0 +1,10 @@
+#include "movements/StokHareketleriPenceresi.h"
+
+#include "app/OrtakDegiskenlerModulu.h"
+
+void StokHareketleriPenceresi::SeçiliSırayıYenidenSeç()
+{
+    const int satırSayısı = HareketSayısı();
+    if (satırSayısı == 0) return;
+    HareketiSeç(satırSayısı < SeçiliSıraNo ? SeçiliSıraNo - 1 : SeçiliSıraNo);
+}

@@ -1,0 +1,312 @@
+// Changing a recorded entry or exit from the movements window of its product: Kaydet waits for the
+// user's own change, the quantity and the product-wide stock rule are checked in hundredths against
+// the database as it is when saving, and a saved change rebuilds the window and closes the dialog.
+#include "movements/CikisIslemiDegistirFormu.h"
+#include "movements/GirisIslemiDegistirFormu.h"
+#include "platform/controls/ComboBox.h"
+#include "tests/movements/HareketDuzeltmeFixture.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString kGirişStokMesajı = QStringLiteral("Giriş miktarı, çıkış toplamından AZ olamaz!");
+const QString kÇıkışStokMesajı = QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!");
+
+class HareketDeğiştirme : public HareketDüzeltmeTest {
+protected:
+    // Product 1: entries of 10 and 5 and exits of 4 and 6 in two warehouses, and a transfer of 100
+    // whose halves no total counts.
+    HareketDeğiştirme()
+        : girişOn(giriş(1, 1, "10")),
+          girişBeş(giriş(1, 2, "5")),
+          çıkışDört(çıkış(1, 1, "4", 3)),
+          çıkışAltı(çıkış(1, 2, "6"))
+    {
+        giriş(1, 3, "100", 99);
+        çıkış(1, 1, "100", 99);
+        giriş(2, 1, "1");
+    }
+
+    // The opener's part: the row's date and quantity (and an exit's reason) in the boxes.
+    GirişİşlemiDeğiştirFormu& girişDialoğu(qint64 işlemNo)
+    {
+        listele(false);
+        satırıSeç(işlemNo);
+        auto& d = Formlar::Al<GirişİşlemiDeğiştirFormu>();
+        d.GirişTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
+        d.GirişMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
+        return d;
+    }
+    ÇıkışİşlemiDeğiştirFormu& çıkışDialoğu(qint64 işlemNo)
+    {
+        listele(true);
+        satırıSeç(işlemNo);
+        auto& d = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
+        d.ÇıkışTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
+        d.ÇıkışMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
+        d.ÇıkışNedeniKutusu->setListIndex(pencere.SeçiliHareketHücresi(6).toInt());
+        return d;
+    }
+
+    // The user gives a new quantity and saves.
+    template <class F>
+    static void miktarıKaydet(F& d, QLineEdit* miktar, const char* yeni)
+    {
+        yazVeÇık(miktar, QString::fromUtf8(yeni), d.KaydetDüğmesi);
+        sürme::tıkla(d.KaydetDüğmesi);
+    }
+
+    QStringList hareket(const char* tablo, qint64 işlemNo)
+    {
+        const QString tür = QString::fromUtf8(tablo);
+        return satırlar(QStringLiteral("SELECT IslemTarihi, %1Miktari, %1Nedeni FROM %1IslemleriTablosu WHERE IslemNo=%2")
+                            .arg(tür)
+                            .arg(işlemNo))
+            .value(0);
+    }
+
+    qint64 girişOn, girişBeş, çıkışDört, çıkışAltı;
+};
+
+TEST_F(HareketDeğiştirme, KaydetWaitsForTheUsersOwnChangeInTheDialog)
+{
+    const struct {
+        const char* ne;
+        std::function<void(ÇıkışİşlemiDeğiştirFormu&)> kullanıcı;
+        bool etkin;
+    } durumlar[] = {
+        {"nothing touched", [](ÇıkışİşlemiDeğiştirFormu&) {}, false},
+        {"the quantity box entered and left", [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışMiktarıKutusu), sürme::odakla(d.İptalDüğmesi); },
+         false},
+        {"a letter typed, which the box swallows",
+         [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışMiktarıKutusu), sürme::yaz(d.ÇıkışMiktarıKutusu, "x"); }, false},
+        {"the date changed",
+         [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışTarihiKutusu), d.ÇıkışTarihiKutusu->setDate(QDate(2026, 3, 1)); }, true},
+        {"a digit typed", [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışMiktarıKutusu), sürme::yaz(d.ÇıkışMiktarıKutusu, "5"); },
+         true},
+        {"a reason picked", [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışNedeniKutusu), d.ÇıkışNedeniKutusu->setListIndex(5); },
+         true},
+        {"the quantity typed back as it was",
+         [](ÇıkışİşlemiDeğiştirFormu& d) { yazVeÇık(d.ÇıkışMiktarıKutusu, "4,00", d.ÇıkışTarihiKutusu); }, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        bool önce = true;
+        bool sonra = false;
+        göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(çıkışDört), [&](ÇıkışİşlemiDeğiştirFormu& dialog) {
+            önce = dialog.KaydetDüğmesi->isEnabled();
+            d.kullanıcı(dialog);
+            sonra = dialog.KaydetDüğmesi->isEnabled();
+        });
+        EXPECT_FALSE(önce);
+        EXPECT_EQ(sonra, d.etkin);
+    }
+    // The entry dialog alike: filled, it waits; a typed digit enables it.
+    bool önce = true, sonra = false;
+    göster<GirişİşlemiDeğiştirFormu>(girişDialoğu(girişOn), [&](GirişİşlemiDeğiştirFormu& d) {
+        önce = d.KaydetDüğmesi->isEnabled();
+        sürme::odakla(d.GirişMiktarıKutusu), sürme::yaz(d.GirişMiktarıKutusu, "9");
+        sonra = d.KaydetDüğmesi->isEnabled();
+    });
+    EXPECT_FALSE(önce);
+    EXPECT_TRUE(sonra);
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(HareketDeğiştirme, TheOpenerFillsTheBoxesAndTheReasonListOffersTheSevenReasons)
+{
+    göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(çıkışDört), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Çıkış İşlemi Değiştirme"));
+        EXPECT_EQ(d.Çerçeve->title(), QStringLiteral("Çıkış Bilgileri "));
+        EXPECT_EQ(d.ÇıkışTarihiKutusu->date(), QDate(2026, 3, 2));
+        EXPECT_EQ(d.ÇıkışMiktarıKutusu->text(), QStringLiteral("4,00"));
+        QStringList nedenler;
+        for (int i = 0; i < d.ÇıkışNedeniKutusu->count(); ++i)
+            nedenler << d.ÇıkışNedeniKutusu->text(i) + u'=' + QString::number(d.ÇıkışNedeniKutusu->itemData(i));
+        EXPECT_EQ(nedenler, QStringList({"SATIŞ=0", "NUMUNE=1", "İŞÇİLİK=2", "HURDA=3", "ZAYİ=4", "FİRE=5", "HEDİYE=6"}));
+        EXPECT_EQ(d.ÇıkışNedeniKutusu->currentText(), QStringLiteral("HURDA"));
+        EXPECT_EQ(d.Etiket[2]->text(), QStringLiteral("Çıkış Ne&deni :"));
+    });
+    göster<GirişİşlemiDeğiştirFormu>(girişDialoğu(girişBeş), [&](GirişİşlemiDeğiştirFormu& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Giriş İşlemi Değiştirme"));
+        EXPECT_EQ(d.Çerçeve->title(), QStringLiteral("Giriş Bilgileri "));
+        EXPECT_EQ(d.GirişMiktarıKutusu->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(d.GirişMiktarıKutusu->maxLength(), 20);
+    });
+}
+
+// Entries total 15 and exits 10 over both warehouses, the transfer halves aside.
+TEST_F(HareketDeğiştirme, TheStockRuleHoldsAtEqualityAndRefusesOneHundredthBeyond)
+{
+    const struct {
+        bool çıkışMı;
+        const char* yeni;
+        const char* mesaj;  // nullptr: saved
+        const char* kalan;  // the row's quantity afterwards
+    } durumlar[] = {
+        {true, "9", nullptr, "9"},  // exits 15, entries 15
+        {true, "9,01", "Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!", "4"},
+        {false, "5", nullptr, "5"},  // entries 10, exits 10
+        {false, "4,99", "Giriş miktarı, çıkış toplamından AZ olamaz!", "10"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yeni);
+        const qint64 işlemNo = d.çıkışMı ? çıkışDört : girişOn;
+        bool kapandı = false;
+        if (d.çıkışMı)
+            kapandı = göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(işlemNo), [&](ÇıkışİşlemiDeğiştirFormu& dialog) {
+                miktarıKaydet(dialog, dialog.ÇıkışMiktarıKutusu, d.yeni);
+                if (d.mesaj) {
+                    EXPECT_TRUE(dialog.ÇıkışMiktarıKutusu->hasFocus());
+                }
+            });
+        else
+            kapandı = göster<GirişİşlemiDeğiştirFormu>(girişDialoğu(işlemNo), [&](GirişİşlemiDeğiştirFormu& dialog) {
+                miktarıKaydet(dialog, dialog.GirişMiktarıKutusu, d.yeni);
+                if (d.mesaj) {
+                    EXPECT_TRUE(dialog.GirişMiktarıKutusu->hasFocus());
+                }
+            });
+        EXPECT_EQ(sorulanlar(), d.mesaj ? QStringList{QString::fromUtf8(d.mesaj)} : QStringList());
+        if (d.mesaj) {
+            EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
+        }
+        EXPECT_EQ(kapandı, d.mesaj == nullptr);
+        EXPECT_EQ(hareket(d.çıkışMı ? "Cikis" : "Giris", işlemNo).value(1), QString::fromUtf8(d.kalan));
+        // The reason the opener preselected from the row is the one written back.
+        if (d.çıkışMı) {
+            EXPECT_EQ(hareket("Cikis", işlemNo).value(2), QStringLiteral("3"));
+        }
+        // A saved change rebuilds the window, which then has no row selected.
+        EXPECT_EQ(pencere.yenilemeler, d.mesaj ? 0 : 1);
+        if (!d.mesaj) {
+            EXPECT_EQ(pencere.seçili, -1);
+        }
+        // Back to the starting figures for the next case.
+        db.execute(QStringLiteral("UPDATE CikisIslemleriTablosu SET CikisMiktari=4 WHERE IslemNo=%1").arg(çıkışDört));
+        db.execute(QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisMiktari=10 WHERE IslemNo=%1").arg(girişOn));
+    }
+}
+
+TEST_F(HareketDeğiştirme, HundredthsMakeEqualTotalsEqualWhateverBinaryFractionsWouldMakeOfThem)
+{
+    // Product 3: 0,30 entered, 0,10 and 0,20 issued: exactly nothing left, which the rule allows.
+    giriş(3, 1, "0.3");
+    const qint64 onda = çıkış(3, 1, "0.1");
+    çıkış(3, 2, "0.2");
+    listele(true, 3);
+    satırıSeç(onda);
+    auto& d = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
+    d.ÇıkışTarihiKutusu->setDate(QDate(2026, 3, 2));
+    d.ÇıkışMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
+    d.ÇıkışNedeniKutusu->setListIndex(0);
+    EXPECT_TRUE(göster<ÇıkışİşlemiDeğiştirFormu>(d, [&](ÇıkışİşlemiDeğiştirFormu& dialog) {
+        sürme::odakla(dialog.ÇıkışTarihiKutusu);
+        dialog.ÇıkışTarihiKutusu->setDate(QDate(2026, 3, 4));
+        sürme::tıkla(dialog.KaydetDüğmesi);
+    }));
+    EXPECT_EQ(sorulanlar(), QStringList());
+    EXPECT_EQ(hareket("Cikis", onda), QStringList({"04.03.2026", "0,1", "0"}));
+}
+
+TEST_F(HareketDeğiştirme, ADateOnlyChangeIsStillCheckedAgainstTheTotalsTheDatabaseHoldsNow)
+{
+    auto& d = çıkışDialoğu(çıkışDört);
+    // Another program issues 6 more after the list was filled: 16 issued against 15 entered.
+    db.openAnother()->execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, "
+                                             "CikisNedeni, IslemTarihi, CikisMiktari) VALUES (2, 1, 2, 1, 0, #3/4/2026#, 6)"));
+    EXPECT_FALSE(göster<ÇıkışİşlemiDeğiştirFormu>(d, [&](ÇıkışİşlemiDeğiştirFormu& dialog) {
+        sürme::odakla(dialog.ÇıkışTarihiKutusu);
+        dialog.ÇıkışTarihiKutusu->setDate(QDate(2026, 3, 3));
+        sürme::tıkla(dialog.KaydetDüğmesi);
+    }));
+    EXPECT_EQ(sorulanlar(), QStringList({kÇıkışStokMesajı}));
+    EXPECT_EQ(hareket("Cikis", çıkışDört), QStringList({"02.03.2026", "4", "3"}));
+
+    // Lowering the entry of 10 by one is refused as well once the other program's exit counts.
+    göster<GirişİşlemiDeğiştirFormu>(girişDialoğu(girişOn), [&](GirişİşlemiDeğiştirFormu& dialog) {
+        miktarıKaydet(dialog, dialog.GirişMiktarıKutusu, "9");
+    });
+    EXPECT_EQ(sorulanlar(), QStringList({kGirişStokMesajı}));
+    EXPECT_EQ(hareket("Giris", girişOn).value(1), QStringLiteral("10"));
+}
+
+TEST_F(HareketDeğiştirme, ASavedExitTakesItsDateQuantityAndReasonAndTheWindowIsRebuilt)
+{
+    // A refused try leaves the dialog open with what the user gave; the next one is saved.
+    EXPECT_TRUE(göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(çıkışAltı), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+        sürme::odakla(d.ÇıkışTarihiKutusu);
+        d.ÇıkışTarihiKutusu->setDate(QDate(2025, 12, 31));
+        sürme::odakla(d.ÇıkışNedeniKutusu);
+        d.ÇıkışNedeniKutusu->setListIndex(6);
+        miktarıKaydet(d, d.ÇıkışMiktarıKutusu, "1234,5");
+        EXPECT_EQ(d.ÇıkışMiktarıKutusu->text(), QStringLiteral("1.234,50"));
+        miktarıKaydet(d, d.ÇıkışMiktarıKutusu, "2,5");
+    }));
+    EXPECT_EQ(sorulanlar(), QStringList({kÇıkışStokMesajı}));
+    EXPECT_EQ(hareket("Cikis", çıkışAltı), QStringList({"31.12.2025", "2,5", "6"}));
+    EXPECT_EQ(pencere.yenilemeler, 1);
+    EXPECT_EQ(pencere.satırlar[1][4], QStringLiteral("2,50"));
+    // Nothing else changed.
+    EXPECT_EQ(hareket("Cikis", çıkışDört), QStringList({"02.03.2026", "4", "3"}));
+}
+
+TEST_F(HareketDeğiştirme, AnEmptyOrNoughtQuantityIsRefusedBeforeTheStockRule)
+{
+    for (const char* miktar : {"", "0", "0,00", "0,001"}) {
+        SCOPED_TRACE(miktar);
+        göster<GirişİşlemiDeğiştirFormu>(girişDialoğu(girişOn), [&](GirişİşlemiDeğiştirFormu& d) {
+            miktarıKaydet(d, d.GirişMiktarıKutusu, miktar);
+            EXPECT_TRUE(d.GirişMiktarıKutusu->hasFocus());
+        });
+        EXPECT_EQ(sorulanlar(), QStringList({"Lütfen, GİRİŞ MİKTARINI giriniz!"}));
+        göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(çıkışDört), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+            miktarıKaydet(d, d.ÇıkışMiktarıKutusu, miktar);
+        });
+        EXPECT_EQ(sorulanlar(), QStringList({"Lütfen, ÇIKIŞ MİKTARINI giriniz!"}));
+    }
+    EXPECT_EQ(hareket("Giris", girişOn).value(1), QStringLiteral("10"));
+    EXPECT_EQ(hareket("Cikis", çıkışDört).value(1), QStringLiteral("4"));
+}
+
+TEST_F(HareketDeğiştirme, AnExitWithoutAReasonIsRefusedAfterTheStockRule)
+{
+    auto& d = çıkışDialoğu(çıkışDört);
+    d.ÇıkışNedeniKutusu->setListIndex(-1);
+    göster<ÇıkışİşlemiDeğiştirFormu>(d, [&](ÇıkışİşlemiDeğiştirFormu& dialog) {
+        miktarıKaydet(dialog, dialog.ÇıkışMiktarıKutusu, "9,01");
+        miktarıKaydet(dialog, dialog.ÇıkışMiktarıKutusu, "9");
+        EXPECT_TRUE(dialog.ÇıkışNedeniKutusu->hasFocus());
+    });
+    EXPECT_EQ(sorulanlar(), QStringList({kÇıkışStokMesajı, "Lütfen ÇIKIŞ NEDENİ'ni belirtiniz."}));
+    EXPECT_EQ(hareket("Cikis", çıkışDört), QStringList({"02.03.2026", "4", "3"}));
+}
+
+TEST_F(HareketDeğiştirme, AMovementDeletedMeanwhileIsRefusedAndNothingIsWritten)
+{
+    auto& d = girişDialoğu(girişBeş);
+    db.openAnother()->execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu WHERE IslemNo= %1").arg(girişBeş));
+    EXPECT_FALSE(göster<GirişİşlemiDeğiştirFormu>(d, [&](GirişİşlemiDeğiştirFormu& dialog) {
+        miktarıKaydet(dialog, dialog.GirişMiktarıKutusu, "6");
+    }));
+    EXPECT_EQ(sorulanlar(), QStringList({"Bu hareket bulunamadı!"}));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM GirisIslemleriTablosu WHERE UrunNo=1")).toInteger(), 2);
+    EXPECT_EQ(pencere.yenilemeler, 0);
+}
+
+TEST_F(HareketDeğiştirme, CancellingWritesNothing)
+{
+    for (bool esc : {false, true}) {
+        EXPECT_TRUE(göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(çıkışDört), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+            yazVeÇık(d.ÇıkışMiktarıKutusu, "1", d.ÇıkışTarihiKutusu);
+            if (esc) sürme::esc();
+            else sürme::tıkla(d.İptalDüğmesi);
+        }));
+    }
+    EXPECT_EQ(sorulanlar(), QStringList());
+    EXPECT_EQ(hareket("Cikis", çıkışDört), QStringList({"02.03.2026", "4", "3"}));
+    EXPECT_EQ(pencere.yenilemeler, 0);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// What a print drew on the recording canvas, in the terms the print tests compare: each text with
+// its place, size, bold and underline, each line, both with their page; and a recording canvas
+// that refuses its n-th text as a printer gone away does.
+#include "platform/printing/PrintError.h"
+#include "platform/printing/RecordingCanvas.h"
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+struct PrintedText {
+    QString text;
+    double x;
+    double y;
+    double size;
+    bool bold;
+    bool underline;
+    int page = 1;
+    bool operator==(const PrintedText& b) const
+    {
+        return text == b.text && std::abs(x - b.x) < 1e-9 && std::abs(y - b.y) < 1e-9 && size == b.size && bold == b.bold &&
+               underline == b.underline && page == b.page;
+    }
+    friend void PrintTo(const PrintedText& t, std::ostream* out)
+    {
+        *out << '"' << t.text.toStdString() << "\" at (" << t.x << ", " << t.y << ") " << t.size << "pt" << (t.bold ? " bold" : "")
+             << (t.underline ? " underlined" : "") << " page " << t.page;
+    }
+};
+
+struct PrintedLine {
+    double x1, y1, x2, y2;
+    int page = 1;
+    bool operator==(const PrintedLine& b) const
+    {
+        return std::abs(x1 - b.x1) < 1e-9 && std::abs(y1 - b.y1) < 1e-9 && std::abs(x2 - b.x2) < 1e-9 &&
+               std::abs(y2 - b.y2) < 1e-9 && page == b.page;
+    }
+    friend void PrintTo(const PrintedLine& l, std::ostream* out)
+    {
+        *out << "(" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ") page " << l.page;
+    }
+};
+
+// The texts of one page, or of every page when page is 0.
+inline std::vector<PrintedText> printedTexts(const printing::RecordingCanvas& canvas, int page = 0)
+{
+    std::vector<PrintedText> texts;
+    for (const printing::RecordedText& t : canvas.texts())
+        if (page == 0 || t.page == page) texts.push_back({t.text, t.x, t.y, t.font.size, t.font.bold, t.font.underline, t.page});
+    return texts;
+}
+
+inline std::vector<PrintedLine> printedLines(const printing::RecordingCanvas& canvas)
+{
+    std::vector<PrintedLine> lines;
+    for (const printing::RecordedLine& l : canvas.lines()) lines.push_back({l.x1, l.y1, l.x2, l.y2, l.page});
+    return lines;
+}
+
+// A recording canvas 200 mm wide and `height` high that refuses its `failingText`-th text (none
+// when 0) and calls `whileDrawing` before each text it draws.
+class TestCanvas : public printing::RecordingCanvas {
+public:
+    explicit TestCanvas(double height, int failingText = 0, std::function<void()> whileDrawing = {})
+        : RecordingCanvas(200, height), failingText_(failingText), whileDrawing_(std::move(whileDrawing))
+    {
+    }
+
+protected:
+    void drawText(double x, double y, const printing::Font& font, const QString& text) override
+    {
+        if (++drawn_ == failingText_) throw printing::PrintError(QStringLiteral("\"Lazer\" yazıcısına yazdırılamıyor!"));
+        if (whileDrawing_) whileDrawing_();
+        RecordingCanvas::drawText(x, y, font, text);
+    }
+
+private:
+    int drawn_ = 0;
+    int failingText_;
+    std::function<void()> whileDrawing_;
+};
