@@ -5,6 +5,7 @@
 #include "app/HataMesaji.h"
 #include "app/KritikStokUyarisi.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/RaporYazdirma.h"
 #include "app/Yerlesim.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
@@ -53,6 +54,7 @@ KritikStokListesiFormu::KritikStokListesiFormu()
     // Only the user's click stores the choice: putting the stored state into the box at load does not.
     connect(BaşlangıçtaGösterOnayı, &QCheckBox::clicked, this, [this] { BaşlangıçtaGösterOnayı_Click(); });
     connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
+    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
 }
 
 void KritikStokListesiFormu::Form_Load()
@@ -85,4 +87,23 @@ void KritikStokListesiFormu::MSExceleAktarDüğmesi_Click()
 void KritikStokListesiFormu::MSExceleAktar()
 {
     ExcelListeDüzeni(ExcelDüzeniAl(kAktarmaİşi), *KritikStokListesi);
+}
+
+void KritikStokListesiFormu::YazdırDüğmesi_Click()
+{
+    RaporDüzeni düzen;
+    düzen.başlık = QStringLiteral("KRİTİK STOK LİSTESİ");
+    // The report's own heads: the fifth reads "Kritik Stok" where the list reads "Kritik Miktarı".
+    düzen.sütunBaşlıkları = {
+        {QStringLiteral("Deposu"), Yaslama::Sol, 15},          {QStringLiteral("Ürün Kodu"), Yaslama::Sol, 55},
+        {QStringLiteral("Ürün Adı"), Yaslama::Sol, 85},        {QStringLiteral("Mevcut Miktarı"), Yaslama::Sağ, 165},
+        {QStringLiteral("Kritik Stok"), Yaslama::Sağ, 190},
+    };
+    düzen.hücreler = {
+        {1, HücreTürü::Metin, 15}, {2, HücreTürü::Metin, 55}, {3, HücreTürü::ÜrünAdı}, {4, HücreTürü::Sayı, 165},
+        {5, HücreTürü::Sayı, 190},
+    };
+    düzen.sarmaX = 85;
+    düzen.sarmaGenişliği = 55;
+    RaporYazdırma(düzen, *KritikStokListesi, *YazdırDüğmesi);
 }

@@ -25,6 +25,7 @@ public:
 
     void BaşlangıçtaGösterOnayı_Click();
     void MSExceleAktarDüğmesi_Click();
+    void YazdırDüğmesi_Click();
 
 protected:
     void Form_Load() override;

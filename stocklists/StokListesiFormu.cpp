@@ -8,6 +8,7 @@
 #include "app/ListeDoldurma.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/RaporYazdirma.h"
 #include "app/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
@@ -75,6 +76,7 @@ StokListesiFormu::StokListesiFormu()
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
     connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
+    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
 }
 
 void StokListesiFormu::DenetimleriYerleştir()
@@ -201,4 +203,28 @@ void StokListesiFormu::MSExceleAktar()
     düzen.bilgiSatırları[0].değer = DepoBaşlığı;
     düzen.bilgiSatırları[1].değer = DönemBaşlığı;
     ExcelListeDüzeni(düzen, *StokListesi);
+}
+
+void StokListesiFormu::YazdırDüğmesi_Click()
+{
+    RaporDüzeni düzen;
+    düzen.başlık = QStringLiteral("Güncel Stok Listesi");
+    düzen.bilgiSatırları = {{QStringLiteral("Deposu"), DepoBaşlığı, {}}, {QStringLiteral("Dönemi"), DönemBaşlığı, {}}};
+    // Each group head is underlined from its "Miktar" head to its "Ağırlık" edge.
+    düzen.grupBaşlıkları = {{QStringLiteral("Giren"), 90, 2, 3}, {QStringLiteral("Çıkan"), 130, 4, 5}, {QStringLiteral("Mevcut"), 170, 6, 7}};
+    düzen.sütunBaşlıkları = {
+        {QStringLiteral("Ürün Kodu"), Yaslama::Sol, 15}, {QStringLiteral("Ürün Adı"), Yaslama::Sol, 38},
+        {QStringLiteral("Miktar"), Yaslama::Sağ, 90},    {QStringLiteral("Ağırlık"), Yaslama::Sağ, 110},
+        {QStringLiteral("Miktar"), Yaslama::Sağ, 130},   {QStringLiteral("Ağırlık"), Yaslama::Sağ, 150},
+        {QStringLiteral("Miktar"), Yaslama::Sağ, 170},   {QStringLiteral("Ağırlık"), Yaslama::Sağ, 190},
+    };
+    düzen.hücreler = {
+        {1, HücreTürü::Metin, 15}, {2, HücreTürü::ÜrünAdı}, {3, HücreTürü::Sayı, 90},  {4, HücreTürü::Sayı, 110},
+        {5, HücreTürü::Sayı, 130}, {6, HücreTürü::Sayı, 150}, {7, HücreTürü::Sayı, 170}, {8, HücreTürü::Sayı, 190},
+    };
+    düzen.sarmaX = 38;
+    düzen.sarmaGenişliği = 38;
+    düzen.toplamSatırı =
+        RaporToplamSatırı{QStringLiteral("Toplam Ağırlık:"), Yaslama::Sağ, 170, ToplamAğırlıkKutusu->text(), 190};
+    RaporYazdırma(düzen, *StokListesi, *YazdırDüğmesi);
 }

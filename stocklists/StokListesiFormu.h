@@ -51,6 +51,7 @@ public:
 
     void ListeleDüğmesi_Click();
     void MSExceleAktarDüğmesi_Click();
+    void YazdırDüğmesi_Click();
     void TümDepolarıGösterOnayı_Click();
 
 protected:
