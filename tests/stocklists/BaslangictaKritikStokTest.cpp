@@ -50,6 +50,7 @@ TEST_F(BaşlangıçtaKritikStok, AfterTheCorrectPinTheListIsBuiltAndShownOverThe
     QPointer<AnaForm> anaForm;
     QStringList satır;
     bool işaretli = false;
+    bool odakListede = false;
     runner.then([&](QDialog& d) {
         anaForm = AçıkAnaForm();
         auto& istem = static_cast<GirişŞifresiSorFormu&>(d);
@@ -60,6 +61,7 @@ TEST_F(BaşlangıçtaKritikStok, AfterTheCorrectPinTheListIsBuiltAndShownOverThe
         auto& liste = dynamic_cast<KritikStokListesiFormu&>(d);
         for (int sütun = 1; sütun <= 5; ++sütun) satır << liste.KritikStokListesi->cellText(0, sütun);
         işaretli = liste.BaşlangıçtaGösterOnayı->isChecked();
+        odakListede = QApplication::focusWidget() == liste.KritikStokListesi;
     });
 
     Main();
@@ -71,6 +73,8 @@ TEST_F(BaşlangıçtaKritikStok, AfterTheCorrectPinTheListIsBuiltAndShownOverThe
     EXPECT_EQ(runner.showings()[2].owner, anaForm);
     EXPECT_EQ(satır, QStringList({"MERKEZ DEPO", "U1", "VİDA", "0,00", "5,00"}));
     EXPECT_TRUE(işaretli);
+    // The list has the focus, not "Kapat (Esc)", which Enter would press.
+    EXPECT_TRUE(odakListede);
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 

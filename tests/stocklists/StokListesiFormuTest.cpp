@@ -77,6 +77,8 @@ TEST_F(GüncelStokListesi, OpensWithEveryControlColumnAndTextAndAllWarehousesAnd
     }
     EXPECT_TRUE(p.TümDepolarıGösterOnayı->isChecked());
     EXPECT_FALSE(p.DepoSeçKutusu->isEnabled());
+    // The first control of the tab order that can take the focus has it.
+    EXPECT_EQ(QApplication::focusWidget(), p.TümDepolarıGösterOnayı);
     EXPECT_EQ(p.DepoSeçKutusu->listIndex(), -1);
     EXPECT_EQ(p.Neden, 99);
     EXPECT_TRUE(p.Dönem->TümTarihleriGösterOnayı->isChecked());
