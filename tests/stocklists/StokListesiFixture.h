@@ -52,46 +52,18 @@ protected:
     }
 
     // Dates as the database's SQL writes them: month/day/year.
-    void giriş(int ürün, int depo, const char* tarih, double miktar)
-    {
-        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
-                                  "IslemTarihi, GirisMiktari) VALUES (1, %1, %2, 1, 1, #%3#, %4)")
-                       .arg(ürün)
-                       .arg(depo)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
-    }
-    void çıkış(int ürün, int depo, const char* tarih, double miktar)
-    {
-        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
-                                  "IslemTarihi, CikisMiktari) VALUES (1, %1, %2, 1, 0, #%3#, %4)")
-                       .arg(ürün)
-                       .arg(depo)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
-    }
+    void giriş(int ürün, int depo, const char* tarih, double miktar) { hareket("Giris", 1, ürün, depo, 1, tarih, miktar); }
+    void çıkış(int ürün, int depo, const char* tarih, double miktar) { hareket("Cikis", 1, ürün, depo, 0, tarih, miktar); }
     // A transfer line as the transfer window records it: an entry row into the target holding the
     // source, an exit row out of the source holding the target and the entry row's number.
     void transfer(int ürün, int kaynak, int hedef, const char* tarih, double miktar)
     {
-        db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
-                                  "IslemTarihi, GirisMiktari) VALUES (%1, %2, %3, 1, 99, #%4#, %5)")
-                       .arg(kaynak)
-                       .arg(ürün)
-                       .arg(hedef)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
-        db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, "
-                                  "IslemTarihi, CikisMiktari, GirisIslemNo) SELECT %1, %2, %3, 1, 99, #%4#, %5, Max(IslemNo) "
-                                  "FROM GirisIslemleriTablosu")
-                       .arg(hedef)
-                       .arg(ürün)
-                       .arg(kaynak)
-                       .arg(QString::fromLatin1(tarih))
-                       .arg(miktar));
+        hareket("Giris", kaynak, ürün, hedef, 99, tarih, miktar);
+        const qint64 girişNo = db.value(QStringLiteral("SELECT Max(IslemNo) FROM GirisIslemleriTablosu")).toInteger();
+        hareket("Cikis", hedef, ürün, kaynak, 99, tarih, miktar, QString::number(girişNo));
     }
 
-    // The rows of a list in the order it shows them, each as its cells in creation order.
+    // The rows of a list in the order it shows them    // The rows of a list in the order it shows them, each as its cells in creation order.
     static QList<QStringList> satırlar(const controls::ListView& liste)
     {
         QList<QStringList> sonuç;
@@ -123,6 +95,30 @@ protected:
 
     FixedClock clock;
     TestDatabase db;
+
+private:
+    // One row of the entry ("Giris") or exit ("Cikis") table, by person 1.
+    void hareket(const char* tür, int firma, int ürün, int depo, int neden, const char* tarih, double miktar,
+                 const QString& girişİşlemNo = QStringLiteral("Null"))
+    {
+        const QString t = QString::fromLatin1(tür);
+        const QString firmaAlanı = t == QStringLiteral("Giris") ? QStringLiteral("SaticiFirmaNo") : QStringLiteral("AliciFirmaNo");
+        const QString yapan = t == QStringLiteral("Giris") ? QStringLiteral("GirisiYapan") : QStringLiteral("CikisiYapan");
+        const QString girişNoAlanı = t == QStringLiteral("Giris") ? QString() : QStringLiteral(", GirisIslemNo");
+        const QString girişNo = t == QStringLiteral("Giris") ? QString() : QStringLiteral(", ") + girişİşlemNo;
+        db.execute(QStringLiteral("INSERT INTO %1IslemleriTablosu (%2, UrunNo, DepoNo, %3, %1Nedeni, IslemTarihi, %1Miktari%4) "
+                                  "VALUES (%5, %6, %7, 1, %8, #%9#, %10%11)")
+                       .arg(t, firmaAlanı, yapan, girişNoAlanı)
+                       .arg(firma)
+                       .arg(ürün)
+                       .arg(depo)
+                       .arg(neden)
+                       .arg(QString::fromLatin1(tarih))
+                       .arg(miktar)
+                       .arg(girişNo));
+    }
+
+protected:
     // The progress windows run their jobs and close themselves; nothing waits for a user.
     ScriptedModalRunner runner;
 };
