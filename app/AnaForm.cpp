@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,6 +148,10 @@ AnaForm::AnaForm() : ekran_(BirincilEkran())
     setCentralWidget(new QMdiArea(this));
     resize(kİlkBoyut);
     açıkAnaForm = this;
+    // The end of the user's session and the application's quit close the program as closing this
+    // window does, whatever window is open over it.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); }, Qt::DirectConnection);
+    qApp->installEventFilter(this);
 }
 
 AnaForm::~AnaForm() = default;
@@ -220,10 +225,7 @@ void AnaForm::yerleşimiYükle()
     const double tp = ekran_.twipsPiksel();
     const auto piksel = [tp](double twips) { return static_cast<int>(std::lround(twips / tp)); };
     QRect dış = frameGeometry();
-    const auto uygula = [&] {
-        const QMargins çerçeve = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        setGeometry(dış.marginsRemoved(çerçeve));
-    };
+    const auto uygula = [&] { dışYerleşimiUygula(dış); };
     DenetimliAdım([&] {
         dış.setHeight(piksel(AyarOndalıkOku(AyarlarBölümü, YükseklikAnahtarı, ekran_.yükseklikTwips() - kAltŞerit)));
         uygula();
@@ -258,13 +260,27 @@ void AnaForm::MDIForm_Load()
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
     show();
-    // The frame is known once the window is up: the outer rectangle asked for is applied again.
-    if (istenenDış_.isValid() && normalDurumda(windowState()))
-        setGeometry(istenenDış_.marginsRemoved(windowHandle()->frameMargins()));
+    çerçeveBilinceYerleştir();
     if (KarşılamaFormu* karşılama = Formlar::Açık<KarşılamaFormu>()) {
         karşılama->hide();
         Formlar::Kaldır(karşılama);
     }
+}
+
+void AnaForm::dışYerleşimiUygula(const QRect& dış)
+{
+    // Moving a window places its frame; before the window manager has framed it the window is
+    // created so that the frame, once it comes, stands where asked.
+    const QMargins çerçeve = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(dış.topLeft());
+    resize(dış.size().shrunkBy(çerçeve));
+}
+
+void AnaForm::çerçeveBilinceYerleştir()
+{
+    if (!istenenDış_.isValid() || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
+    const QRect dış = std::exchange(istenenDış_, QRect());
+    if (normalDurumda(windowState())) dışYerleşimiUygula(dış);
 }
 
 void AnaForm::ÖneGetir()
@@ -304,11 +320,22 @@ void AnaForm::MenüDüğmeDurumÇubuğu_Execute(int KomutNo)
 bool AnaForm::event(QEvent* olay)
 {
     if (olay->type() == QEvent::WindowActivate) MDIForm_Activate();
-    return QMainWindow::event(olay);
+    const bool işlendi = QMainWindow::event(olay);
+    // The window manager's frame shows in a move or resize of the window.
+    if (olay->type() == QEvent::Move || olay->type() == QEvent::Resize || olay->type() == QEvent::WindowActivate)
+        çerçeveBilinceYerleştir();
+    return işlendi;
+}
+
+bool AnaForm::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == qApp && olay->type() == QEvent::Quit) close();
+    return QMainWindow::eventFilter(nesne, olay);
 }
 
 void AnaForm::closeEvent(QCloseEvent* olay)
 {
+    kapanıyor_ = true;
     MDIForm_QueryUnload();
     olay->accept();
 }

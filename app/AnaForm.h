@@ -44,6 +44,8 @@ public:
     void MenüDüğmeDurumÇubuğu_Execute(int KomutNo);
     // A second start's request: the window in its normal state, in front.
     void ÖneGetir();
+    // True while the window closes: the windows it unloads then may not refuse their closing.
+    bool Kapanıyor() const { return kapanıyor_; }
 
     // The item of a command on the bars (a menu item, the submenu entry 108, or a toolbar button).
     QAction* Komut(int komutNo) const;
@@ -52,6 +54,8 @@ public:
 
 protected:
     bool event(QEvent* olay) override;
+    // The application's quit goes through the window's own closing, before any other window is asked.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
 
 private:
@@ -59,11 +63,17 @@ private:
     void araÇubuğunuKur();
     void durumÇubuğunuKur();
     void yerleşimiYükle();
+    // Places the window so that its outer rectangle, frame included, is the one given.
+    void dışYerleşimiUygula(const QRect& dış);
+    // Applies the outer rectangle asked for again once the window manager has framed the window,
+    // whose frame the first placing could not know.
+    void çerçeveBilinceYerleştir();
     QAction* öğeEkle(QMenu* menü, int komutNo, const QString& başlık);
 
     EkranÖlçüleri ekran_;
-    QRect istenenDış_;  // the outer rectangle the settings gave, in the normal state
+    QRect istenenDış_;  // the outer rectangle the settings gave, until the frame around it is known
     std::map<int, QAction*> komutlar_;
+    bool kapanıyor_ = false;
 };
 
 // The main window while it is loaded; nullptr before the start-up has created it and once it has

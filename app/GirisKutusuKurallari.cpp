@@ -10,6 +10,7 @@
 #include "platform/controls/NumberBox.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,8 +70,11 @@ void bulKuralı(QLineEdit* kutu, controls::ListBox* liste)
 {
     Q_ASSERT(liste);
     QPointer<controls::ListBox> korunan(liste);
+    // The list's click loads a record or rebuilds a list: it runs only when the choice changes.
     QObject::connect(kutu, &QLineEdit::textChanged, kutu, [korunan](const QString& metin) {
-        if (korunan) korunan->setListIndex(ListedeBul(*korunan, metin));
+        if (!korunan) return;
+        const int bulunan = ListedeBul(*korunan, metin);
+        if (bulunan != korunan->listIndex()) korunan->setListIndex(bulunan);
     });
 }
 
@@ -95,6 +99,9 @@ void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, co
         QObject::connect(controls::FocusWatch::of(kutu), &controls::FocusWatch::entered, kutu,
                          [satır] { TelefonKutusunaGirildi(satır); });
     if (kurallar & (Kural::F | Kural::L)) odakKuralı(kutu, etiket, kurallar.testFlag(Kural::F));
+    // Every box, whatever its rules, keeps out a letter held with Alt that no accelerator took.
+    controls::KeyRules::of(kutu);
+    if (qobject_cast<QDateTimeEdit*>(kutu)) controls::oneTabStop(kutu);
 
     // Typed keys, then the leaving rules, each in the order it is attached.
     if (kurallar & Kural::E) controls::enterMovesFocus(kutu);

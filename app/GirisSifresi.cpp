@@ -3,6 +3,10 @@
 #include "app/Mesajlar.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -99,4 +103,19 @@ bool ŞifreUzunluğuYeterli(QLineEdit* kutu)
     MesajGöster(ileti, controls::Icon::Information);
     kutu->setFocus();
     return false;
+}
+
+void BaşlığaSığdır(QDialog* pencere)
+{
+    auto* düzen = qobject_cast<QGridLayout*>(pencere->layout());
+    Q_ASSERT(düzen);
+    // Caption bars mostly show their text in bold in the desktop's title font; the icon and each of
+    // up to four buttons take about a line's height and a little more.
+    QFont başlıkYazısı = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    başlıkYazısı.setBold(true);
+    const QFontMetrics ölçü(başlıkYazısı);
+    const int simgeVeDüğmeler = 5 * (ölçü.height() + 8);
+    const QMargins kenar = düzen->contentsMargins();
+    düzen->setColumnMinimumWidth(0, ölçü.horizontalAdvance(pencere->windowTitle()) + simgeVeDüğmeler - kenar.left() - kenar.right());
+    düzen->activate();
 }

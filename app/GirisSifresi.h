@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 
@@ -36,3 +37,7 @@ void ŞifreKutusuDüzeni(QLineEdit* kutu, QLabel* etiket, Kurallar vurgu);
 // get their message (information icon) and the focus back, keeping their text. True when the box
 // holds at least 4 digits.
 bool ŞifreUzunluğuYeterli(QLineEdit* kutu);
+
+// Widens a PIN window, whose top layout is a grid, so that its caption bar shows the whole caption
+// beside the window's icon and buttons. Called whenever the window is shown, its caption set.
+void BaşlığaSığdır(QDialog* pencere);

@@ -50,6 +50,7 @@ void GirişŞifresiBelirleDeğiştirFormu::showEvent(QShowEvent* olay)
 {
     Pencere::showEvent(olay);
     Form_Activate();
+    BaşlığaSığdır(this);
     ŞifreKutusu->setFocus();
 }
 

@@ -57,13 +57,17 @@ GirişŞifresiSorFormu::GirişŞifresiSorFormu()
 void GirişŞifresiSorFormu::showEvent(QShowEvent* olay)
 {
     Pencere::showEvent(olay);
+    BaşlığaSığdır(this);
     ŞifreKutusu->setFocus();
 }
 
 void GirişŞifresiSorFormu::closeEvent(QCloseEvent* olay)
 {
-    // Closing the window by any other way would let the program go on without the PIN.
-    if (kapanabilir_) Pencere::closeEvent(olay);
+    // Closing the window by any other way would let the program go on without the PIN; but the
+    // program's own end (the main window closing, the session ending) is never refused, and ends
+    // the program with it.
+    const AnaForm* anaForm = AçıkAnaForm();
+    if (kapanabilir_ || (anaForm && anaForm->Kapanıyor())) Pencere::closeEvent(olay);
     else olay->ignore();
 }
 

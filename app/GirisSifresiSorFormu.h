@@ -1,7 +1,9 @@
 #pragma once
 // The login PIN prompt that the start-up shows over the main window when a PIN is set. A correct
 // PIN closes it and finishes the start-up with the critical stock warning; İptal, Esc or a third
-// wrong PIN close the program in order. It has no close box: its two buttons are its only ways out.
+// wrong PIN close the program in order. It has no close box: its two buttons are its only ways out,
+// but for the program's own end (the main window closing, the session ending, the application
+// quitting), which closes it along with the program.
 #include "app/Pencere.h"
 
 #include <cstdint>

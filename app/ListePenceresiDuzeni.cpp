@@ -91,8 +91,8 @@ void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& böl�
 void SütunlarıEkle(controls::ListView& liste, const SütunTablosu& sütunlar)
 {
     for (const SütunTanımı& sütun : sütunlar) {
-        const int yeni =
-            liste.addColumn(sütun.başlık, sütun.genişlik, sütun.tür == SütunTürü::Sayı ? Qt::AlignRight : Qt::AlignLeft);
+        const bool sağa = sütun.sağaDayalı || sütun.tür == SütunTürü::Sayı;
+        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sağa ? Qt::AlignRight : Qt::AlignLeft);
         if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
     }
 }
@@ -161,6 +161,18 @@ HücreOkuyucu Fark(int sütun, int eksilen)
         return regional::formatCents(regional::parseCents(öncekiler.value(sütun - 1)).value_or(0) -
                                      regional::parseCents(öncekiler.value(eksilen - 1)).value_or(0));
     };
+}
+
+QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
+{
+    QStringList metinler;
+    for (const HücreOkuyucu& hücre : hücreler) {
+        QString metin;
+        DenetimliAdım([&] { metin = hücre(kayıt, metinler); });
+        metinler << metin;
+    }
+    liste.addRow(metinler);
+    return metinler;
 }
 
 // --- The list window ------------------------------------------------------------------------------
@@ -246,13 +258,7 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
         while (!kayıtlar.eof()) {
             ++sıra;
             ilerlemeDeğeri(sıra);
-            QStringList hücreler;
-            for (const HücreOkuyucu& hücre : oluşturma.hücreler) {
-                QString metin;
-                DenetimliAdım([&] { metin = hücre(kayıtlar, hücreler); });
-                hücreler << metin;
-            }
-            liste.addRow(hücreler);
+            const QStringList hücreler = SatırEkle(liste, kayıtlar, oluşturma.hücreler);
             for (size_t i = 0; i < toplamlar.size(); ++i)
                 toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
             kayıtlar.moveNext();

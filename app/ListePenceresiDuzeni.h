@@ -66,11 +66,13 @@ void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& böl�
 enum class SütunTürü { Metin, Sayı, Tarih };
 
 // A column of a list, in creation order: caption, width in twips (1 hides a key column that other
-// steps read) and its sort kind. Number columns stand right-aligned, all others left-aligned.
+// steps read) and its sort kind. Number columns stand right-aligned, and so does a column marked
+// so whatever its kind; all others left-aligned.
 struct SütunTanımı {
     QString başlık;
     int genişlik;
     SütunTürü tür = SütunTürü::Metin;
+    bool sağaDayalı = false;
 };
 using SütunTablosu = std::vector<SütunTanımı>;
 
@@ -118,6 +120,11 @@ HücreOkuyucu İkiOndalık(const QString& alan);
 // A figure computed from two cells filled before it (creation indexes from 1): the first's shown
 // figure less the second's, to the cent, with two decimals.
 HücreOkuyucu Fark(int sütun, int eksilen);
+
+// Adds one row to the list from the current row of the source: each cell read in turn, a failing
+// cell reported through HataMesajıGöster and, when the user goes on, left empty while the next
+// cell follows. Returns the row's cells.
+QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler);
 
 // A total of a built list: the shown texts of one column (creation index from 1) summed to the
 // cent, written with two decimals into its box after the last row.

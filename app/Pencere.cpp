@@ -79,4 +79,6 @@ void SekmeSırası(std::initializer_list<QWidget*> denetimler)
         if (önceki) QWidget::setTabOrder(önceki, denetim);
         önceki = denetim;
     }
+    // The window opens on it, not on whatever control its creation put first.
+    if (denetimler.size() > 0) (*denetimler.begin())->setFocus(Qt::OtherFocusReason);
 }

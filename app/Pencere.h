@@ -65,7 +65,8 @@ void HepsiniKaldır();
 
 }  // namespace Formlar
 
-// Gives the controls the tab order in which they are named.
+// Gives a window's controls the tab order in which they are named; the first of them has the focus
+// when the window opens.
 void SekmeSırası(std::initializer_list<QWidget*> denetimler);
 
 // Loads the window when needed and shows it modally over its owner; returns when it has closed

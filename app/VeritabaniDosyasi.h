@@ -13,13 +13,19 @@ QString ÜreticiKlasörü();
 QString YedekKlasörü();
 QString YedekDosyasıYolu();
 
-// A missing database: with a backup the user is asked whether to restore it; No, a copy that
-// fails, or no backup at all ends the program at once (the last two after the string-70 box).
+// A missing database: with a backup the user is asked whether to restore it; No, a damaged backup
+// (after its own box, nothing written), a copy that fails, or no backup at all ends the program at
+// once (the last two after the string-70 box). A database file that cannot be opened as a database
+// counts as missing when there is a backup: it is first kept aside under a dated name, and the
+// user told so. A restore cut short earlier leaves nothing behind once this has run.
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
 
 // Writes the backup when there is none (creating the maker and backup folders where missing) and
-// refreshes it when the database was last written before today. A refresh that fails keeps the
-// last good backup.
+// refreshes it when the database was last written before today. Qlm.ydk is always the newest
+// backup; the few before it stay beside it as Qlm-yyyy-MM-dd.ydk, named by the day each was made.
+// A damaged database is never copied, and a refresh that fails for any reason tells the user why
+// and keeps the backups as they were; neither stops the start-up. A refresh cut short earlier
+// leaves nothing behind once this has run.
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
 
 // Opens Veritabanı on the file, shared, for reading and writing, with the database password.

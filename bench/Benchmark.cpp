@@ -1,9 +1,11 @@
 // Times the database layer against SQLite's own API on a generated stock of 1,000,000 movement
 // rows: (a) MevcutStokSorgusu for all warehouses and dates through the layer, as a snapshot read
 // to its end, against (b) the same figures by hand-written SQL; (c) compacting the file through
-// the layer against a plain VACUUM INTO; (d) the whole current stock list built in its window,
-// offscreen, through its progress job, against (b). Prints each time (the best of a few runs) and
-// the ratio layer / raw.
+// the layer against a plain VACUUM INTO; (d) the whole integrity check that the backup refresh runs
+// on its compacted copy, through the layer against PRAGMA integrity_check; (e) the whole current
+// stock list built in its window, offscreen, through its progress job, against (b). Prints each
+// time (the best of a few runs) and the ratio layer / raw, and the check's time beside the
+// compaction's.
 #include "GeneratedDatabase.h"
 
 #include "app/IlerlemeGosterFormu.h"
@@ -27,6 +29,7 @@
 #include <functional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -164,6 +167,18 @@ void vacuumInto(const QString& source, const QString& destination)
     if (rc != SQLITE_OK) throw std::runtime_error(message ? message : "VACUUM INTO");
 }
 
+bool wholeOnRaw(const QString& path)
+{
+    sqlite3* db = openRaw(path);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
+    const bool ok = sqlite3_step(statement) == SQLITE_ROW &&
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    return ok;
+}
+
 bool same(const Figures& a, const Figures& b)
 {
     const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)); };
@@ -247,10 +262,25 @@ int main(int argc, char** argv)
                                                    QFile::remove(rawCopy);
                                                });
 
+        // The refresh checks its compacted copy, not the shared database.
+        jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect);
+        bool sound = true;
+        const Timings check = bestOfTurns(
+            [&] { sound = jet::examineDatabaseFile(layerCopy, connect, jet::Connection::Check::Whole) == jet::Soundness::Sound && sound; },
+            [&] { sound = wholeOnRaw(layerCopy) && sound; });
+        QFile::remove(layerCopy);
+        if (!sound) {
+            std::printf("the compacted copy fails its integrity check\n");
+            return 1;
+        }
+
         std::printf("\n");
         line("(a/b) MevcutStokSorgusu, snapshot read to end", query);
         line("(c) compaction against VACUUM INTO", compaction);
-        line("(d) current stock list window against (b)", list);
+        line("(d) whole integrity check against PRAGMA", check);
+        line("(e) current stock list window against (b)", list);
+        std::printf("\nbackup refresh: whole integrity check %.3f s beside compaction %.3f s (check/compaction %.2f)\n", check.layer,
+                    compaction.layer, check.layer / compaction.layer);
     } catch (const jet::Error& error) {
         std::printf("database error %d: %s\n", error.number(), error.what());
         return 1;

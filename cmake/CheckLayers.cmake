@@ -26,10 +26,13 @@ foreach(dir masterdata movements stocklists)
   set(tests/${dir}_sees ${${dir}_sees} ${support_sees} tests/app tests/${dir})
 endforeach()
 set(tests/movementlists_sees ${movementlists_sees} ${support_sees} tests/app tests/movements tests/stocklists tests/movementlists)
+# The tests on a desktop of their own drive the windows of the master data and of the movements.
+set(tests/desktop_sees ${app_sees} masterdata movements ${support_sees} tests/app tests/masterdata tests/movements
+    tests/desktop)
 
 set(layers platform resources app masterdata movements stocklists movementlists program tools bench)
 set(checked ${layers} tests/support tests/platform tests/app tests/masterdata tests/movements tests/stocklists
-            tests/movementlists)
+            tests/movementlists tests/desktop)
 
 # The folder an include names, as the layers know it ("tests/app" for a test folder), or nothing.
 function(named_folder path out)

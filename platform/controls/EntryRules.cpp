@@ -44,7 +44,31 @@ public:
     }
 };
 
+class TabLeaves : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
+        const bool back = key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier);
+        // The window's own Tab handling knows the tab order; the box would take the key for its fields.
+        QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(static_cast<QWidget*>(watched)->window(), &tab);
+        return true;
+    }
+};
+
 }  // namespace
+
+void oneTabStop(QWidget* box)
+{
+    box->installEventFilter(new TabLeaves(box));
+}
 
 void selectAllText(QWidget* box)
 {

@@ -36,6 +36,10 @@ void moveFocusToNextControl(QWidget* from);
 // break and the window's default button is never pressed.
 void enterMovesFocus(QWidget* box);
 
+// Tab and Shift+Tab leave a box of several fields (a date box) at once, to the next or previous
+// control of the tab order: the box is one tab stop, and the arrows or typing move between its fields.
+void oneTabStop(QWidget* box);
+
 // Typed letters become capitals by Turkish rules (i -> İ, ı -> I, é -> É); capitals, digits,
 // signs and pasted text stay as they are.
 void upperCaseTypedKeys(QWidget* box);

@@ -9,6 +9,16 @@ namespace controls {
 
 namespace {
 
+bool printable(const QString& text)
+{
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool altKeyWithText(const QKeyEvent& event)
+{
+    return (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && printable(event.text());
+}
+
 std::optional<QChar> typedCharacter(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
@@ -57,6 +67,7 @@ bool KeyRules::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != box_ || delivering_ || event->type() != QEvent::KeyPress) return false;
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    if (altKeyWithText(keyEvent)) return true;
     const std::optional<QChar> typed = typedCharacter(keyEvent);
     if (!typed) return false;
 

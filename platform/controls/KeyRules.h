@@ -2,8 +2,9 @@
 // The typed keys of a box, one character at a time, before the box sees them. Each rule may replace
 // the character or drop it (set it to the null character); rules run in the order they were added,
 // and a later rule sees what the earlier ones left. Enter reaches the rules as '\r' and Backspace
-// as '\b'. Pasted text, and keys held with Ctrl, Alt or Meta, are not typed characters and pass
-// untouched.
+// as '\b'. Pasted text and keys held with Ctrl, Alt or Meta are not typed characters. A key
+// held with Alt or Meta that no accelerator took types nothing at all: its character would
+// otherwise reach the box past every rule.
 #include <QChar>
 #include <QObject>
 #include <functional>

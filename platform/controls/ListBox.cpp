@@ -3,6 +3,7 @@
 #include "platform/controls/ItemOrder.h"
 #include "platform/system/TurkishText.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace controls {
@@ -99,6 +100,17 @@ void ListBox::choose(int index)
         return;
     }
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool toFirst = event->key() == Qt::Key_Down || event->key() == Qt::Key_Home;
+    if (toFirst && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && listIndex() < 0 && count() > 0) {
+        choose(0);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 int ListBox::findPrefix(const QString& text) const

@@ -45,6 +45,10 @@ public:
 signals:
     void clicked();
 
+protected:
+    // Down or Home with nothing chosen chooses the first item, wherever Qt's current item stands.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void choose(int index);
 

@@ -1,6 +1,7 @@
 #include "platform/jet/ConnectionImpl.h"
 #include "platform/jet/JetErrors.h"
 #include "platform/jet/Password.h"
+#include "platform/system/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 
     finishCopy(copy.path, sourceRecord, detail::passwordOf(destinationLocale));
     if (QFileInfo::exists(destination)) detail::fail(errors::kDatabaseExists);
-    if (!QFile::rename(copy.path, destination)) detail::fail(errors::kDiskOrNetwork);
+    if (!sys::moveDurably(copy.path, destination)) detail::fail(errors::kDiskOrNetwork);
     copy.path.clear();
 }
 

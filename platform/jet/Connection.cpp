@@ -12,9 +12,6 @@ namespace jet {
 
 namespace {
 
-// A second writer, or a reader meeting a writer, waits this long before the layer gives up.
-constexpr int kBusyTimeoutMilliseconds = 20000;
-
 // Reads the password record, which also proves the file is a database of ours.
 QString storedPasswordRecord(sqlite3* db, const QString& path)
 {
@@ -144,9 +141,29 @@ qint64 Connection::lastInsertedKey() const
     return impl_->lastKey;
 }
 
-bool Connection::checkIntegrity()
+bool Connection::checkIntegrity(Check how)
 {
-    return detail::queryValue(impl_->handle(), QStringLiteral("PRAGMA quick_check")).toText() == QLatin1String("ok");
+    const QString pragma = how == Check::Whole ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
+    return detail::queryValue(impl_->handle(), pragma).toText() == QLatin1String("ok");
+}
+
+Soundness examineDatabaseFile(const QString& path, const QString& connect, std::optional<Connection::Check> check)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) detail::fail(errors::kFileNotFound, path);
+    if (!info.isFile() || !info.isReadable()) detail::fail(errors::kCannotOpenFile, path);
+    // The file is there and readable: what still keeps it from opening, or from being read to its
+    // end, lies in its content.
+    try {
+        OpenOptions options;
+        options.readOnly = true;
+        options.connect = connect;
+        const std::unique_ptr<Connection> connection = Connection::open(path, options);
+        return !check || connection->checkIntegrity(*check) ? Soundness::Sound : Soundness::Damaged;
+    } catch (const Error& error) {
+        if (error.number() == errors::kCannotOpenFile) return Soundness::Damaged;
+        throw;
+    }
 }
 
 // --- Connection::Impl --------------------------------------------------------------------------
@@ -177,9 +194,16 @@ sql::Translation Connection::Impl::translate(const QString& jetSql, bool withRow
     return sql::translate(jetSql, *this, withRowid);
 }
 
+void Connection::Impl::releaseReads()
+{
+    if (sqlite3_get_autocommit(handle()) == 0) return;
+    for (Recordset::Impl* recordset : recordsets) recordset->pauseReading();
+}
+
 void Connection::Impl::run(const sql::Translation& translation, const std::vector<Value>& parameters)
 {
     sqlite3* connection = handle();
+    if (translation.kind != sql::StatementKind::Select) releaseReads();
     const detail::StatementPtr statement = detail::prepare(connection, translation.sql);
     for (size_t i = 0; i < parameters.size(); ++i) detail::bind(statement.get(), static_cast<int>(i) + 1, parameters[i]);
     while (detail::step(connection, statement.get())) {

@@ -30,6 +30,10 @@ struct Connection::Impl final : sql::Catalog {
     sql::Translation translate(const QString& jetSql, bool withRowid = false);
     // Runs a translated statement with its parameters to its end.
     void run(const sql::Translation& translation, const std::vector<Value>& parameters);
+    // Before a write outside a transaction: no recordset of the connection may hold a read open,
+    // since SQLite refuses at once, without waiting, to turn an open read into a write while
+    // another connection writes; a write that starts with no read waits its turn.
+    void releaseReads();
 
     const sql::Table* table(const QString& name) override;
     std::optional<QString> savedQuery(const QString& name) override;

@@ -38,14 +38,36 @@ bool heldExclusively(const QByteArray& path)
     return held;
 }
 
+// Opens the side file, making it when it is missing. It is made for every account that may open
+// the database: with the database file's permissions and group. What blocks is the lock on the
+// side file, never the file itself: one left by a process that is gone, or made by another account
+// without write permission for this one, is opened for reading, which is enough to lock it.
+int openSideFile(const QByteArray& path, const struct stat& database)
+{
+    const mode_t mode = database.st_mode & 0666;
+    const int created = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (created >= 0) {
+        (void)!fchmod(created, mode);
+        (void)!fchown(created, static_cast<uid_t>(-1), database.st_gid);
+        return created;
+    }
+    if (errno != EEXIST) return -1;
+    const int descriptor = open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (descriptor >= 0 || errno != EACCES) return descriptor;
+    return open(path.constData(), O_RDONLY | O_CLOEXEC);
+}
+
 }  // namespace
 
 std::unique_ptr<FileLock> FileLock::acquire(const QString& databasePath, bool exclusive, bool readOnly)
 {
     const QByteArray path = QFile::encodeName(databasePath + QStringLiteral("-lock"));
+    struct stat database {};
+    if (stat(QFile::encodeName(databasePath).constData(), &database) != 0) fail(errors::kCannotOpenFile, databasePath);
     for (int attempt = 0;; ++attempt) {
-        const int descriptor = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const int descriptor = openSideFile(path, database);
         if (descriptor < 0) {
+            if (errno == ENOENT && attempt + 1 < kAttempts) continue;  // removed by its last user meanwhile
             if (readOnly && (errno == EACCES || errno == EROFS || errno == EPERM)) return nullptr;
             fail(errors::kCannotOpenFile, databasePath);
         }

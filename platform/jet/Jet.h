@@ -18,6 +18,7 @@ namespace jet {
 namespace errors {
 inline constexpr int kNoCurrentRecord = 3021;
 inline constexpr int kDuplicateKey = 3022;
+inline constexpr int kDiskFull = 3026;
 inline constexpr int kNotValidPassword = 3031;
 inline constexpr int kDiskOrNetwork = 3043;
 inline constexpr int kPathNotValid = 3044;
@@ -178,8 +179,10 @@ public:
     // The key given to the row most recently inserted through this connection.
     qint64 lastInsertedKey() const;
 
-    // A quick integrity check of the open file.
-    bool checkIntegrity();
+    // An integrity check of the open file: a quick one reads every page and record, a whole one
+    // also compares every index with the rows it indexes.
+    enum class Check { Quick, Whole };
+    bool checkIntegrity(Check how = Check::Quick);
 
     struct Impl;
     Impl& impl() { return *impl_; }
@@ -189,8 +192,21 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// How long a connection waits for another connection's write before it fails with 3218.
+inline constexpr int kBusyTimeoutMilliseconds = 20000;
+
+enum class Soundness { Sound, Damaged };
+// Looks at a database file through a read-only connection. Damaged: the file is no database of
+// ours (empty, cut short, another kind of file, its first pages damaged) or, when a check is
+// named, the check finds a fault; with none it is only opened. A file that cannot be reached
+// raises its error: 3024 no such file, 3051 no permission to read it, 3031 another password, 3356
+// held exclusively, 3218 locked past the wait.
+Soundness examineDatabaseFile(const QString& path, const QString& connect, std::optional<Connection::Check> check);
+
 // Writes a compacted copy of the source into a new file that must not exist (3204 when it does),
-// with the password given in the destination locale text. Never fails silently.
+// with the password given in the destination locale text. The copy is written beside the
+// destination under its name followed by "." and eight hexadecimal digits and ".tmp", checked, and
+// moved into place only once it is on the disk. Never fails silently; a full disk gives 3026.
 void compactDatabase(const QString& source, const QString& destination, const QString& destinationLocale,
                      const QString& sourceConnect);
 

@@ -24,6 +24,7 @@ const std::map<int, QString>& texts()
                         "oluşturacağından tabloya yapılamadı. Yinelenen veriyi içeren alanın verisini değiştirin "
                         "ve yeniden deneyin.")},
         {errors::kFileNotFound, QStringLiteral("'%1' dosyası bulunamadı.")},
+        {errors::kDiskFull, QStringLiteral("Diskte yeterli boş alan yok.")},
         {errors::kReadOnly, QStringLiteral("Güncelleştirilemiyor. Veritabanı veya nesne salt okunur.")},
         {errors::kNotValidPassword, QStringLiteral("Geçerli bir parola değil.")},
         {errors::kDiskOrNetwork, QStringLiteral("Disk veya ağ hatası.")},
@@ -141,8 +142,9 @@ Error errorFor(int extendedCode, const QString& message)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return makeError(errors::kCurrentlyLocked);
-    case SQLITE_IOERR:
     case SQLITE_FULL:
+        return makeError(errors::kDiskFull);
+    case SQLITE_IOERR:
         return makeError(errors::kDiskOrNetwork);
     case SQLITE_READONLY:
         return makeError(errors::kReadOnly);

@@ -6,6 +6,8 @@
 #include "platform/jet/SqlTokens.h"
 
 #include <QSet>
+#include <cmath>
+#include <cstdlib>
 
 namespace jet::sql {
 
@@ -437,6 +439,10 @@ private:
             return textLiteral(t.text);
         case Tk::Date:
             return dateLiteralToIso(t.text);
+        case Tk::Number:
+            // SQLite reads a number beyond the largest one as infinity; no field may hold it.
+            if (!std::isfinite(std::strtod(t.text.toLatin1().constData(), nullptr))) detail::fail(errors::kTypeMismatch);
+            return t.text;
         case Tk::Star:
             // DELETE * FROM and DELETE Table.* FROM name no fields in SQLite.
             if (previous == 0 && kind_ == StatementKind::Delete) return QString();

@@ -20,6 +20,13 @@ void Recordset::Impl::detach()
     connection = nullptr;
 }
 
+void Recordset::Impl::pauseReading()
+{
+    if (!statement || rowsToPass >= 0) return;
+    sqlite3_reset(statement.get());
+    rowsToPass = firstRow + static_cast<qint64>(rows.size());
+}
+
 namespace {
 
 Recordset::Impl& live(const std::unique_ptr<Recordset::Impl>& impl)
@@ -35,7 +42,10 @@ bool fetch(Recordset::Impl& r)
     sqlite3* db = r.connection->handle();
     bool row = false;
     try {
-        row = detail::step(db, r.statement.get());
+        bool more = true;
+        for (; r.rowsToPass > 0 && more; --r.rowsToPass) more = detail::step(db, r.statement.get());
+        r.rowsToPass = -1;
+        row = more && detail::step(db, r.statement.get());
     } catch (...) {
         r.statement.reset();
         throw;
@@ -124,6 +134,7 @@ void store(Recordset::Impl& r)
     }
     const detail::StatementPtr statement = detail::prepare(db, text);
     for (size_t i = 0; i < values.size(); ++i) detail::bind(statement.get(), static_cast<int>(i) + 1, values[i]);
+    connection.releaseReads();
     detail::step(db, statement.get());
     if (r.editing == Recordset::Impl::Editing::AddNew) {
         connection.lastKey = sqlite3_last_insert_rowid(db);

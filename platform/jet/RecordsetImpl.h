@@ -13,10 +13,14 @@ struct Recordset::Impl {
 
     // Detaches from the connection, which is closing; the recordset reads as closed afterwards.
     void detach();
+    // Stops reading for a while so that the connection holds no read while it writes; the next
+    // row wanted reads the query again from its start, past the rows already read.
+    void pauseReading();
 
     Connection::Impl* connection;  // nullptr once closed
     RecordsetType type;
     detail::StatementPtr statement;  // nullptr once every row has been read
+    qint64 rowsToPass = -1;           // while reading is paused: the rows read so far
     std::unique_ptr<detail::RowReader> reader;
     std::vector<QString> names;
     int rowidColumn = -1;             // the hidden row id, the last column when there is one

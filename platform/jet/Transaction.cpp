@@ -8,6 +8,7 @@ Transaction::Transaction(Connection& connection) : connection_(connection)
 {
     sqlite3* db = connection_.impl().handle();
     nested_ = sqlite3_get_autocommit(db) == 0;
+    connection_.impl().releaseReads();
     // Taking the write lock at the start lets a second writer wait its turn instead of failing.
     detail::runScript(db, nested_ ? QStringLiteral("SAVEPOINT jet_transaction") : QStringLiteral("BEGIN IMMEDIATE"));
 }

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace sys {
@@ -27,8 +28,8 @@ public:
     {
         const auto written = lastWriteTime(source);
         if (!written) return false;
-        // Copy beside the target first and rename over it, so a failure never leaves half a file.
-        QTemporaryFile partial(QFileInfo(target).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+        // Copy beside the target first and move it over, so a failure never leaves half a file.
+        QTemporaryFile partial(QFileInfo(target).absoluteFilePath() + QStringLiteral(".copy-XXXXXX"));
         if (!partial.open()) return false;
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly)) return false;
@@ -39,13 +40,25 @@ public:
         }
         if (!partial.flush()) return false;
         partial.setFileTime(*written, QFileDevice::FileModificationTime);
+        partial.setPermissions(in.permissions());
         partial.close();
-        std::error_code error;
-        std::filesystem::rename(partial.fileName().toStdString(), target.toStdString(), error);
-        if (error) return false;
+        if (!moveDurably(partial.fileName(), target)) return false;
         partial.setAutoRemove(false);
-        QFile::setPermissions(target, in.permissions());
         return true;
+    }
+
+    bool moveFile(const QString& source, const QString& target) override { return moveDurably(source, target); }
+
+    bool linkFile(const QString& existing, const QString& newName) override
+    {
+        const QByteArray name = QFile::encodeName(newName);
+        if (::unlink(name.constData()) != 0 && errno != ENOENT) return false;
+        return ::link(QFile::encodeName(existing).constData(), name.constData()) == 0;
+    }
+
+    QStringList fileNames(const QString& folder, const QStringList& patterns) const override
+    {
+        return QDir(folder).entryList(patterns, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
     bool createFolder(const QString& path) override { return QDir().mkdir(path); }
@@ -55,7 +68,27 @@ public:
 
 Files* installed = nullptr;
 
+// Puts a file's or a folder's state on the disk. A file system that cannot do so for a folder
+// (it keeps no separate record of its folders) has nothing more to put there.
+bool flush(const QString& path, bool folder)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (descriptor < 0) return false;
+    const bool done = ::fsync(descriptor) == 0 || (folder && (errno == EINVAL || errno == ENOTSUP));
+    ::close(descriptor);
+    return done;
+}
+
 }  // namespace
+
+bool moveDurably(const QString& source, const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!flush(source, false) || !flush(folder, true)) return false;
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) return false;
+    flush(folder, true);
+    return true;
+}
 
 Files& files()
 {

@@ -28,12 +28,24 @@ QString plain(QString text)
     return text;
 }
 
+// The desktop the program shows its windows on: the Wayland display, or else the X display without
+// its screen number (":0.0" is the server of ":0").
+QString desktopName()
+{
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) return wayland;
+    QString x = qEnvironmentVariable("DISPLAY");
+    const qsizetype screen = x.indexOf(u'.', x.lastIndexOf(u':') + 1);
+    if (x.contains(u':') && screen > 0) x.truncate(screen);
+    return x;
+}
+
 }  // namespace
 
 QString instanceName(const QString& windowTitle)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(plain(windowTitle + u'-' + userName()));
+    return QDir(folder).filePath(plain(windowTitle + u'-' + userName() + u'-' + desktopName()));
 }
 
 bool activateRunningInstance(const QString& name)

@@ -1,7 +1,9 @@
 #pragma once
-// One running copy of a program per user and window title. The first copy, once its main window
-// bears the title, listens on a local socket named after the title and the user, in the user's
-// runtime folder; a second start that reaches it asks it to bring its window to the front.
+// One running copy of a program per user, desktop and window title. The first copy, once its main
+// window bears the title, listens on a local socket named after the title, the user and the desktop
+// (the Wayland display, or the X display), in the user's runtime folder; a second start that reaches
+// it asks it to bring its window to the front. The same user on another desktop starts a copy of
+// its own there.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -10,7 +12,7 @@ class QLocalServer;
 
 namespace sys {
 
-// The socket for the window title and the user running the program.
+// The socket for the window title, the user running the program and the desktop it runs on.
 QString instanceName(const QString& windowTitle);
 
 // Asks the copy listening under the name to bring its window to the front and waits for it to

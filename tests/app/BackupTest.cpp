@@ -35,6 +35,15 @@ public:
     {
         return !copiesFail && real_.copyFile(source, target);
     }
+    bool moveFile(const QString& source, const QString& target) override
+    {
+        return !copiesFail && real_.moveFile(source, target);
+    }
+    bool linkFile(const QString& existing, const QString& newName) override { return real_.linkFile(existing, newName); }
+    QStringList fileNames(const QString& folder, const QStringList& patterns) const override
+    {
+        return real_.fileNames(folder, patterns);
+    }
     bool createFolder(const QString& path) override { return real_.createFolder(path); }
     bool removeFile(const QString& path) override { return real_.removeFile(path); }
 
@@ -60,17 +69,7 @@ FileState stateOf(const QString& path)
 class BackupAndRestore : public StartupTest {
 protected:
     // Steps 9 and 10 of the start-up; false when the program ended.
-    bool run()
-    {
-        ProgramKlasörü = programFolder();
-        try {
-            EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-            YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-        } catch (const ProgramEnded&) {
-            return false;
-        }
-        return true;
-    }
+    bool run() { return startUpToTheDatabase(false); }
 
     // A backup written at the last refresh: after the start of today, and a database the program opens.
     void expectFreshBackup()
@@ -78,8 +77,21 @@ protected:
         EXPECT_GE(QFileInfo(backup()).lastModified(), QDateTime(QDate::currentDate(), QTime(0, 0)));
         jet::OpenOptions options = TestDatabase::sharedOptions();
         EXPECT_NO_THROW(jet::Connection::open(backup(), options)->checkIntegrity());
-        EXPECT_TRUE(QDir(backupFolder()).entryList(QDir::Files) == QStringList{QStringLiteral("Qlm.ydk")})
-            << "no temporary copy is left behind";
+        EXPECT_EQ(strayFiles(), QStringList()) << "no temporary copy is left behind";
+    }
+
+    // What lies in the backup folder besides the backup and the dated ones before it.
+    QStringList strayFiles() const
+    {
+        static const QRegularExpression dated(QStringLiteral("^Qlm-\\d{4}-\\d{2}-\\d{2}\\.ydk$"));
+        QStringList stray;
+        for (const QString& name : QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden))
+            if (name != QLatin1String("Qlm.ydk") && !dated.match(name).hasMatch()) stray.append(name);
+        return stray;
+    }
+    QString refreshFailed(const QString& cause) const
+    {
+        return cause + QStringLiteral("\nVeritabanınızın yedeği yenilenemedi; önceki yedek korundu.");
     }
 };
 
@@ -95,6 +107,7 @@ struct Case {
     bool copiesFail;
     bool datesUnreadable;
     QStringList boxes;  // texts; "#n" stands for the common error box of error n
+                        // (a refresh's own box, ending in what became of the backup, is an exclamation)
     bool ends;
     bool databaseAfter;
     Then backupAfter;
@@ -121,18 +134,18 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
          Then::Kept},
         {"database last written yesterday: refreshed", Db::Yesterday, Backup::Yesterday, std::nullopt, false, false, {},
          false, true, Then::Refreshed},
-        {"failed compaction keeps the old backup", Db::OtherPassword, Backup::Yesterday, Answer::Yes, false, false,
-         {QStringLiteral("#3031")}, false, true, Then::Kept},
+        {"failed compaction: the refresh's own message with the cause, the old backup kept", Db::OtherPassword,
+         Backup::Yesterday, std::nullopt, false, false, {refreshFailed(QStringLiteral("Geçerli bir parola değil."))}, false,
+         true, Then::Kept},
         {"checked copy that cannot take the backup's place keeps the old backup", Db::Yesterday, Backup::Yesterday,
-         Answer::Yes, true, false, {QStringLiteral("#3000")}, false, true, Then::Kept},
+         std::nullopt, true, false, {refreshFailed(QStringLiteral("Yol/dosya erişim hatası: ") + backup())}, false, true,
+         Then::Kept},
         {"database date unreadable: the backup is left alone", Db::Yesterday, Backup::Yesterday, std::nullopt, false, true,
          {}, false, true, Then::Kept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(programFolder()).removeRecursively();
-        QDir(makerFolder()).removeRecursively();
-        QDir().mkpath(programFolder());
+        emptyFolders();
         switch (c.db) {
         case Db::Missing: break;
         case Db::Yesterday: placeDatabase(yesterday()); break;
@@ -173,15 +186,13 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
                 EXPECT_EQ(box.icon, Icon::Question);
                 EXPECT_EQ(box.buttons, controls::Buttons::YesNo);
             } else {
-                EXPECT_EQ(box.icon, Icon::Critical);
+                EXPECT_EQ(box.icon, box.text.endsWith(QStringLiteral("önceki yedek korundu.")) ? Icon::Exclamation : Icon::Critical);
             }
         }
         EXPECT_EQ(QFileInfo::exists(database()), c.databaseAfter);
         if (c.backupAfter == Then::Kept) {
             EXPECT_EQ(stateOf(backup()), backupBefore);
-            if (backupBefore.exists) {
-                EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Qlm.ydk")});
-            }
+            EXPECT_EQ(strayFiles(), QStringList());
         } else {
             expectFreshBackup();
         }

@@ -53,9 +53,12 @@ TEST_F(TürkçeBulKutusu, TypedKeysBecomeTurkishCapitalsAndFindTheFirstItemBegin
         sürme::yaz(bul, QString::fromUtf8(durum.yazılan));
         EXPECT_EQ(bul->text(), QString::fromUtf8(durum.kutuda));
         EXPECT_EQ(liste->listIndex(), durum.seçilen);
-        // Every change ran the list's click, also the one that chose nothing.
-        ASSERT_FALSE(tıklamalar.isEmpty());
-        EXPECT_EQ(tıklamalar.last(), durum.seçilen);
+        // The list's click ran at each change of the choice, also to nothing, and only then (the
+        // emptied box had chosen nothing already).
+        QList<int> seçimler{-1};
+        seçimler.append(tıklamalar);
+        for (qsizetype i = 1; i < seçimler.size(); ++i) EXPECT_NE(seçimler[i], seçimler[i - 1]) << "a click without a change";
+        EXPECT_EQ(seçimler.last(), durum.seçilen);
     }
 }
 

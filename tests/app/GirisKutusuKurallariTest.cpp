@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,31 @@ TEST_F(KuralPenceresi, NumberBoxesKeepTheirKeysAndAreFormattedOnLeaving)
     EXPECT_TRUE(ağırlık->text().isEmpty());
 }
 
+TEST_F(KuralPenceresi, ALetterHeldWithAltReachesNoBoxWhateverItsRules)
+{
+    auto* yalnızVurgu = new QLineEdit;
+    auto* yalnızVurguEtiketi = new QLabel(QStringLiteral("Not :"));
+    pencere.layout()->addWidget(yalnızVurguEtiketi);
+    pencere.layout()->addWidget(yalnızVurgu);
+    GirişKutusuKuralları(yalnızVurgu, yalnızVurguEtiketi, Kural::F);
+    const std::pair<QWidget*, std::function<QString()>> kutular[] = {
+        {ad, [this] { return ad->text(); }},
+        {notlar, [this] { return notlar->toPlainText(); }},
+        {ağırlık, [this] { return ağırlık->text(); }},
+        {adet, [this] { return adet->text(); }},
+        {yalnızVurgu, [yalnızVurgu] { return yalnızVurgu->text(); }},
+    };
+    for (const auto& [kutu, metin] : kutular) {
+        SCOPED_TRACE(kutu->metaObject()->className());
+        sürme::odakla(kutu);
+        for (const auto& [tuş, harf] : {std::pair{Qt::Key_S, QStringLiteral("s")}, std::pair{Qt::Key_1, QStringLiteral("1")}}) {
+            QKeyEvent basış(QEvent::KeyPress, tuş, Qt::AltModifier, harf);
+            QApplication::sendEvent(kutu, &basış);
+        }
+        EXPECT_EQ(metin(), QString());
+    }
+}
+
 TEST_F(KuralPenceresi, EnterInTheLastBoxOfTheTabOrderGoesBackToTheFirst)
 {
     auto* son = new QLineEdit;
@@ -224,7 +250,7 @@ TEST_F(AramaVeBulKutusu, FindBoxChoosesTheFirstItemBeginningWithItsTextOrNone)
     EXPECT_EQ(liste->listIndex(), 1);
     sürme::yaz(bul, QStringLiteral("x"));
     EXPECT_EQ(liste->listIndex(), -1);
-    EXPECT_EQ(tıklamalar, (QList<int>{0, 0, 1, -1})) << "each change runs the list's click, also for no item";
+    EXPECT_EQ(tıklamalar, (QList<int>{0, 1, -1})) << "the list's click runs when the choice changes, also to no item";
 
     // Small letters in the list are found by the capitals typed.
     bul->clear();

@@ -4,6 +4,7 @@
 #include "tests/support/WidgetDriving.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,10 @@ TEST_F(SifreBelirleme, CaptionsFollowWhetherAPinIsSet)
             EXPECT_EQ(p.Etiket[0]->text(), konmuş ? QStringLiteral("Yeni Şifre :") : QStringLiteral("Şifre :"));
             EXPECT_EQ(p.Etiket[1]->text(), QStringLiteral("Doğrula :"));
             EXPECT_EQ(p.İptalDüğmesi->text(), konmuş ? QStringLiteral("Şifreyi Kaldır") : QStringLiteral("İptal"));
+            // The caption bar has room for the whole caption in bold, the icon and the buttons.
+            QFont kalın = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            kalın.setBold(true);
+            EXPECT_GE(p.width(), QFontMetrics(kalın).horizontalAdvance(p.windowTitle()) + 100);
             EXPECT_EQ(QApplication::focusWidget(), p.ŞifreKutusu);
             // The box with the focus paints its label; leaving gives the label its colour back.
             EXPECT_EQ(renk(p.Etiket[0]), OdakRengi);

@@ -8,9 +8,11 @@
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WidgetDriving.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -87,6 +89,9 @@ TEST_F(PinPrompt, ComesUpOverTheMainWindowAndOnlyItsButtonsEndIt)
         EXPECT_EQ(p.TamamDüğmesi->text(), QStringLiteral("Tamam"));
         EXPECT_EQ(p.İptalDüğmesi->text(), QStringLiteral("İptal"));
         EXPECT_FALSE(p.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+        QFont kalın = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        kalın.setBold(true);
+        EXPECT_GE(p.width(), QFontMetrics(kalın).horizontalAdvance(p.windowTitle()) + 100) << "the whole caption shows";
         EXPECT_EQ(QApplication::focusWidget(), p.ŞifreKutusu);
         EXPECT_EQ(p.ŞifreKutusu->maxLength(), 10);
         EXPECT_EQ(p.ŞifreKutusu->echoMode(), QLineEdit::Password);
@@ -193,6 +198,34 @@ TEST_F(PinPrompt, IptalAndEscCloseTheProgramInOrder)
         düzenliKapandı();
         EXPECT_TRUE(runner.showings().back().closedItself);
         EXPECT_TRUE(kutular.asked().isEmpty()) << esc;
+        AyarYaz(BaşlamaKonumuAnahtarı, QStringLiteral("1"));
+    }
+}
+
+// The session's end and the application's quit reach the program through its main window, whose
+// closing is never refused: the prompt goes with it and nothing goes on without the PIN.
+TEST_F(PinPrompt, TheProgramsOwnEndClosesThePromptWithTheProgram)
+{
+    const struct {
+        const char* durum;
+        std::function<void(AnaForm&)> son;
+    } durumlar[] = {
+        {"the main window closes", [](AnaForm& a) { EXPECT_TRUE(a.close()); }},
+        {"the application quits", [](AnaForm&) {
+             QEvent çık(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &çık);
+         }},
+    };
+    kritikSatırKoy();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        başlat([&](Prompt&) {
+            ASSERT_TRUE(anaForm);
+            d.son(*anaForm);
+        });
+        düzenliKapandı();
+        EXPECT_TRUE(runner.showings().back().closedItself);
+        EXPECT_TRUE(listeSahipleri.empty()) << "the start-up went no further";
         AyarYaz(BaşlamaKonumuAnahtarı, QStringLiteral("1"));
     }
 }

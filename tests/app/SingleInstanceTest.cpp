@@ -4,6 +4,7 @@
 #include "platform/system/SingleInstance.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -53,10 +54,17 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    // Runs a second start while this process goes on handling its events, as the first copy does.
-    static int secondStart()
+    // Runs a second start while this process goes on handling its events, as the first copy does;
+    // on the same desktop, or on the X display named.
+    static int secondStart(const QString& display = {})
     {
         QProcess process;
+        if (!display.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            process.setProcessEnvironment(environment);
+        }
         start(process, "FindsTheFirstCopyOrGoesOn");
         const QDeadlineTimer deadline(30000);
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
@@ -91,6 +99,21 @@ TEST_F(SingleInstanceAcrossProcesses, ASecondStartBringsTheLoadedMainWindowForwa
     EXPECT_EQ(secondStart(), 0);
     EXPECT_FALSE(window->isMaximized()) << "restored to its normal state";
     EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(SingleInstanceAcrossProcesses, EachDesktopOfTheUserHasItsOwnCopy)
+{
+    const ScopedEnvironmentVariable wayland("WAYLAND_DISPLAY", {});
+    const ScopedEnvironmentVariable display("DISPLAY", ":41");
+    auto* window = new AnaForm;
+    window->MDIForm_Load();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(secondStart(QStringLiteral(":42")), kNothingFound) << "another desktop starts a copy of its own";
+    EXPECT_TRUE(window->isMaximized()) << "and leaves this desktop's window as it was";
+    EXPECT_EQ(secondStart(QStringLiteral(":41.0")), 0) << "this desktop finds its copy";
+    EXPECT_FALSE(window->isMaximized());
 }
 
 TEST_F(SingleInstanceAcrossProcesses, TheSocketOfACopyThatCrashedDoesNotBlockAStart)

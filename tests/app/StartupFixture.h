@@ -2,6 +2,8 @@
 // The machine a start-up runs on, in temporary folders: the program folder (where the database
 // file goes) and the Program Files folder (under which the backup goes), today's date fixed, and
 // the host facts of a current system with Turkish regional settings.
+#include "app/OrtakDegiskenlerModulu.h"
+#include "app/VeritabaniDosyasi.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
 #include "tests/support/SystemDoubles.h"
@@ -41,6 +43,27 @@ protected:
         ASSERT_TRUE(QFile::copy(source, target)) << target.toStdString();
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
         setWritten(target, written);
+    }
+    // An empty program folder and no maker folder, as on a machine the program never ran on.
+    void emptyFolders()
+    {
+        QDir(programFolder()).removeRecursively();
+        QDir(makerFolder()).removeRecursively();
+        QDir().mkpath(programFolder());
+    }
+    // The start-up's restore of a missing database and its backup refresh, then, when asked, the
+    // opening of the database; false when the program ended.
+    bool startUpToTheDatabase(bool open)
+    {
+        ProgramKlasörü = programFolder();
+        try {
+            EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+            YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+            if (open) VeritabanınıAç(VeritabanıDosyasıYolu());
+        } catch (const ProgramEnded&) {
+            return false;
+        }
+        return true;
     }
     void placeDatabase(const QDateTime& written) { place(TestDatabase::deliveredFile(), database(), written); }
     void placeBackup(const QDateTime& written)

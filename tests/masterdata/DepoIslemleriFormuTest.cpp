@@ -424,4 +424,17 @@ TEST_F(DepoPenceresi, EveryOpeningStartsInBrowseModeWhateverModeTheWindowWasClos
     EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM DepoBilgileriTablosu")), 1) << "No is the default answer";
 }
 
+// In add mode the delete button reads "Kaydet": Alt+S, its browse accelerator, is taken by nothing
+// and must not type a small "s" past the capitals rule.
+TEST_F(DepoPenceresi, AltWithALetterNoAcceleratorTakesTypesNothingInAddMode)
+{
+    sürme::tıkla(p().EkleDüğmesi);
+    ASSERT_EQ(p().SilKaydetDüğmesi->text(), QStringLiteral("Kaydet"));
+    sürme::odakla(p().DepoAdıKutusu);
+    QKeyEvent altS(QEvent::KeyPress, Qt::Key_S, Qt::AltModifier, QStringLiteral("s"));
+    QApplication::sendEvent(p().DepoAdıKutusu, &altS);
+    sürme::yaz(p().DepoAdıKutusu, QStringLiteral("zabc"));
+    EXPECT_EQ(p().DepoAdıKutusu->text(), QStringLiteral("ZABC"));
+}
+
 }  // namespace

@@ -253,4 +253,21 @@ TEST_F(Pencereler, ClosingAnEmptyWindowAsksNothing)
     EXPECT_FALSE(canlı && canlı->isVisible());
 }
 
+// Typing on in a find box whose choice stays the same runs the list's click no more: the exit
+// window neither reloads the warehouse's products nor drops the product chosen meanwhile.
+TEST_F(Pencereler, TypingOnInTheFindBoxKeepsTheWarehouseAndTheProductChosen)
+{
+    girişYap(1, 1, "10");
+    auto& p = çıkışPenceresi();
+    sürme::odakla(p.DepoBulKutusu);
+    sürme::yaz(p.DepoBulKutusu, QStringLiteral("M"));
+    ASSERT_EQ(p.DepoListesi->itemData(p.DepoListesi->listIndex()), 1);
+    ASSERT_EQ(p.ÜrünListesi->count(), 1);
+    seç(p.ÜrünListesi, 1);
+    const size_t yüklemeler = runner.showings().size();
+    sürme::yaz(p.DepoBulKutusu, QStringLiteral("ER"));
+    EXPECT_EQ(runner.showings().size(), yüklemeler) << "the products were loaded again";
+    EXPECT_EQ(p.ÜrünListesi->itemData(p.ÜrünListesi->listIndex()), 1) << "the chosen product was dropped";
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <map>
@@ -79,6 +80,33 @@ public:
         return true;
     }
     bool removeFile(const QString& path) override { return files_.remove(path) > 0; }
+    bool moveFile(const QString& source, const QString& target) override
+    {
+        if (failCopies_ || !files_.contains(source)) return false;
+        files_[target] = files_.take(source);
+        return true;
+    }
+    bool linkFile(const QString& existing, const QString& newName) override
+    {
+        if (!files_.contains(existing)) return false;
+        files_[newName] = files_.value(existing);
+        return true;
+    }
+    QStringList fileNames(const QString& folder, const QStringList& patterns) const override
+    {
+        QStringList names;
+        const QString prefix = sys::withTrailingSeparator(folder);
+        for (const QString& path : files_.keys()) {
+            const QString name = path.mid(prefix.size());
+            if (!path.startsWith(prefix) || name.contains(u'/')) continue;
+            for (const QString& pattern : patterns)
+                if (QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(name).hasMatch()) {
+                    names.append(name);
+                    break;
+                }
+        }
+        return names;
+    }
 
 private:
     QMap<QString, QDateTime> files_;

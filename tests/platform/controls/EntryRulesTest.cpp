@@ -1,4 +1,5 @@
 #include "platform/controls/EntryRules.h"
+#include "platform/controls/WindowKeys.h"
 #include "tests/support/WidgetDriving.h"
 
 #include <QClipboard>
@@ -44,6 +45,42 @@ TEST(EntryRules, TypedLettersBecomeTurkishCapitalsAndPastedTextStaysAsItIs)
     // Backspace still edits.
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), QStringLiteral("istanbul ılı"));
+}
+
+TEST(EntryRules, AKeyHeldWithAltTypesNothingWhetherOrNotAnAcceleratorTakesIt)
+{
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("&Sil"), &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(button);
+    controls::upperCaseTypedKeys(box);
+    controls::WindowKeys::of(&window);
+    sürme::etkinGöster(window);
+    QSignalSpy presses(button, &QPushButton::clicked);
+
+    const struct {
+        const char* caption;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+    } cases[] = {
+        {"&Sil", Qt::AltModifier, 1},   // the accelerator takes it
+        {"Kaydet", Qt::AltModifier, 0},  // no accelerator: the letter must not slip in as "s"
+        {"Kaydet", Qt::AltModifier | Qt::ShiftModifier, 0},
+        {"Kaydet", Qt::MetaModifier, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        button->setText(QString::fromUtf8(c.caption));
+        presses.clear();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_S, c.modifiers);
+        EXPECT_EQ(box->text(), QString());
+        EXPECT_EQ(presses.count(), c.presses);
+    }
+    sürme::yaz(box, QStringLiteral("s"));
+    EXPECT_EQ(box->text(), QStringLiteral("S")) << "the plain key still passes the rules";
 }
 
 TEST(EntryRules, CapitalsAlsoInMultiLineBoxesAndEditableCombos)

@@ -105,6 +105,31 @@ TEST(ListBox, ClickComesFromTheUserAndFromTheCodeButNotFromClearOrRemove)
     EXPECT_EQ(list.newIndex(), -1);
 }
 
+TEST(ListBox, DownOrHomeWithNothingChosenChoosesTheFirstItem)
+{
+    const struct {
+        int items;
+        Qt::Key key;
+    } cases[] = {
+        {1, Qt::Key_Down}, {1, Qt::Key_Home}, {3, Qt::Key_Down}, {3, Qt::Key_Home},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.items << " items, key " << c.key);
+        controls::ListBox list;
+        for (int i = 0; i < c.items; ++i) list.addItem(QString::number(i));
+        sürme::etkinGöster(list);
+        // Entering the list makes Qt's current item the first one, still chosen by nobody.
+        list.setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(&list, &controls::ListBox::clicked);
+        QTest::keyClick(&list, c.key);
+        EXPECT_EQ(list.listIndex(), 0);
+        EXPECT_EQ(clicks.count(), 1);
+        // Once an item is chosen the keys move from it as usual.
+        QTest::keyClick(&list, Qt::Key_Down);
+        EXPECT_EQ(list.listIndex(), c.items > 1 ? 1 : 0);
+    }
+}
+
 TEST(ListBox, FindsTheFirstItemThatBeginsWithATextIgnoringTurkishCase)
 {
     controls::ListBox list;

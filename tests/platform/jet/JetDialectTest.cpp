@@ -180,6 +180,32 @@ TEST_F(JetDialect, TextThatIsNoNumberInANumberFieldIsATypeMismatchAndNothingIsSt
     EXPECT_EQ(db.value(QStringLiteral("SELECT BirimAgirligi FROM UrunBilgileriTablosu")), Value(2.0));
 }
 
+TEST_F(JetDialect, ANumberBeyondTheLargestIsATypeMismatchAndNothingIsStored)
+{
+    const qint64 depot = stock.warehouse(QStringLiteral("MERKEZ"));
+    const qint64 product = stock.product(QStringLiteral("V1"), QStringLiteral("VİDA"), QStringLiteral("2"));
+    stock.entry(product, depot, 10, QDate(2024, 1, 1));
+    const QString insert = QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                                          "IslemTarihi, GirisMiktari) VALUES (1, %1, %2, 1, 1, #1/2/2024#, %3)")
+                               .arg(product)
+                               .arg(depot);
+    const struct {
+        const char* what;
+        QString sql;
+        int number;
+    } cases[] = {
+        {"insert of 1e309", insert.arg(QStringLiteral("1e309")), jet::errors::kTypeMismatch},
+        {"insert of -1E400", insert.arg(QStringLiteral("-1E400")), jet::errors::kTypeMismatch},
+        {"update to 1e309", QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisMiktari = 1e309"), jet::errors::kTypeMismatch},
+        {"update to a sum with 1e309", QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisMiktari = GirisMiktari + 1e309"),
+         jet::errors::kTypeMismatch},
+        {"the largest finite number is a number", QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisMiktari = 1e308 WHERE GirisMiktari < 0"), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorOf([&] { db.execute(c.sql); }), c.number) << c.what;
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(IslemNo) AS Sayi FROM GirisIslemleriTablosu")), Value(1));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT GirisMiktari FROM GirisIslemleriTablosu")), Value(10.0));
+}
+
 TEST_F(JetDialect, AggregatesOverNoRowsAreNullAndCountIsZero)
 {
     for (const char* aggregate : {"Sum(GirisMiktari)", "Max(GirisMiktari)", "Min(IslemTarihi)", "Max(IslemTarihi)"}) {

@@ -1,4 +1,5 @@
 #include "platform/system/SingleInstance.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,24 +29,54 @@ void leaveStaleSocket(const QString& path)
 
 class SingleInstance : public ::testing::Test {
 protected:
-    SingleInstance() : wasSet_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()); }
-    ~SingleInstance() override
-    {
-        if (wasSet_) qputenv("XDG_RUNTIME_DIR", previous_);
-        else qunsetenv("XDG_RUNTIME_DIR");
-    }
-
     QTemporaryDir folder_;
-    bool wasSet_;
-    QByteArray previous_;
+    ScopedEnvironmentVariable runtime_{"XDG_RUNTIME_DIR", folder_.path().toLocal8Bit()};
 };
 
-TEST_F(SingleInstance, TheNameIsASocketInTheUsersRuntimeFolderNamedAfterTheTitleAndTheUser)
+TEST_F(SingleInstance, TheNameIsASocketInTheUsersRuntimeFolderNamedAfterTheTitleTheUserAndTheDesktop)
 {
     const QString name = sys::instanceName(QStringLiteral("Tamrek - Zelvora 1.24 (Sunucu)"));
     EXPECT_EQ(QFileInfo(name).absolutePath(), QDir(folder_.path()).absolutePath());
     EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QStringLiteral("Tamrek_-_Zelvora_1.24__Sunucu_-")));
     EXPECT_NE(name, sys::instanceName(QStringLiteral("Tamrek - Zelvora 1.25 (Sunucu)")));
+}
+
+// The desktop as the environment names it while it lives: the X display and the Wayland display.
+struct Desktop {
+    Desktop(const char* x, const char* wayland) : x("DISPLAY", x), wayland("WAYLAND_DISPLAY", wayland) {}
+    ScopedEnvironmentVariable x;
+    ScopedEnvironmentVariable wayland;
+};
+
+TEST_F(SingleInstance, EachDesktopHasANameOfItsOwn)
+{
+    const struct {
+        const char* x1;
+        const char* wayland1;
+        const char* x2;
+        const char* wayland2;
+        bool same;
+    } cases[] = {
+        {":1", "", ":1", "", true},
+        {":1", "", ":1.0", "", true},  // the same server, its first screen named
+        {":1", "", ":2", "", false},
+        {"host:1", "", ":1", "", false},
+        {"", "wayland-0", "", "wayland-1", false},
+        {":1", "wayland-0", ":2", "wayland-0", true},  // the Wayland desktop, whatever its X server
+        {":1", "wayland-0", ":1", "wayland-1", false},
+    };
+    const QString title = QStringLiteral("Tamrek - Zelvora 1.24 (Sunucu)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "/" << c.wayland1 << " and " << c.x2 << "/" << c.wayland2);
+        QString first;
+        {
+            Desktop desktop(c.x1, c.wayland1);
+            first = sys::instanceName(title);
+        }
+        Desktop desktop(c.x2, c.wayland2);
+        EXPECT_EQ(first == sys::instanceName(title), c.same);
+        EXPECT_LT(QFile::encodeName(first).size(), 100) << "a socket path has room for little more";
+    }
 }
 
 TEST_F(SingleInstance, WithNobodyListeningTheLookupFindsNothingAtOnce)

@@ -1,0 +1,402 @@
+#include "movementlists/UrunlereGoreStokHareketleriFormu.h"
+
+#include "app/AdGetirme.h"
+#include "app/Ayarlar.h"
+#include "app/HataMesaji.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "app/Yerlesim.h"
+#include "movements/CikisIslemiDegistirFormu.h"
+#include "movements/GirisIslemiDegistirFormu.h"
+#include "movements/HareketToplamlari.h"
+#include "movements/StogaIadeEtFormu.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Regional.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::uint8_t kÜrünListesiİşi = 12;
+constexpr int kTransferNedeni = 99;
+
+const SütunTablosu kSütunlar = {
+    {QStringLiteral("İşlem No"), 1},
+    {QStringLiteral("Firması"), 2700},
+    {QStringLiteral("Deposu"), 2200},
+    {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
+    {QStringLiteral("Miktarı"), 1200, SütunTürü::Sayı},
+    {QStringLiteral("Nedeni"), 1},
+    {QStringLiteral("Giriş İşlem No"), 1},
+};
+
+// The rows of one kind of movement: the statement that reads them and how each column is filled.
+struct HareketTürü {
+    QString tablo;
+    QString firmaTablosu;
+    QString firmaNoAlanı;  // the firm, or for a transfer row the other warehouse
+    QString miktarAlanı;
+    QString nedenAlanı;
+    QStringList alanlar;   // selected and grouped by after the firm's name
+    bool girişİşlemNoVar;
+};
+
+const HareketTürü kGirişler{QStringLiteral("GirisIslemleriTablosu"),
+                            QStringLiteral("SaticiFirmaBilgileriTablosu"),
+                            QStringLiteral("SaticiFirmaNo"),
+                            QStringLiteral("GirisMiktari"),
+                            QStringLiteral("GirisNedeni"),
+                            {QStringLiteral("DepoBilgileriTablosu.DepoAdi"), QStringLiteral("GirisIslemleriTablosu.IslemNo"),
+                             QStringLiteral("GirisIslemleriTablosu.SaticiFirmaNo"),
+                             QStringLiteral("GirisIslemleriTablosu.IslemTarihi"),
+                             QStringLiteral("GirisIslemleriTablosu.GirisNedeni"),
+                             QStringLiteral("GirisIslemleriTablosu.GirisMiktari")},
+                            false};
+const HareketTürü kÇıkışlar{QStringLiteral("CikisIslemleriTablosu"),
+                            QStringLiteral("AliciFirmaBilgileriTablosu"),
+                            QStringLiteral("AliciFirmaNo"),
+                            QStringLiteral("CikisMiktari"),
+                            QStringLiteral("CikisNedeni"),
+                            {QStringLiteral("DepoBilgileriTablosu.DepoAdi"), QStringLiteral("CikisIslemleriTablosu.IslemNo"),
+                             QStringLiteral("CikisIslemleriTablosu.AliciFirmaNo"),
+                             QStringLiteral("CikisIslemleriTablosu.IslemTarihi"),
+                             QStringLiteral("CikisIslemleriTablosu.CikisMiktari"),
+                             QStringLiteral("CikisIslemleriTablosu.CikisNedeni"),
+                             QStringLiteral("CikisIslemleriTablosu.GirisIslemNo")},
+                            true};
+
+// Every selected column is grouped by, so each movement row gives one list row; no order, no
+// condition but the product.
+QString hareketSorgusu(const HareketTürü& tür, std::int32_t ürünNo)
+{
+    const QString& t = tür.tablo;
+    const QString& f = tür.firmaTablosu;
+    const QString alanlar = tür.alanlar.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + f + QStringLiteral(".FirmaAdi, ") + alanlar + QStringLiteral(" ") + QStringLiteral("FROM (") +
+           t + QStringLiteral(" LEFT JOIN DepoBilgileriTablosu ON ") + t +
+           QStringLiteral(".DepoNo = DepoBilgileriTablosu.DepoNo) LEFT JOIN ") + f + QStringLiteral(" ON ") + t +
+           QStringLiteral(".") + tür.firmaNoAlanı + QStringLiteral(" = ") + f + QStringLiteral(".FirmaNo ") +
+           QStringLiteral("WHERE (") + t + QStringLiteral(".UrunNo) = ") + QString::number(ürünNo) + QStringLiteral(" ") +
+           QStringLiteral("GROUP BY ") + f + QStringLiteral(".FirmaAdi, ") + alanlar;
+}
+
+// Column 2: the firm, or for a transfer row the name of the other warehouse.
+HücreOkuyucu firmaVeyaDepo(const HareketTürü& tür)
+{
+    return [tür](const jet::Recordset& kayıt, const QStringList&) {
+        if (kayıt.field(tür.nedenAlanı).toInteger() == kTransferNedeni)
+            return DepoAdıGetir(static_cast<int>(kayıt.field(tür.firmaNoAlanı).toInteger()));
+        return Alan(QStringLiteral("FirmaAdi"))(kayıt, {});
+    };
+}
+
+// Column 7: a transfer exit's entry row; empty for every other row.
+HücreOkuyucu girişİşlemNo(const HareketTürü& tür)
+{
+    return [tür](const jet::Recordset& kayıt, const QStringList&) {
+        return tür.girişİşlemNoVar ? kayıt.field(QStringLiteral("GirisIslemNo")).toText() : QString();
+    };
+}
+
+const QString kSilmeSorusu = QStringLiteral("Bu hareketi SİLMEK istediğinizden emin misiniz?");
+
+bool evet(const QString& soru)
+{
+    return MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo, controls::Answer::Yes) ==
+           controls::Answer::Yes;
+}
+
+}  // namespace
+
+ÜrünlereGöreStokHareketleriFormu::ÜrünlereGöreStokHareketleriFormu()
+    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = ÜrünHareketListesiBölümü, .etiketSayısı = 6}),
+      ÜrünBulKutusu(new QLineEdit(this)),
+      HareketTürüSeçeneği(new controls::OptionArray(2, this)),
+      StokHareketleriListesi(new controls::ListView(this)),
+      GirişMiktarıToplamıKutusu(ToplamKutusu(this)),
+      ÇıkışMiktarıToplamıKutusu(ToplamKutusu(this)),
+      MevcutKutusu(ToplamKutusu(this)),
+      HareketiDeğiştirDüğmesi(new QPushButton(QStringLiteral("Seçili Hareketi &Değiştir"), this)),
+      HareketiSilDüğmesi(new QPushButton(QStringLiteral("Seçili Hareketi &Sil"), this)),
+      ÇıkışıStoğaİadeEtDüğmesi(new QPushButton(QStringLiteral("Çıkışı Stoğa İade E&t"), this))
+{
+    setWindowTitle(QStringLiteral("Ürünlere Göre Stok Hareketleri (İzleme/Düzenleme)"));
+    ÜrünListesi = new controls::ListBox(this);
+    ÜrünListesi->setSorted(true);
+    ÜrünKoduAdıSeçeneği = new controls::OptionArray(2, this);
+    (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
+    ÇıkışıStoğaİadeEtDüğmesi->setEnabled(false);
+    ListeyiVer(StokHareketleriListesi);
+    DenetimleriYerleştir();
+    GirişKutusuKuralları(ÜrünBulKutusu, Etiket[3], HareketBulKutusuKuralları, {.ara = {}, .liste = ÜrünListesi});
+    OlaylarıBağla();
+}
+
+void ÜrünlereGöreStokHareketleriFormu::DenetimleriYerleştir()
+{
+    Etiket[2]->setText(QStringLiteral("Ürü&nler :"));
+    Etiket[3]->setText(QStringLiteral("Ürün &Bul :"));
+    Etiket[2]->setBuddy(ÜrünListesi);
+    Etiket[3]->setBuddy(ÜrünBulKutusu);
+    Çerçeve[0]->setTitle(QStringLiteral("Ürünler "));
+    (*ÜrünKoduAdıSeçeneği)[0]->setText(QStringLiteral("Ürün &Adına Göre Listele "));
+    (*ÜrünKoduAdıSeçeneği)[1]->setText(QStringLiteral("Ürün &Koduna Göre Listele "));
+
+    using controls::placeInTwips;
+    controls::fixClientSizeInTwips(this, 12300, 5760);
+
+    // The products on the left: their list, the name or code option on its panel, the find box.
+    placeInTwips(Çerçeve[0], 120, 90, 3600, 5550);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[2], ÜrünListesi, Altlık[0], Etiket[3], ÜrünBulKutusu})
+        denetim->setParent(Çerçeve[0]);
+    EtiketYerleştir(Etiket[2], 120, 270);
+    placeInTwips(ÜrünListesi, 120, 510, 3360, 3900);
+    placeInTwips(Altlık[0], 120, 4470, 3360, 540);
+    for (int i = 0; i < 2; ++i) {
+        (*ÜrünKoduAdıSeçeneği)[i]->setParent(Altlık[0]);
+        placeInTwips((*ÜrünKoduAdıSeçeneği)[i], 60, 15 + i * 255, 3240, 255);
+    }
+    EtiketYerleştir(Etiket[3], 120, 5130);
+    placeInTwips(ÜrünBulKutusu, 1080, 5070, 2400, 315);
+
+    // The movements on the right: the kind, the list, the totals and the buttons.
+    HareketTarafınıYerleştir({Çerçeve[1], Altlık[1], HareketTürüSeçeneği, Etiket[0], Döküm(), Altlık[2],
+                              {Etiket[1], Etiket[4], Etiket[5]}},
+                             3840, 8340, 420);
+    placeInTwips(Altlık[3], 3840, 5160, 8340, 480);
+    QPushButton* const düğmeler[] = {HareketiDeğiştirDüğmesi, HareketiSilDüğmesi, ÇıkışıStoğaİadeEtDüğmesi, KapatDüğmesi};
+    for (int i = 0; i < 4; ++i) {
+        düğmeler[i]->setParent(Altlık[3]);
+        düğmeler[i]->setAutoDefault(false);
+        placeInTwips(düğmeler[i], i * 2100, 60, 2040, 375);
+    }
+
+    SekmeSırası({ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, (*HareketTürüSeçeneği)[0],
+                 (*HareketTürüSeçeneği)[1], StokHareketleriListesi, HareketiDeğiştirDüğmesi, HareketiSilDüğmesi,
+                 ÇıkışıStoğaİadeEtDüğmesi, KapatDüğmesi});
+}
+
+void ÜrünlereGöreStokHareketleriFormu::OlaylarıBağla()
+{
+    connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
+    connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
+    connect(HareketTürüSeçeneği, &controls::OptionArray::clicked, this, [this] { HareketTürüSeçeneği_Click(); });
+    connect(StokHareketleriListesi, &controls::ListView::rowDoubleClicked, this, [this] { HareketiDeğiştirDüğmesi_Click(); });
+    connect(HareketiDeğiştirDüğmesi, &QPushButton::clicked, this, [this] { HareketiDeğiştirDüğmesi_Click(); });
+    connect(HareketiSilDüğmesi, &QPushButton::clicked, this, [this] { HareketiSilDüğmesi_Click(); });
+    connect(ÇıkışıStoğaİadeEtDüğmesi, &QPushButton::clicked, this, [this] { ÇıkışıStoğaİadeEtDüğmesi_Click(); });
+}
+
+void ÜrünlereGöreStokHareketleriFormu::Form_Load()
+{
+    for (int i = 0; i < Altlık.count(); ++i) AltlığıBoya(Altlık[i]);
+    ListePenceresiDüzeni::Form_Load();
+    HareketTürüSeçeneği->select(0);
+}
+
+HareketDökümü ÜrünlereGöreStokHareketleriFormu::Döküm() const
+{
+    return {StokHareketleriListesi, GirişMiktarıToplamıKutusu, ÇıkışMiktarıToplamıKutusu, MevcutKutusu};
+}
+
+bool ÜrünlereGöreStokHareketleriFormu::GirişlerListeleniyor() const
+{
+    return HareketTürüSeçeneği->isSelected(0);
+}
+
+std::int32_t ÜrünlereGöreStokHareketleriFormu::SeçiliÜrünNo() const
+{
+    return ÜrünListesi->itemData(ÜrünListesi->listIndex());
+}
+
+QString ÜrünlereGöreStokHareketleriFormu::SeçiliHareketHücresi(int sütun) const
+{
+    const int satır = StokHareketleriListesi->currentRow();
+    return satır < 0 ? QString() : StokHareketleriListesi->cellText(satır, sütun);
+}
+
+bool ÜrünlereGöreStokHareketleriFormu::TransferSatırı() const
+{
+    return SeçiliHareketHücresi(kNedenSütunu).toInt() == kTransferNedeni;
+}
+
+void ÜrünlereGöreStokHareketleriFormu::ÜrünKoduAdıSeçeneği_Click()
+{
+    HatasızAdım([&] { İlerlemeİşiniÇalıştır(kÜrünListesiİşi, this); });
+    ÜrünListesi_Click();
+}
+
+void ÜrünlereGöreStokHareketleriFormu::HareketTürüSeçeneği_Click()
+{
+    ÜrünListesi_Click();
+    ÇıkışıStoğaİadeEtDüğmesi->setEnabled(HareketTürüSeçeneği->isSelected(1));
+}
+
+void ÜrünlereGöreStokHareketleriFormu::ÜrünListesi_Click()
+{
+    const HareketDökümü döküm = Döküm();
+    DökümüBoşalt(döküm);
+    if (ÜrünListesi->listIndex() < 0) return;
+    const std::int32_t P = SeçiliÜrünNo();
+
+    const HareketTürü& tür = GirişlerListeleniyor() ? kGirişler : kÇıkışlar;
+    HareketleriListele(döküm, hareketSorgusu(tür, P),
+                       {Alan(QStringLiteral("IslemNo")), firmaVeyaDepo(tür), Alan(QStringLiteral("DepoAdi")),
+                        Tarih(QStringLiteral("IslemTarihi")), İkiOndalık(tür.miktarAlanı), Alan(tür.nedenAlanı),
+                        girişİşlemNo(tür)});
+    ToplamlarıYaz(döküm, [P] { return ÜrünGirişToplamı(P); }, [P] { return ÜrünÇıkışToplamı(P); });
+}
+
+void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
+{
+    if (StokHareketleriListesi->currentRow() < 0) return;
+    if (TransferSatırı()) {
+        MesajGöster(QStringLiteral("Bu bir TRANSFER işlemi olduğu için değişiklik yapılamaz!"), controls::Icon::Critical);
+        return;
+    }
+    SatırıAyır();
+    const QDate tarih = regional::parseDate(SeçiliHareketHücresi(kTarihSütunu)).value_or(QDate());
+    const QString miktar = SeçiliHareketHücresi(kMiktarSütunu);
+    if (GirişlerListeleniyor()) {
+        auto& pencere = Formlar::Al<GirişİşlemiDeğiştirFormu>();
+        pencere.HareketPenceresi = this;
+        pencere.GirişTarihiKutusu->setDate(tarih);
+        pencere.GirişMiktarıKutusu->setText(miktar);
+        FormuGöster(pencere, this);
+        return;
+    }
+    auto& pencere = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
+    pencere.HareketPenceresi = this;
+    pencere.ÇıkışTarihiKutusu->setDate(tarih);
+    pencere.ÇıkışMiktarıKutusu->setText(miktar);
+    pencere.ÇıkışNedeniKutusu->setListIndex(SeçiliHareketHücresi(kNedenSütunu).toInt());
+    FormuGöster(pencere, this);
+}
+
+void ÜrünlereGöreStokHareketleriFormu::ÇıkışıStoğaİadeEtDüğmesi_Click()
+{
+    if (GirişlerListeleniyor() || StokHareketleriListesi->currentRow() < 0) return;
+    if (TransferSatırı()) {
+        MesajGöster(QStringLiteral("Bu bir TRANSFER işlemi olduğu için stoğa iade edilemez!"), controls::Icon::Critical);
+        return;
+    }
+    SatırıAyır();
+    auto& pencere = Formlar::Al<StoğaİadeEtFormu>();
+    pencere.HareketPenceresi = this;
+    pencere.İadeTarihiKutusu->setDate(sys::clock().today());
+    FormuGöster(pencere, this);
+}
+
+void ÜrünlereGöreStokHareketleriFormu::SatırıAyır()
+{
+    SeçiliSıraNo = StokHareketleriListesi->currentRow() + 1;
+    SeçiliİşlemNo = SeçiliHareketHücresi(kİşlemNoSütunu).toInt();
+}
+
+void ÜrünlereGöreStokHareketleriFormu::HareketiSilDüğmesi_Click()
+{
+    if (StokHareketleriListesi->currentRow() < 0) return;
+    SatırıAyır();
+    if (!Sil()) return;
+    // Also after a failed statement, so that the list shows what the database holds.
+    ÜrünListesi_Click();
+    SeçiliSırayıYenidenSeç();
+}
+
+bool ÜrünlereGöreStokHareketleriFormu::Sil()
+{
+    if (TransferSatırı()) {
+        if (!evet(QStringLiteral("Bir TRANSFER işlemini silerseniz, buna ait tüm hareketler de silinir.") +
+                  QStringLiteral("\r\n\r\n") + QStringLiteral("Devam etmek istediğinizden emin misiniz?")))
+            return false;
+        TransferiSil();
+        return true;
+    }
+
+    if (GirişlerListeleniyor()) {
+        // A product that has received a transfer anywhere keeps its ordinary entries until its
+        // transfers are deleted. A guard that cannot be read refuses.
+        jet::Recordset transferler;
+        DenetimliAdım([&] {
+            transferler = AçıkVeritabanı().openRecordset(
+                QStringLiteral("SELECT UrunNo FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE UrunNo= ") +
+                    QString::number(SeçiliÜrünNo()) + QStringLiteral(" AND ") + QStringLiteral("GirisNedeni=99"),
+                jet::RecordsetType::ForwardOnly);
+        });
+        const bool transferVar = DenetimliKoşul([&] { return !transferler.eof(); });
+        if (transferVar)
+            MesajGöster(QStringLiteral("Bu ürüne ait TRANSFER işlem(ler)i var! Lütfen önce bu işlem(ler)i siliniz!"),
+                        controls::Icon::Critical);
+        DenetimliAdım([&] { transferler.close(); });
+        if (transferVar || !evet(kSilmeSorusu)) return false;
+        if (!GirişiSil()) {
+            MesajGöster(QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!"),
+                        controls::Icon::Exclamation);
+            return false;
+        }
+        return true;
+    }
+
+    if (!evet(kSilmeSorusu)) return false;
+    DenetimliAdım([&] {
+        AçıkVeritabanı().execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") +
+                                 QString::number(SeçiliİşlemNo));
+    });
+    return true;
+}
+
+void ÜrünlereGöreStokHareketleriFormu::TransferiSil()
+{
+    const QString N = QString::number(SeçiliİşlemNo);
+    const QStringList silmeler =
+        GirişlerListeleniyor()
+            ? QStringList{QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
+                          QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE GirisIslemNo= ") + N}
+            : QStringList{QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
+                          QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") +
+                              SeçiliHareketHücresi(kGirişİşlemNoSütunu)};
+    DenetimliAdım([&] {
+        jet::Transaction işlem(AçıkVeritabanı());
+        for (const QString& silme : silmeler) AçıkVeritabanı().execute(silme);
+        işlem.commit();
+    });
+}
+
+bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
+{
+    // The rule stays product-wide, over every warehouse, as the program states it; but it reads the
+    // totals and the row's quantity as the database holds them now, in the transaction of the
+    // delete, so that no movement recorded since the list was filled slips past it.
+    bool silinebilir = true;
+    DenetimliAdım([&] {
+        jet::Transaction işlem(AçıkVeritabanı());
+        const std::int32_t P = SeçiliÜrünNo();
+        const QString N = QString::number(SeçiliİşlemNo);
+        const qint64 miktar = regional::cents(ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS SilinenMiktar ") +
+                                                            QStringLiteral("FROM GirisIslemleriTablosu ") +
+                                                            QStringLiteral("WHERE IslemNo= ") + N,
+                                                        QStringLiteral("SilinenMiktar")));
+        const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - miktar;
+        silinebilir = kalan - regional::cents(ÜrünÇıkışToplamı(P)) >= 0;
+        if (!silinebilir) return;
+        AçıkVeritabanı().execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
+        işlem.commit();
+    });
+    return silinebilir;
+}
+
+int ÜrünlereGöreStokHareketleriFormu::HareketSayısı() const
+{
+    return StokHareketleriListesi->rowCount();
+}
+
+void ÜrünlereGöreStokHareketleriFormu::HareketiSeç(int sıra)
+{
+    StokHareketleriListesi->setCurrentRow(sıra - 1);
+}

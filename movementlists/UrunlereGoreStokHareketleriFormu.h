@@ -1,0 +1,82 @@
+#pragma once
+// ÜrünlereGöreStokHareketleriFormu: every entry or every exit of one product over all warehouses
+// and dates, the halves of transfers included (the other warehouse named as the firm), and the
+// product's entered, issued and available quantities with transfers left out. It is the one
+// place where a recorded movement is changed, deleted or returned to stock.
+//
+// Progress job 12 fills its product list (by name or by code) before it is shown and again when
+// the display option changes; every change of the product or of the movement kind rebuilds the
+// rows and the totals.
+#include "app/ListePenceresiDuzeni.h"
+#include "movementlists/HareketDokumu.h"
+#include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QGroupBox>
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+
+class ÜrünlereGöreStokHareketleriFormu : public ListePenceresiDüzeni, public StokHareketleriPenceresi {
+public:
+    ÜrünlereGöreStokHareketleriFormu();
+
+    // The columns of StokHareketleriListesi, counted from 1 in creation order, besides "İşlem No"
+    // (1) and "Miktarı" (5) that the dialogs read.
+    static constexpr int kTarihSütunu = 4;
+    static constexpr int kNedenSütunu = 6;         // hidden: the reason code, 99 for a transfer
+    static constexpr int kGirişİşlemNoSütunu = 7;  // hidden: a transfer exit's entry row
+
+    // ÜrünListesi and ÜrünKoduAdıSeçeneği are the progress window's members (İlerlemeHedefi).
+    QLineEdit* ÜrünBulKutusu;
+    controls::OptionArray* HareketTürüSeçeneği;
+    controls::ListView* StokHareketleriListesi;
+    QLineEdit* GirişMiktarıToplamıKutusu;
+    QLineEdit* ÇıkışMiktarıToplamıKutusu;
+    QLineEdit* MevcutKutusu;
+    QPushButton* HareketiDeğiştirDüğmesi;
+    QPushButton* HareketiSilDüğmesi;
+    QPushButton* ÇıkışıStoğaİadeEtDüğmesi;
+    controls::ControlArray<QGroupBox> Çerçeve{2, this};
+    controls::ControlArray<QWidget> Altlık{4, this};
+
+    // Rebuilds the rows and the three totals for the selected product and the movement kind;
+    // afterwards no row is selected.
+    void ÜrünListesi_Click() override;
+
+    // Change and return open their dialog for the selected row, which writes, rebuilds this window
+    // and closes; delete writes itself.
+    void HareketiDeğiştirDüğmesi_Click();
+    void HareketiSilDüğmesi_Click();
+    void ÇıkışıStoğaİadeEtDüğmesi_Click();
+
+    std::int32_t SeçiliÜrünNo() const override;
+    QString SeçiliHareketHücresi(int sütun) const override;
+    int HareketSayısı() const override;
+    void HareketiSeç(int sıra) override;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void DenetimleriYerleştir();
+    void OlaylarıBağla();
+
+    void ÜrünKoduAdıSeçeneği_Click();
+    void HareketTürüSeçeneği_Click();
+
+    bool GirişlerListeleniyor() const;
+    bool TransferSatırı() const;
+    HareketDökümü Döküm() const;
+
+    // The delete after its guards and questions; false when it ends without writing.
+    bool Sil();
+    // The two halves of a transfer in one transaction: a failure deletes neither.
+    void TransferiSil();
+    // An ordinary entry, when the product's totals as the database holds them at the moment of
+    // writing allow it; false when the stock rule refuses it.
+    bool GirişiSil();
+    // The row's position in SeçiliSıraNo and its number in SeçiliİşlemNo.
+    void SatırıAyır();
+};

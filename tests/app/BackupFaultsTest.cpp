@@ -1,0 +1,377 @@
+// The database file and its backups through faults: a damaged file, a full or read-only backup
+// folder, a kill in the middle, a power cut before the rename. Every fault ends in the old state or
+// the new one, the last good backup stays, and the start-up goes on wherever it can.
+#include "tests/app/StartupFixture.h"
+#include "tests/app/SystemCallLog.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <csignal>
+#include <map>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using controls::Answer;
+using controls::Icon;
+
+const QString kRestoreQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
+const QString kKept = QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.");
+const QString kDamagedDatabase = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\n") + kKept;
+const QString kDamagedBackup = QStringLiteral(
+    "\"Qlm.ydk\" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz.");
+const QRegularExpression kKeptAside(QStringLiteral(
+    "^\"Qlm\\.vtb\" adlı veritabanı dosyanız açılamadığı için \"(Qlm-hasarli-\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.vtb)\" adıyla saklandı\\.$"));
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeContent(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Every file of a folder with a digest of its content.
+std::map<QString, QByteArray> folderState(const QString& folder)
+{
+    std::map<QString, QByteArray> state;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        state[name] = QCryptographicHash::hash(contentOf(QDir(folder).filePath(name)), QCryptographicHash::Sha256);
+    return state;
+}
+
+class BackupFaults : public StartupTest {
+protected:
+    bool startUp() { return startUpToTheDatabase(true); }
+
+    // A machine with a backup and, unless it is missing, a database of one row written yesterday.
+    void machine(bool databaseMissing, const QDateTime& backupWritten)
+    {
+        emptyFolders();
+        if (!databaseMissing) placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
+        placeBackup(backupWritten);
+    }
+
+    // A database the program has written rows into, last written at the given time.
+    void placeDatabaseWith(const QStringList& warehouses, const QDateTime& written)
+    {
+        placeDatabase(written);
+        const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        for (const QString& name : warehouses)
+            db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('%1', '%1')").arg(name));
+        db->close();
+        setWritten(database(), written);
+    }
+
+    static QStringList warehousesIn(const QString& path)
+    {
+        QStringList names;
+        const auto db = jet::Connection::open(path, TestDatabase::sharedOptions());
+        for (jet::Recordset rows = db->openRecordset(QStringLiteral("SELECT DepoAdi FROM DepoBilgileriTablosu ORDER BY DepoNo")); !rows.eof();
+             rows.moveNext())
+            names.append(rows.field(QStringLiteral("DepoAdi")).toText());
+        return names;
+    }
+
+    QStringList namesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const auto& box : boxes.asked()) result.append(box.text);
+        return result;
+    }
+};
+
+// Two bytes changed inside the text of a row: the file still opens and reads, only a comparison of
+// its index with its rows shows the damage.
+void damageARow(const QString& path, const QByteArray& text)
+{
+    QByteArray content = contentOf(path);
+    const qsizetype at = content.indexOf(text);
+    ASSERT_GE(at, 0);
+    content[at + 1] = 'X';
+    content[at + 2] = 'Y';
+    writeContent(path, content);
+}
+
+TEST_F(BackupFaults, ADamagedDatabaseNeverReplacesTheBackupsAndTheUserIsToldOnce)
+{
+    placeBackup(yesterday().addDays(-2));
+    QFile::copy(backup(), backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"));
+    placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
+    damageARow(database(), "MERKEZ DEPO");
+    setWritten(database(), yesterday());
+    EXPECT_TRUE(jet::examineDatabaseFile(database(), TestDatabase::connectText(), jet::Connection::Check::Quick) ==
+                jet::Soundness::Sound)
+        << "a quick check does not see this damage";
+    const auto before = folderState(backupFolder());
+
+    EXPECT_TRUE(startUp());
+
+    ASSERT_EQ(texts(), QStringList{kDamagedDatabase});
+    EXPECT_EQ(boxes.asked()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(folderState(backupFolder()), before);
+    EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+}
+
+TEST_F(BackupFaults, TheNewestBackupIsQlmYdkWithTheFewBeforeItKeptUnderTheirDays)
+{
+    const QDate first(2026, 3, 1);
+    placeDatabaseWith({}, QDateTime(first.addDays(-1), QTime(12, 0)));
+    for (int day = 0; day < 6; ++day) {
+        const QDate today = first.addDays(day);
+        clock.set(today);
+        const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('G%1', 'GÜN %1')").arg(day));
+        db->close();
+        setWritten(database(), QDateTime(today.addDays(-1), QTime(18, 0)));
+        ASSERT_TRUE(startUp());
+        Veritabanı.reset();
+        setWritten(backup(), QDateTime(today, QTime(9, 0)));  // the day this backup was made
+    }
+    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_EQ(namesIn(backupFolder()), (QStringList{QStringLiteral("Qlm-2026-03-03.ydk"), QStringLiteral("Qlm-2026-03-04.ydk"),
+                                                     QStringLiteral("Qlm-2026-03-05.ydk"), QStringLiteral("Qlm.ydk")}));
+    EXPECT_EQ(warehousesIn(backup()).size(), 6);
+    EXPECT_EQ(warehousesIn(backupFolder() + QStringLiteral("Qlm-2026-03-05.ydk")).size(), 5);
+    EXPECT_EQ(warehousesIn(backupFolder() + QStringLiteral("Qlm-2026-03-03.ydk")).size(), 3);
+}
+
+// A small file system of its own on the backup folder, so that it can be filled or made read-only.
+class SmallBackupFolder {
+public:
+    SmallBackupFolder(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        options_ = "size=" + QByteArray::number(bytes);
+        mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, options_.constData()) == 0;
+    }
+    ~SmallBackupFolder()
+    {
+        if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+    }
+    SmallBackupFolder(const SmallBackupFolder&) = delete;
+    SmallBackupFolder& operator=(const SmallBackupFolder&) = delete;
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() { return mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, options_.constData()) == 0; }
+
+private:
+    QByteArray folder_;
+    QByteArray options_;
+    bool mounted_ = false;
+};
+
+TEST_F(BackupFaults, AFullOrReadOnlyBackupFolderFailsOnlyTheRefreshAndARefreshNeedsRoomForOneCopy)
+{
+    placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
+    const qint64 copy = QFileInfo(database()).size();
+    const struct {
+        const char* what;
+        qint64 room;  // beside the old backup
+        bool readOnly;
+        QString box;  // empty: refreshed without a word
+    } cases[] = {
+        {"a full folder", copy / 2, false, QStringLiteral("Yedek klasöründe yeterli boş alan yok!\n") + kKept},
+        {"a read-only folder", 4 * copy, true, QStringLiteral("Yedek klasörüne yazılamıyor!\n") + kKept},
+        {"room for one copy and no more", copy + copy / 2, false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 old = QFileInfo(TestDatabase::deliveredFile()).size();
+        SmallBackupFolder folder(backupFolder(), old + c.room);
+        if (!folder.mounted()) {
+            GTEST_SKIP() << "a small file system needs the superuser to mount it";
+        }
+        placeBackup(yesterday().addDays(-2));
+        if (c.readOnly) {
+            ASSERT_TRUE(folder.makeReadOnly());
+        }
+        const auto before = folderState(backupFolder());
+        ScriptedMessageBoxes asked;
+
+        EXPECT_TRUE(startUp());
+
+        EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+        Veritabanı.reset();
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(asked.asked().isEmpty());
+            EXPECT_EQ(warehousesIn(backup()), QStringList{QStringLiteral("MERKEZ")});
+            continue;
+        }
+        ASSERT_EQ(asked.asked().size(), 1);
+        EXPECT_EQ(asked.asked()[0].text, c.box);
+        EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
+        EXPECT_EQ(folderState(backupFolder()), before) << "the old backup stays, nothing is left beside it";
+    }
+}
+
+enum class File { Missing, Good, Empty, Truncated, NoDatabase };
+
+void shape(const QString& path, File how)
+{
+    switch (how) {
+    case File::Missing: QFile::remove(path); break;
+    case File::Good: break;
+    case File::Empty: writeContent(path, {}); break;
+    case File::Truncated: writeContent(path, contentOf(path).left(QFileInfo(path).size() / 2)); break;
+    case File::NoDatabase: writeContent(path, QByteArray(8192, 'x')); break;
+    }
+}
+
+TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADatabaseThatDoesNotOpen)
+{
+    const struct {
+        const char* what;
+        File database;
+        File backup;
+        bool restored;
+    } cases[] = {
+        {"no database, a truncated backup: refused, nothing written", File::Missing, File::Truncated, false},
+        {"no database, an empty backup: refused, nothing written", File::Missing, File::Empty, false},
+        {"an empty database: kept aside, restored", File::Empty, File::Good, true},
+        {"a truncated database: kept aside, restored", File::Truncated, File::Good, true},
+        {"a file that is no database: kept aside, restored", File::NoDatabase, File::Good, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeDatabase(todayEarly());
+        shape(database(), c.database);
+        const QByteArray damaged = contentOf(database());
+        placeBackup(todayEarly());
+        shape(backup(), c.backup);
+        setWritten(backup(), todayEarly());
+        const auto backupsBefore = folderState(backupFolder());
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Yes);
+
+        EXPECT_EQ(startUp(), c.restored);
+
+        QStringList expected;
+        QString keptAside;
+        if (c.database != File::Missing) {
+            ASSERT_GE(asked.asked().size(), 1);
+            const QRegularExpressionMatch kept = kKeptAside.match(asked.asked()[0].text);
+            ASSERT_TRUE(kept.hasMatch()) << asked.asked()[0].text.toStdString();
+            keptAside = kept.captured(1);
+            expected.append(asked.asked()[0].text);
+        }
+        expected.append(kRestoreQuestion);
+        if (!c.restored) expected.append(kDamagedBackup);
+        QStringList shown;
+        for (const auto& box : asked.asked()) shown.append(box.text);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(folderState(backupFolder()), backupsBefore);
+        if (!c.restored) {
+            EXPECT_EQ(namesIn(programFolder()), QStringList()) << "nothing is written";
+            continue;
+        }
+        EXPECT_EQ(contentOf(programFolder() + keptAside), damaged) << "the file that did not open is kept, never deleted";
+        EXPECT_EQ(contentOf(database()), contentOf(backup()));
+        EXPECT_TRUE(Veritabanı);
+        Veritabanı.reset();
+    }
+}
+
+// Ends a start-up in a child process at the first flush of a file whose name holds the text, as
+// a kill would; the child's boxes are answered Yes.
+void killStartUpAt(const QString& text, const std::function<void()>& startUp)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        calls::killAtFlushOf(text);
+        startUp();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the kill landed in the middle";
+}
+
+TEST_F(BackupFaults, AKilledRefreshOrRestoreLeavesFilesThatTheNextStartRemoves)
+{
+    const struct {
+        const char* what;
+        bool databaseMissing;
+        QString killedAt;
+        bool inBackupFolder;
+    } cases[] = {
+        {"a refresh killed before its copy takes the backup's place", false, QStringLiteral("Qlm.ydk.yeni"), true},
+        {"a restore killed before its copy takes the database's place", true, QStringLiteral("Qlm.vtb.copy-"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        machine(c.databaseMissing, yesterday().addDays(-2));
+        const QString folder = c.inBackupFolder ? backupFolder() : programFolder();
+        const QStringList before = namesIn(folder);
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Yes);
+        asked.answer(Answer::Yes);
+
+        killStartUpAt(c.killedAt, [&] { startUp(); });
+        QStringList left = namesIn(folder);
+        for (const QString& name : before) left.removeAll(name);
+        EXPECT_FALSE(left.isEmpty()) << "the killed start-up left its copy";
+
+        EXPECT_TRUE(startUp());
+        Veritabanı.reset();
+        for (const QString& name : namesIn(folder))
+            EXPECT_TRUE(name == QLatin1String("Qlm.vtb") || name == QLatin1String("Qlm.ydk") || name.startsWith(QLatin1String("Qlm-")))
+                << name.toStdString() << " is left behind";
+    }
+}
+
+TEST_F(BackupFaults, ACopyReachesTheDiskWithItsFolderBeforeItTakesItsPlace)
+{
+    const struct {
+        const char* what;
+        bool databaseMissing;
+        bool backupDue;
+        QString target;
+    } cases[] = {
+        {"the refresh's checked copy becomes Qlm.ydk", false, true, QStringLiteral("backup")},
+        {"the restore's copy becomes Qlm.vtb", true, false, QStringLiteral("database")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        machine(c.databaseMissing, c.backupDue ? yesterday().addDays(-2) : todayEarly());
+        const QString target = c.target == QLatin1String("backup") ? backup() : database();
+        const QString folder = QFileInfo(target).absolutePath();
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Yes);
+
+        calls::startLog();
+        EXPECT_TRUE(startUp());
+        const std::vector<calls::Call> log = calls::takeLog();
+        Veritabanı.reset();
+
+        const auto at = [&](const std::function<bool(const calls::Call&)>& test, size_t from) {
+            for (size_t i = from; i < log.size(); ++i)
+                if (test(log[i])) return i;
+            return log.size();
+        };
+        const size_t renamed = at([&](const calls::Call& call) { return call.kind == calls::Call::Kind::Rename && call.to == target; }, 0);
+        ASSERT_LT(renamed, log.size()) << "the copy is renamed into place";
+        const QString copy = log[renamed].path;
+        const size_t copyFlushed = at([&](const calls::Call& call) { return call.kind == calls::Call::Kind::Flush && call.path == copy; }, 0);
+        const size_t folderFlushed =
+            at([&](const calls::Call& call) { return call.kind == calls::Call::Kind::Flush && call.path == folder; }, copyFlushed);
+        const size_t folderFlushedAfter =
+            at([&](const calls::Call& call) { return call.kind == calls::Call::Kind::Flush && call.path == folder; }, renamed);
+        EXPECT_LT(copyFlushed, renamed) << "the copy is on the disk before the rename";
+        EXPECT_LT(folderFlushed, renamed) << "and so is its folder";
+        EXPECT_LT(folderFlushedAfter, log.size()) << "the rename itself is put on the disk";
+    }
+}
+
+}  // namespace
