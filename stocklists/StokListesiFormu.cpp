@@ -9,10 +9,8 @@
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/RaporYazdirma.h"
-#include "app/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/Twips.h"
 #include "platform/system/Regional.h"
 
 #include <QCheckBox>
@@ -49,28 +47,14 @@ HücreOkuyucu ÇıkanMiktar(const QString& alan)
 }  // namespace
 
 StokListesiFormu::StokListesiFormu()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = StokListesiBölümü, .etiketSayısı = 7, .sayıEtiketi = 5}),
+    : ÖlçütlüListeDüzeni(kSütunlar, StokListesiBölümü),
       DepoSeçKutusu(new controls::ComboBox(this)),
-      TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this)),
-      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
-      ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
-      StokListesi(new controls::ListView(this)),
-      ToplamAğırlıkKutusu(new QLineEdit(this)),
-      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this)),
-      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this))
+      TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this))
 {
     setWindowTitle(QStringLiteral("Güncel Stok Listesi"));
-    ListeyiVer(StokListesi, Etiket[4]);
+    Etiket[0]->setText(QStringLiteral("&Depo Seç :"));
     DepoSeçKutusu->setSorted(true);
-    TümDepolarıGösterOnayı->setCursor(Qt::PointingHandCursor);
-    ToplamAğırlıkKutusu->setReadOnly(true);
-    ToplamAğırlıkKutusu->setAlignment(Qt::AlignRight);
-    ToplamAğırlıkKutusu->setFocusPolicy(Qt::NoFocus);
-    QFont kalın = ToplamAğırlıkKutusu->font();
-    kalın.setBold(true);
-    ToplamAğırlıkKutusu->setFont(kalın);
-    for (QPushButton* düğme : {ListeleDüğmesi, MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
-    DenetimleriYerleştir();
+    ÖlçütleriYerleştir(DepoSeçKutusu, TümDepolarıGösterOnayı);
 
     GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
@@ -79,56 +63,9 @@ StokListesiFormu::StokListesiFormu()
     connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
 }
 
-void StokListesiFormu::DenetimleriYerleştir()
-{
-    Etiket[0]->setText(QStringLiteral("&Depo Seç :"));
-    Etiket[0]->setBuddy(DepoSeçKutusu);
-    Etiket[4]->setText(QStringLiteral("&Stok Listesi"));
-    Etiket[4]->setBuddy(StokListesi);
-    Etiket[6]->setText(QStringLiteral("Toplam Ağırlık :"));
-    Çerçeve[0]->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
-    Çerçeve[1]->setTitle(QStringLiteral("Toplam Ağırlık Bilgisi "));
-
-    using controls::placeInTwips;
-    controls::fixClientSizeInTwips(this, 11910, 8520);
-
-    placeInTwips(Çerçeve[0], 270, 270, 11355, 1395);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 240, 11115, 1080);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], DepoSeçKutusu, TümDepolarıGösterOnayı, ListeleDüğmesi})
-        denetim->setParent(Altlık[0]);
-    EtiketYerleştir(Etiket[0], 0, 0);
-    placeInTwips(DepoSeçKutusu, 0, 240, 2895, 315);
-    placeInTwips(TümDepolarıGösterOnayı, 0, 600, 2895, 255);
-    Dönem->Yerleştir(Altlık[0], 3240, 0);
-    placeInTwips(ListeleDüğmesi, 9600, 240, 1515, 375);
-
-    EtiketYerleştir(Etiket[4], 270, 1890);
-    placeInTwips(Etiket[5], 270 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
-    placeInTwips(StokListesi, 270, 2130, 11355, 4515);
-
-    placeInTwips(Çerçeve[1], 270, 6810, 11355, 825);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 11115, 495);
-    Etiket[6]->setParent(Altlık[1]);
-    ToplamAğırlıkKutusu->setParent(Altlık[1]);
-    SağaDayalıEtiketYerleştir(Etiket[6], 9195, 105);
-    placeInTwips(ToplamAğırlıkKutusu, 9315, 60, 1800, 315);
-
-    placeInTwips(MSExceleAktarDüğmesi, 270, 7830, 1815, 375);
-    placeInTwips(YazdırDüğmesi, 2205, 7830, 1515, 375);
-    placeInTwips(KapatDüğmesi, 10110, 7830, 1515, 375);
-
-    SekmeSırası({DepoSeçKutusu, TümDepolarıGösterOnayı, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
-                 Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, StokListesi, MSExceleAktarDüğmesi,
-                 YazdırDüğmesi, KapatDüğmesi});
-}
-
 void StokListesiFormu::Form_Load()
 {
-    AltlığıBoya(Altlık[0]);
-    AltlığıBoya(Altlık[1]);
-    ListePenceresiDüzeni::Form_Load();
+    ÖlçütlüListeDüzeni::Form_Load();
     ListeyiDoldur(DepoSeçKutusu, ListeKayıtKümesi,
                   QStringLiteral("SELECT DepoNo, DepoAdi FROM DepoBilgileriTablosu ORDER BY DepoAdi"), QStringLiteral("DepoAdi"),
                   QStringLiteral("DepoNo"));

@@ -4,37 +4,23 @@
 // total available weight. The list button checks the criteria and keeps them; progress job 30 builds
 // the list from them (ListeOluştur), job 23 exports it. With all warehouses the transfers between
 // them count nowhere; with one warehouse its transfers in and out count as its entries and exits.
-#include "app/ListePenceresiDuzeni.h"
-#include "platform/controls/ControlArrays.h"
+#include "stocklists/OlcutluListeDuzeni.h"
 
 #include <QDate>
-#include <QGroupBox>
 #include <QString>
 #include <cstdint>
 
-class DönemSeçimi;
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace controls {
 class ComboBox;
-class ListView;
-}  // namespace controls
+}
 
-class StokListesiFormu : public ListePenceresiDüzeni {
+class StokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
     StokListesiFormu();
 
-    controls::ControlArray<QGroupBox> Çerçeve{2, this};
-    controls::ControlArray<QWidget> Altlık{2, this};
     controls::ComboBox* DepoSeçKutusu;
     QCheckBox* TümDepolarıGösterOnayı;
-    DönemSeçimi* Dönem;
-    QPushButton* ListeleDüğmesi;
-    controls::ListView* StokListesi;
-    QLineEdit* ToplamAğırlıkKutusu;
-    QPushButton* MSExceleAktarDüğmesi;
-    QPushButton* YazdırDüğmesi;
 
     // The criteria of the next build, in the order of the saved query's parameters, and the
     // heading texts of the last build that passed its checks.
@@ -56,7 +42,4 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    void DenetimleriYerleştir();
 };

@@ -2,7 +2,7 @@
 #include "app/KomutDagitici.h"
 #include "app/KritikStokUyarisi.h"
 #include "stocklists/KritikStokListesiFormu.h"
-#include "tests/stocklists/StokListesiFixture.h"
+#include "tests/stocklists/HareketVerisiFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,22 +12,15 @@ namespace {
 
 using Satırlar = QList<QStringList>;
 
-class KritikListe : public StokListesiTest {
+class KritikListe : public HareketVerisiTest {
 protected:
-    void kritikSeviye(int ürün, int depo, double miktar)
-    {
-        db.execute(QStringLiteral("INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (%1, %2, %3)")
-                       .arg(depo)
-                       .arg(ürün)
-                       .arg(miktar));
-    }
     // P-100 in MERKEZ below its level, K-200 in ŞUBE exactly at it.
     void ikiKritikSatır()
     {
-        giriş(1, 1, "1/10/2026", 3);
-        kritikSeviye(1, 1, 1234.5);
-        giriş(2, 2, "1/10/2026", 10);
-        kritikSeviye(2, 2, 10);
+        hareketler.entry(1, 1, 3, QDate(2026, 1, 10));
+        hareketler.criticalLevel(1, 1, 1234.5);
+        hareketler.entry(2, 2, 10, QDate(2026, 1, 10));
+        hareketler.criticalLevel(2, 2, 10);
     }
     const Satırlar kİkiSatır = {{"MERKEZ DEPO", "P-100", "PAMUK İPLİĞİ", "3,00", "1.234,50"},
                                 {"ŞUBE DEPO", "K-200", "KETEN KUMAŞ", "10,00", "10,00"}};
@@ -56,9 +49,9 @@ TEST_F(KritikListe, ListsTheRowsAtOrBelowTheirLevelComparedToTheCent)
         db.execute(QStringLiteral("DELETE * FROM KritikStokBilgileriTablosu"));
         db.execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu"));
         db.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu"));
-        for (double miktar : d.girişler) giriş(3, 3, "2/2/2026", miktar);
-        for (double miktar : d.çıkışlar) çıkış(3, 3, "2/3/2026", miktar);
-        kritikSeviye(3, 3, d.seviye);
+        for (double miktar : d.girişler) hareketler.entry(3, 3, miktar, QDate(2026, 2, 2));
+        for (double miktar : d.çıkışlar) hareketler.exit(3, 3, miktar, QDate(2026, 2, 3));
+        hareketler.criticalLevel(3, 3, d.seviye);
 
         İlerlemeİşiniÇalıştır(33, &anaForm);
 

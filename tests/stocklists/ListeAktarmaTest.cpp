@@ -4,46 +4,28 @@
 #include "platform/controls/ComboBox.h"
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiFormu.h"
-#include "tests/stocklists/StokListesiFixture.h"
-#include "tests/support/SystemDoubles.h"
-#include "tests/support/XlsxReadBack.h"
+#include "tests/stocklists/HareketVerisiFixture.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
-
-// The desktop's open: the workbooks handed to the spreadsheet program.
-class AçanKabuk : public InstalledDouble<sys::Shell, sys::installShell> {
-public:
-    bool open(const QUrl& target) override
-    {
-        açılanlar.append(target.toLocalFile());
-        return true;
-    }
-    QStringList açılanlar;
-};
 
 // Both lists built through their windows: the current stock of all warehouses and dates (three
 // products, K-200 issued beyond its entries and P-100 without exits) and the critical rows of
 // three products in two warehouses.
-class ListeAktarma : public StokListesiTest {
+class ListeAktarma : public HareketVerisiTest {
 protected:
     ListeAktarma()
     {
-        giriş(1, 1, "1/10/2026", 1234.5);
-        giriş(2, 2, "1/11/2026", 10);
-        çıkış(2, 2, "1/12/2026", 15);
-        giriş(3, 2, "1/13/2026", 8);
-        çıkış(3, 2, "1/14/2026", 2);
-        for (const char* sql : {"INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (1, 1, 2000)",
-                                "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (2, 2, 1)",
-                                "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (2, 3, 6)"})
-            db.execute(QString::fromLatin1(sql));
-        QDir().mkpath(kök.filePath(QStringLiteral("cache")));
-        kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), QStringLiteral("calc.desktop"));
+        hareketler.entry(1, 1, 1234.5, QDate(2026, 1, 10));
+        hareketler.entry(2, 2, 10, QDate(2026, 1, 11));
+        hareketler.exit(2, 2, 15, QDate(2026, 1, 12));
+        hareketler.entry(3, 2, 8, QDate(2026, 1, 13));
+        hareketler.exit(3, 2, 2, QDate(2026, 1, 14));
+        hareketler.criticalLevel(1, 1, 2000);
+        hareketler.criticalLevel(2, 2, 1);
+        hareketler.criticalLevel(2, 3, 6);
     }
 
     ListePenceresiDüzeni& güncelStok()
@@ -64,11 +46,6 @@ protected:
         if (auto* güncel = dynamic_cast<StokListesiFormu*>(&p)) return güncel->MSExceleAktarDüğmesi;
         return dynamic_cast<KritikStokListesiFormu&>(p).MSExceleAktarDüğmesi;
     }
-
-    QTemporaryDir kök;
-    FakeFolders klasörler{kök.path(), kök.path(), kök.filePath(QStringLiteral("cache"))};
-    FakeRegistry kayıt;
-    AçanKabuk kabuk;
 };
 
 TEST_F(ListeAktarma, EachListGoesToItsSheetInItsDefinedColumnsAndTheRowOrderAHeaderSortLeft)
@@ -97,17 +74,15 @@ TEST_F(ListeAktarma, EachListGoesToItsSheetInItsDefinedColumnsAndTheRowOrderAHea
         for (int i = 0; i < liste.columnCount(); ++i) konumlar[static_cast<size_t>(i)] = liste.columnCount() - i;
         liste.setColumnPositions(konumlar);
         liste.setColumnWidthTwips(2, 2750);
-        kabuk.açılanlar.clear();
 
-        sürme::tıkla(aktarDüğmesi(p));
+        const std::unique_ptr<xlsx::ReadBack> okunan = aktar(aktarDüğmesi(p));
 
         EXPECT_TRUE(boxes.asked().isEmpty());
         EXPECT_EQ(Formlar::Açık<İlerlemeGösterFormu>(), nullptr);
         EXPECT_EQ(runner.showings().back().title, QStringLiteral("MS Excel'e Aktarılıyor..."));
         EXPECT_EQ(runner.showings().back().owner, &p);
-        ASSERT_EQ(kabuk.açılanlar.size(), 1);
-        const xlsx::ReadBack kitap(kabuk.açılanlar[0]);
-        ASSERT_TRUE(kitap.ok());
+        ASSERT_TRUE(okunan && okunan->ok());
+        const xlsx::ReadBack& kitap = *okunan;
         EXPECT_EQ(kitap.sheetName(), d.sayfa);
         xlsx::expectTitleRow(kitap, d.alan, d.başlık, 14);
         for (int i = 0; i < d.bilgiler.size(); ++i) {
@@ -155,12 +130,11 @@ TEST_F(ListeAktarma, TheHeadingsAreThoseOfTheLastBuildNotOfTheCriteriaShownSince
     p.TümDepolarıGösterOnayı->setChecked(true);
     p.Dönem->TümTarihleriGösterOnayı->setChecked(true);
 
-    sürme::tıkla(p.MSExceleAktarDüğmesi);
+    const std::unique_ptr<xlsx::ReadBack> kitap = aktar(p.MSExceleAktarDüğmesi);
 
-    ASSERT_EQ(kabuk.açılanlar.size(), 1);
-    const xlsx::ReadBack kitap(kabuk.açılanlar[0]);
-    EXPECT_EQ(kitap.text(2, 2), QStringLiteral("ŞUBE DEPO"));
-    EXPECT_EQ(kitap.text(3, 2), QStringLiteral("01.01.2026 - 31.12.2026"));
+    ASSERT_TRUE(kitap);
+    EXPECT_EQ(kitap->text(2, 2), QStringLiteral("ŞUBE DEPO"));
+    EXPECT_EQ(kitap->text(3, 2), QStringLiteral("01.01.2026 - 31.12.2026"));
 }
 
 TEST_F(ListeAktarma, AnEmptyListExportsNothingAndWithoutASpreadsheetProgramOnlyTheMessageComes)
@@ -178,7 +152,7 @@ TEST_F(ListeAktarma, AnEmptyListExportsNothingAndWithoutASpreadsheetProgramOnlyT
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Bilgisayarınızda MS Excel kurulu değil!")});
     EXPECT_EQ(boxes.asked()[0].icon, controls::Icon::Information);
     EXPECT_EQ(runner.showings().size(), sonra);
-    EXPECT_TRUE(kabuk.açılanlar.isEmpty());
+    EXPECT_TRUE(kabuk.opened.isEmpty());
 }
 
 }  // namespace

@@ -1,45 +1,30 @@
 // The printed current stock list and critical stock list on the recording canvas (a character
 // 1.6 mm wide at 8 pt, 2.25 mm at 9 pt bold, 1.8 mm at 9 pt regular, 3.5 mm at 14 pt bold; lines
 // 4, 4.5 and 7 mm high; a page 200 mm wide), each after a header sort that reordered its rows.
-#include "app/YaziciSecmeFormu.h"
-#include "platform/printing/PrinterService.h"
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiFormu.h"
-#include "tests/stocklists/StokListesiFixture.h"
-#include "tests/support/PrintedPages.h"
+#include "tests/stocklists/HareketVerisiFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-using printing::Printer;
-
-class ListeYazdırma : public StokListesiTest {
+// Four products, the fourth with a name that wraps; K-200 issued beyond its entries, P-100 and
+// U-400 without exits; Y-300 a quarter of a kilogram a unit.
+class ListeYazdırma : public HareketVerisiTest {
 protected:
     ListeYazdırma()
-        : servis(std::make_unique<printing::PrinterService>(QList<Printer>{{QStringLiteral("Lazer"), {}, true, {}}},
-                                                             [this](const Printer&) {
-                                                                 auto t = std::make_unique<TestCanvas>(287);
-                                                                 tuval = t.get();
-                                                                 return t;
-                                                             }))
     {
-        YazıcıVar = true;
-        db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
-                                  "VALUES ('U-400', 'ÇOK UZUN ADLI BİR ÜRÜN KALEMİ ÖRNEĞİ', 1)"));
-        giriş(1, 1, "1/10/2026", 1234.5);
-        giriş(2, 2, "1/11/2026", 10);
-        çıkış(2, 2, "1/12/2026", 15);
-        giriş(3, 2, "1/13/2026", 8);
-        çıkış(3, 2, "1/14/2026", 2);
-        giriş(4, 1, "1/15/2026", 1);
-        // The printer choice confirmed with Tamam.
-        runner.then([](QDialog& p) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(p).TamamDüğmesi); });
+        db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET BirimAgirligi = 0.25 WHERE UrunNo = 3"));
+        hareketler.product(QStringLiteral("U-400"), QStringLiteral("ÇOK UZUN ADLI BİR ÜRÜN KALEMİ ÖRNEĞİ"));
+        hareketler.entry(1, 1, 1234.5, QDate(2026, 1, 10));
+        hareketler.entry(2, 2, 10, QDate(2026, 1, 11));
+        hareketler.exit(2, 2, 15, QDate(2026, 1, 12));
+        hareketler.entry(3, 2, 8, QDate(2026, 1, 13));
+        hareketler.exit(3, 2, 2, QDate(2026, 1, 14));
+        hareketler.entry(4, 1, 1, QDate(2026, 1, 15));
     }
-
-    TestCanvas* tuval = nullptr;
-    printing::ScopedPrinterService servis;
 };
 
 TEST_F(ListeYazdırma, TheCurrentStockPrintHasItsHeadingsGroupHeadsUnderlinedOverMiktarToTheWeightEdgeAndItsTotal)
@@ -50,9 +35,8 @@ TEST_F(ListeYazdırma, TheCurrentStockPrintHasItsHeadingsGroupHeadsUnderlinedOve
     başlığaTıkla(*p.StokListesi, 1);
     p.StokListesi->setColumnPositions({8, 7, 6, 5, 4, 3, 2, 1});
 
-    sürme::tıkla(p.YazdırDüğmesi);
+    const TestCanvas& tuval = yazdır(p.YazdırDüğmesi);
 
-    ASSERT_NE(tuval, nullptr);
     const auto satır = [](double y, std::initializer_list<std::pair<const char*, double>> hücreler) {
         std::vector<PrintedText> t;
         for (const auto& [metin, x] : hücreler) t.push_back({QString::fromUtf8(metin), x, y, 8, false, false});
@@ -95,18 +79,18 @@ TEST_F(ListeYazdırma, TheCurrentStockPrintHasItsHeadingsGroupHeadsUnderlinedOve
     beklenen.push_back({"Toplam Ağırlık:", 136.25, 85.5, 9, true, false});
     beklenen.push_back({"3.083,75", 172, 85.5, 9, true, false});
     EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("3.083,75"));
-    EXPECT_EQ(printedTexts(*tuval), beklenen);
+    EXPECT_EQ(printedTexts(tuval), beklenen);
 
     // The three group underlines 1 mm above the heads, from the left edge of "Miktar" to the weight
     // edge; then the rule under each row.
-    EXPECT_EQ(printedLines(*tuval), (std::vector<PrintedLine>{{76.5, 46, 110, 46},
+    EXPECT_EQ(printedLines(tuval), (std::vector<PrintedLine>{{76.5, 46, 110, 46},
                                                               {116.5, 46, 150, 46},
                                                               {156.5, 46, 190, 46},
                                                               {15, 59, 190, 59},
                                                               {15, 69, 190, 69},
                                                               {15, 75, 190, 75},
                                                               {15, 81, 190, 81}}));
-    EXPECT_EQ(tuval->endedDocuments(), 1);
+    EXPECT_EQ(tuval.endedDocuments(), 1);
     EXPECT_EQ(RaporBaşlığı, QStringLiteral("Güncel Stok Listesi"));
     EXPECT_TRUE(p.YazdırDüğmesi->isEnabled());
     EXPECT_TRUE(boxes.asked().isEmpty());
@@ -114,19 +98,17 @@ TEST_F(ListeYazdırma, TheCurrentStockPrintHasItsHeadingsGroupHeadsUnderlinedOve
 
 TEST_F(ListeYazdırma, TheCriticalPrintHasItsOwnHeadsNoInfoNoTotalAndTheRowsInTheSortedOrder)
 {
-    for (const char* sql : {"INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (1, 1, 2000)",
-                            "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (2, 2, 1)",
-                            "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (2, 3, 6)"})
-        db.execute(QString::fromLatin1(sql));
+    hareketler.criticalLevel(1, 1, 2000);
+    hareketler.criticalLevel(2, 2, 1);
+    hareketler.criticalLevel(2, 3, 6);
     İlerlemeİşiniÇalıştır(33, nullptr);
     KritikStokListesiFormu& p = *Formlar::Açık<KritikStokListesiFormu>();
     sürme::etkinGöster(p);
     başlığaTıkla(*p.KritikStokListesi, 4);  // available quantity ascending
     p.KritikStokListesi->setColumnPositions({5, 4, 3, 2, 1});
 
-    sürme::tıkla(p.YazdırDüğmesi);
+    const TestCanvas& tuval = yazdır(p.YazdırDüğmesi);
 
-    ASSERT_NE(tuval, nullptr);
     const std::vector<PrintedText> beklenen = {
         {"KRİTİK STOK LİSTESİ", 66.75, 15, 14, true, true},
         {"Deposu", 15, 27, 9, true, false},
@@ -150,10 +132,10 @@ TEST_F(ListeYazdırma, TheCriticalPrintHasItsOwnHeadsNoInfoNoTotalAndTheRowsInTh
         {"1.234,50", 152.2, 46.5, 8, false, false},
         {"2.000,00", 177.2, 46.5, 8, false, false},
     };
-    EXPECT_EQ(printedTexts(*tuval), beklenen);
-    EXPECT_EQ(printedLines(*tuval),
+    EXPECT_EQ(printedTexts(tuval), beklenen);
+    EXPECT_EQ(printedLines(tuval),
               (std::vector<PrintedLine>{{15, 39, 190, 39}, {15, 45, 190, 45}, {15, 51, 190, 51}}));
-    EXPECT_EQ(tuval->endedDocuments(), 1);
+    EXPECT_EQ(tuval.endedDocuments(), 1);
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 

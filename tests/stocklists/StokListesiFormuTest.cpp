@@ -3,7 +3,7 @@
 #include "app/KomutDagitici.h"
 #include "platform/controls/ComboBox.h"
 #include "stocklists/StokListesiFormu.h"
-#include "tests/stocklists/StokListesiFixture.h"
+#include "tests/stocklists/HareketVerisiFixture.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,23 +16,24 @@ namespace {
 using Satırlar = QList<QStringList>;
 
 // The movements of the cases: P-100 entered into MERKEZ, partly issued there and partly moved to
-// ŞUBE; K-200 issued from ŞUBE beyond what entered there; Y-300 entered last year and issued this
-// month; Z-400 so light that its weights show rounded to the cent.
-class GüncelStokListesi : public StokListesiTest {
+// ŞUBE; K-200 issued from ŞUBE beyond what entered there; Y-300 (a quarter of a kilogram a unit)
+// entered last year and issued this month; Z-400 so light that its weights show rounded to the
+// cent.
+class GüncelStokListesi : public HareketVerisiTest {
 protected:
     GüncelStokListesi()
     {
-        db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
-                                  "VALUES ('Z-400', 'ZIMBA TELİ', 0.004)"));
-        giriş(1, 1, "1/10/2026", 100);
-        çıkış(1, 1, "2/1/2026", 30);
-        transfer(1, 1, 2, "2/15/2026", 20);
-        giriş(2, 2, "3/2/2026", 10);
-        çıkış(2, 2, "3/3/2026", 15);
-        giriş(3, 3, "6/1/2025", 50);
-        çıkış(3, 3, "3/4/2026", 10);
-        giriş(4, 3, "12/1/2025", 2);
-        çıkış(4, 3, "12/2/2025", 1);
+        db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET BirimAgirligi = 0.25 WHERE UrunNo = 3"));
+        hareketler.product(QStringLiteral("Z-400"), QStringLiteral("ZIMBA TELİ"), QStringLiteral("0,004"));
+        hareketler.entry(1, 1, 100, QDate(2026, 1, 10));
+        hareketler.exit(1, 1, 30, QDate(2026, 2, 1));
+        hareketler.transfer(1, 1, 2, 20, QDate(2026, 2, 15));
+        hareketler.entry(2, 2, 10, QDate(2026, 3, 2));
+        hareketler.exit(2, 2, 15, QDate(2026, 3, 3));
+        hareketler.entry(3, 3, 50, QDate(2025, 6, 1));
+        hareketler.exit(3, 3, 10, QDate(2026, 3, 4));
+        hareketler.entry(4, 3, 2, QDate(2025, 12, 1));
+        hareketler.exit(4, 3, 1, QDate(2025, 12, 2));
     }
 
     // Chooses the warehouse by its name, as the user picks it from the combo.

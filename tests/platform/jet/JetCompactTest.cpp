@@ -1,6 +1,6 @@
 // Compacting a database file into a new copy: what the copy carries and when it is refused.
 #include "tests/platform/jet/JetErrorNumber.h"
-#include "StockRows.h"
+#include "tests/support/StockRows.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Opening a database file, sharing it between connections and processes, relations and the
 // transaction guard.
 #include "tests/platform/jet/JetErrorNumber.h"
-#include "StockRows.h"
+#include "tests/support/StockRows.h"
 
 #include <QDir>
 #include <QFile>

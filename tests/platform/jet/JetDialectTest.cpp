@@ -1,6 +1,6 @@
 // The dialect's rules with real rows behind them, on a copy of the delivered database.
 #include "tests/platform/jet/JetErrorNumber.h"
-#include "StockRows.h"
+#include "tests/support/StockRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Recordsets: moving, counting, reading fields, and writing through a dynaset.
 #include "tests/platform/jet/JetErrorNumber.h"
-#include "StockRows.h"
+#include "tests/support/StockRows.h"
 
 #include <gtest/gtest.h>
 

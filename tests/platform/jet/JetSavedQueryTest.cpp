@@ -1,7 +1,7 @@
 // The saved queries of the delivered database over a small stock: two warehouses, two products,
 // entries, an exit and a transfer between the warehouses.
 #include "tests/platform/jet/JetErrorNumber.h"
-#include "StockRows.h"
+#include "tests/support/StockRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "StockRows.h"
+#include "tests/support/StockRows.h"
 
 #include "platform/system/Regional.h"
 

@@ -1,0 +1,44 @@
+#pragma once
+// The stock list by exit reason: per product, warehouse and customer firm, how much left the
+// warehouse for one exit reason or for all of them (transfers never), within a period or over all
+// dates, with the total weight. The list button checks the criteria and keeps them with the
+// reason and period headings; progress job 31 builds the list from them (ListeOluştur), job 24
+// exports it, and the print shows the same headings and the total.
+#include "stocklists/OlcutluListeDuzeni.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+class QCheckBox;
+namespace controls {
+class ComboBox;
+}
+
+class ÇıkışNedenineGöreStokListesiFormu : public ÖlçütlüListeDüzeni {
+public:
+    ÇıkışNedenineGöreStokListesiFormu();
+
+    controls::ComboBox* ÇıkışNedeniSeçKutusu;
+    QCheckBox* TümÇıkışlarıGösterOnayı;
+
+    // The criteria and headings of the last request that passed its checks: what the list shows,
+    // and what its print and export describe.
+    std::int16_t IlkNeden = 0;
+    std::int16_t SonNeden = 0;
+    QDate IlkTarih;
+    QDate SonTarih;
+    QString ÇıkışNedeniBaşlığı;
+    QString DönemBaşlığı;
+
+    void ListeOluştur() override;
+    void MSExceleAktar() override;
+
+    void ListeleDüğmesi_Click();
+    void TümÇıkışlarıGösterOnayı_Click();
+    void YazdırDüğmesi_Click();
+    void MSExceleAktarDüğmesi_Click();
+
+protected:
+    void Form_Load() override;
+};
