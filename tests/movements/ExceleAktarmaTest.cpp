@@ -1,7 +1,6 @@
 // The spreadsheet export of the entry, exit and transfer windows: the pending list as a slip in a
 // new workbook, read back from the written file.
 #include "platform/controls/ProgressBar.h"
-#include "platform/system/Regional.h"
 #include "tests/movements/HareketFixture.h"
 #include "tests/support/XlsxReadBack.h"
 
@@ -69,17 +68,6 @@ std::vector<PencereDeğerleri> pencereler()
          {"Tarihi", "Çıkan Depo", "Ürün Kodu", "Ürün Adı", "Giren Depo", "Miktarı", "Miktar Ağırlığı"},
          {12, 19, 12, 20, 19, 12, 12}, 5, 10},
     };
-}
-
-// A cell as the list showed it: numbers and dates back in the regional form.
-QString görünen(const xlsx::ReadBack& kitap, int satır, int sütun)
-{
-    const xlsx::ReadCell* hücre = kitap.cell(satır, sütun);
-    if (!hücre) return {};
-    if (!hücre->isNumber) return hücre->text;
-    if (kitap.format(satır, sütun).numberFormat == QStringLiteral("dd.mm.yyyy"))
-        return regional::formatDate(QDate(1899, 12, 30).addDays(static_cast<qint64>(hücre->number)));
-    return regional::formatNumber(hücre->number);
 }
 
 class ExceleAktarma : public HareketTest {
@@ -178,7 +166,7 @@ TEST_F(ExceleAktarma, EachWindowWritesItsSlipWithTheListsRowsInTheOrderAHeaderSo
         }
         for (int r = 0; r < 3; ++r)
             for (int c = 1; c <= sütunSayısı; ++c)
-                EXPECT_EQ(görünen(kitap, r + 3, c), liste.cellText(r, d.ilkSütun + c - 1)) << "row " << r + 3 << " column " << c;
+                EXPECT_EQ(xlsx::shownText(kitap, r + 3, c), liste.cellText(r, d.ilkSütun + c - 1)) << "row " << r + 3 << " column " << c;
         EXPECT_EQ(kitap.lastRow(), 5);
         EXPECT_EQ(kitap.lastColumn(), sütunSayısı);
 
@@ -192,7 +180,7 @@ TEST_F(ExceleAktarma, EachWindowWritesItsSlipWithTheListsRowsInTheOrderAHeaderSo
         const int tarih = d.tür == Tür::Çıkış ? 2 : 1;
         ASSERT_TRUE(kitap.cell(3, tarih) && kitap.cell(3, tarih)->isNumber);
         EXPECT_EQ(kitap.format(3, tarih).numberFormat, QStringLiteral("dd.mm.yyyy"));
-        EXPECT_EQ(görünen(kitap, 3, tarih), QStringLiteral("05.03.2026"));
+        EXPECT_EQ(xlsx::shownText(kitap, 3, tarih), QStringLiteral("05.03.2026"));
         const int kod = d.tür == Tür::Çıkış ? 4 : 3;
         EXPECT_EQ(kitap.text(4, kod), QStringLiteral("0012"));
         EXPECT_FALSE(kitap.cell(4, kod)->isNumber);

@@ -1,5 +1,8 @@
 #include "tests/support/XlsxReadBack.h"
 
+#include "platform/system/Regional.h"
+
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -259,6 +262,16 @@ int ReadBack::lastColumn() const
     int last = 0;
     for (const auto& [place, unused] : cells_) last = std::max(last, place.second);
     return last;
+}
+
+QString shownText(const ReadBack& book, int row, int column)
+{
+    const ReadCell* cell = book.cell(row, column);
+    if (!cell) return {};
+    if (!cell->isNumber) return cell->text;
+    if (book.format(row, column).numberFormat == QStringLiteral("dd.mm.yyyy"))
+        return regional::formatDate(QDate(1899, 12, 30).addDays(static_cast<qint64>(cell->number)));
+    return regional::formatNumber(cell->number);
 }
 
 void expectTitleRow(const ReadBack& book, const QString& range, const QString& title, double size)

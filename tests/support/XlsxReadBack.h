@@ -66,6 +66,10 @@ private:
     ReadPage page_;
 };
 
+// A cell as the list showed it: a number cell back in the regional two-decimal form, a date cell
+// in the regional date form, a text as it is; empty for no cell.
+QString shownText(const ReadBack& book, int row, int column);
+
 // The title row of an export: the merged range, the title in A1, bold at the size, centred both
 // ways, 30 points high, and row 2 20 points high.
 void expectTitleRow(const ReadBack& book, const QString& range, const QString& title, double size);
