@@ -2,6 +2,7 @@
 
 #include "app/Ayarlar.h"
 #include "app/CikisNedeniRaporu.h"
+#include "app/CikisNedenleri.h"
 #include "app/DonemSecimi.h"
 #include "app/ExcelListeDuzeni.h"
 #include "app/HataMesaji.h"
@@ -30,8 +31,6 @@ const SütunTablosu kSütunlar = {
     {QStringLiteral("Ağırlığı"), 1200, SütunTürü::Sayı},
 };
 
-// The exit reasons in the order of their codes, 0 to 6; the transfer code 99 is no reason to choose.
-constexpr const char* kNedenler[] = {"Satış", "Numune", "İşçilik", "Hurda", "Zayi", "Fire", "Hediye"};
 constexpr std::int16_t kİlkNeden = 0;
 constexpr std::int16_t kSonNeden = 6;
 
@@ -45,7 +44,7 @@ constexpr std::int16_t kSonNeden = 6;
     setWindowTitle(QStringLiteral("Çıkış Nedenine Göre Stok Listesi"));
     Etiket[0]->setText(QStringLiteral("Çıkış Nedeni :"));
     for (std::int16_t kod = kİlkNeden; kod <= kSonNeden; ++kod)
-        ÇıkışNedeniSeçKutusu->setItemData(ÇıkışNedeniSeçKutusu->addItem(QString::fromUtf8(kNedenler[kod])), kod);
+        ÇıkışNedeniSeçKutusu->setItemData(ÇıkışNedeniSeçKutusu->addItem(ÇıkışNedeniAdları()[kod]), kod);
     ÇıkışNedeniSeçKutusu->setCurrentIndex(-1);
     ÖlçütleriYerleştir(ÇıkışNedeniSeçKutusu, TümÇıkışlarıGösterOnayı);
 
