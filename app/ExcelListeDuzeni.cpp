@@ -23,9 +23,12 @@ const ExcelDüzeniDeğerleri kDüzenler[] = {
     {20, QStringLiteral("Giriş Fişi"), QStringLiteral("Depo/Stok Giriş Fişi"), {}, QStringLiteral("A1:G1"), {}, 2, 3, 5, 11},
     {21, QStringLiteral("Çıkış Fişi"), QStringLiteral("Depo/Stok Çıkış Fişi"), {}, QStringLiteral("A1:H1"), {}, 2, 3, 5, 12},
     {22, QStringLiteral("Transfer Fişi"), QStringLiteral("Depo/Stok Transfer Fişi"), {}, QStringLiteral("A1:G1"), {}, 2, 3, 5, 11},
+    {23, QStringLiteral("Stok Listesi"), QStringLiteral("Güncel Stok Listesi"), 14, QStringLiteral("A1:H1"),
+     {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 8},
     {24, QStringLiteral("Stok Listesi"), QStringLiteral("Çıkış Nedenine Göre Stok Listesi"), 14, QStringLiteral("A1:F1"),
      {{QStringLiteral("Çıkış Nedeni:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 6},
     {25, QStringLiteral("Stok Listesi"), {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
+    {26, QStringLiteral("Kritik Stok Listesi"), QStringLiteral("Kritik Stok Listesi"), 14, QStringLiteral("A1:E1"), {}, 3, 4, 1, 5},
     {27, {}, {}, 14, QStringLiteral("A1:E1"), {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 5},
     {28, {}, {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
 };

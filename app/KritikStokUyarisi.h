@@ -9,9 +9,11 @@
 
 class QWidget;
 
-// The count of the critical rows, field "KritikStokSayisi"; the start-up, the PIN prompt and the
-// command "Kritik Stok Listesi" ask it before building the list.
-inline const QString KritikStokSayımSorgusu =
-    QStringLiteral("SELECT Count (DepoAdi) As KritikStokSayisi FROM KritikStokSorgusu WHERE KritikStokBilgisi<=0");
+// The critical rows: those of KritikStokSorgusu at or below their level, compared in hundredths by
+// the saved query itself. The list shows them; the start-up, the PIN prompt and the command
+// "Kritik Stok Listesi" count them (field "KritikStokSayisi") before building the list.
+inline const QString KritikStokSatırları = QStringLiteral("FROM KritikStokSorgusu WHERE KritikStokBilgisi<=0");
+inline const QString KritikStokListesiSorgusu = QStringLiteral("SELECT * ") + KritikStokSatırları;
+inline const QString KritikStokSayımSorgusu = QStringLiteral("SELECT Count (DepoAdi) As KritikStokSayisi ") + KritikStokSatırları;
 
 void KritikStokUyarısınıGöster(QWidget* sahip);

@@ -203,6 +203,10 @@ ListePenceresiDüzeni::ListePenceresiDüzeni(ListePenceresiTanımı tanım)
 void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi)
 {
     liste_ = liste;
+    // "Kapat (Esc)" is made before the window's own controls and so would stand first in the tab
+    // order and take the focus when the window opens; it goes behind the list until the window
+    // gives its own order, which ends with it.
+    QWidget::setTabOrder(liste, KapatDüğmesi);
     if (listeEtiketi) GirişKutusuKuralları(liste, listeEtiketi, Kural::L);
     connect(liste, &controls::ListView::columnClicked, this, [this](int sütun) { SütunBaşlığınaTıklandı(sütun); });
 }

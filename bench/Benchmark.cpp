@@ -2,19 +2,27 @@
 // rows: (a) MevcutStokSorgusu for all warehouses and dates through the layer, as a snapshot read
 // to its end, against (b) the same figures by hand-written SQL; (c) compacting the file through
 // the layer against a plain VACUUM INTO; (d) the whole integrity check that the backup refresh runs
-// on its compacted copy, through the layer against PRAGMA integrity_check. Prints each
-// time (the best of a few runs) and the ratio layer / raw, then the check's time beside the
+// on its compacted copy, through the layer against PRAGMA integrity_check; (e) the whole current
+// stock list built in its window, offscreen, through its progress job, against (b). Prints each
+// time (the best of a few runs) and the ratio layer / raw, and the check's time beside the
 // compaction's.
 #include "GeneratedDatabase.h"
 
+#include "app/IlerlemeGosterFormu.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ListView.h"
 #include "platform/jet/Jet.h"
 #include "platform/jet/TextRules.h"
 #include "resources/DatabasePassword.h"
+#include "stocklists/StokListesiFormu.h"
+#include "stocklists/StokListesiPencereleri.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -135,6 +143,20 @@ Figures throughSqlite(sqlite3* db)
     return figures;
 }
 
+// The current stock list as the user gets it: job 30 in the progress window runs the window's
+// ListeOluştur, which reads the saved query for all warehouses and dates, fills the list and shows
+// the total weight of the shown rows.
+struct ListBuild {
+    long long rows = 0;
+    QString total;
+};
+
+ListBuild throughWindow(StokListesiFormu& window)
+{
+    İlerlemeİşiniÇalıştır(30, &window);
+    return {window.StokListesi->rowCount(), window.ToplamAğırlıkKutusu->text()};
+}
+
 void vacuumInto(const QString& source, const QString& destination)
 {
     sqlite3* db = openRaw(source);
@@ -179,6 +201,9 @@ void line(const char* what, const Timings& t)
 
 int main(int argc, char** argv)
 {
+    // The list window is built and filled as on screen, without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZELVORA_BUILD_DIR "/bench/Qlm-bench.vtb");
     const QString connect = QStringLiteral(";Pwd=") + VeritabanıParolası();
     try {
@@ -204,6 +229,25 @@ int main(int argc, char** argv)
         }
         std::printf("MevcutStokSorgusu: %lld rows, both ways the same figures\n", layerFigures.rows);
         const Timings query = bestOfTurns([&] { throughLayer(*connection); }, [&] { throughSqlite(raw); });
+
+        Veritabanı = jet::Connection::open(path, options);
+        StokListesiPencereleriniKaydet();
+        StokListesiFormu& window = Formlar::Al<StokListesiFormu>();
+        window.YükleGerekirse();
+        window.IlkDepo = 1;
+        window.SonDepo = bench::kWarehouses;
+        window.IlkTarih = kFirstDate;
+        window.SonTarih = kLastDate;
+        window.Neden = kReasonLimit;
+        const ListBuild built = throughWindow(window);
+        if (built.rows != rawFigures.rows) {
+            std::printf("the list shows %lld rows, the query gives %lld\n", built.rows, rawFigures.rows);
+            return 1;
+        }
+        std::printf("current stock list: %lld rows, total weight %s\n", built.rows, qPrintable(built.total));
+        const Timings list = bestOfTurns([&] { throughWindow(window); }, [&] { throughSqlite(raw); });
+        Formlar::HepsiniKaldır();
+        Veritabanı.reset();
         sqlite3_close_v2(raw);
         connection->close();
 
@@ -234,6 +278,7 @@ int main(int argc, char** argv)
         line("(a/b) MevcutStokSorgusu, snapshot read to end", query);
         line("(c) compaction against VACUUM INTO", compaction);
         line("(d) whole integrity check against PRAGMA", check);
+        line("(e) current stock list window against (b)", list);
         std::printf("\nbackup refresh: whole integrity check %.3f s beside compaction %.3f s (check/compaction %.2f)\n", check.layer,
                     compaction.layer, check.layer / compaction.layer);
     } catch (const jet::Error& error) {

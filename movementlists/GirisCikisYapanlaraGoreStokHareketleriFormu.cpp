@@ -1,6 +1,7 @@
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 
 #include "app/Ayarlar.h"
+#include "app/CikisNedenleri.h"
 #include "app/ListeDoldurma.h"
 #include "app/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
@@ -9,7 +10,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 #include <cstdint>
 
 namespace {
@@ -26,12 +26,8 @@ const SütunTablosu kSütunlar = {
 
 QString ÇıkışNedeniAdı(std::uint8_t neden)
 {
-    static const std::array<QString, 7> adlar = {
-        QStringLiteral("Satış"), QStringLiteral("Numune"), QStringLiteral("İşçilik"), QStringLiteral("Hurda"),
-        QStringLiteral("Zayi"),  QStringLiteral("Fire"),   QStringLiteral("Hediye"),
-    };
     if (neden == kTransferNedeni) return QStringLiteral("Transfer");
-    return adlar.at(neden);
+    return ÇıkışNedeniAdları().at(neden);
 }
 
 // One kind of movement of a person: the table, its fields and how the reason is named.

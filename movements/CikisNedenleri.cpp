@@ -1,10 +1,12 @@
 #include "movements/CikisNedenleri.h"
 
+#include "app/CikisNedenleri.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/system/TurkishText.h"
 
 void ÇıkışNedenleriniDoldur(controls::ComboBox& kutu)
 {
-    const char* nedenler[] = {"SATIŞ", "NUMUNE", "İŞÇİLİK", "HURDA", "ZAYİ", "FİRE", "HEDİYE"};
-    for (int kod = 0; kod < 7; ++kod) kutu.setItemData(kutu.addItem(QString::fromUtf8(nedenler[kod])), kod);
+    const QStringList& adlar = ÇıkışNedeniAdları();
+    for (int kod = 0; kod < adlar.size(); ++kod) kutu.setItemData(kutu.addItem(turkish::upper(adlar[kod])), kod);
     kutu.setCurrentIndex(-1);
 }

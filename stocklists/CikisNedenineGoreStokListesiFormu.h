@@ -4,37 +4,23 @@
 // dates, with the total weight. The list button checks the criteria and keeps them with the
 // reason and period headings; progress job 31 builds the list from them (ListeOluştur), job 24
 // exports it, and the print shows the same headings and the total.
-#include "app/ListePenceresiDuzeni.h"
-#include "platform/controls/ControlArrays.h"
+#include "stocklists/OlcutluListeDuzeni.h"
 
 #include <QDate>
-#include <QGroupBox>
 #include <QString>
 #include <cstdint>
 
-class DönemSeçimi;
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace controls {
 class ComboBox;
-class ListView;
-}  // namespace controls
+}
 
-class ÇıkışNedenineGöreStokListesiFormu : public ListePenceresiDüzeni {
+class ÇıkışNedenineGöreStokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
     ÇıkışNedenineGöreStokListesiFormu();
 
-    controls::ControlArray<QGroupBox> Çerçeve{2, this};
-    controls::ControlArray<QWidget> Altlık{2, this};
     controls::ComboBox* ÇıkışNedeniSeçKutusu;
     QCheckBox* TümÇıkışlarıGösterOnayı;
-    DönemSeçimi* Dönem;
-    QPushButton* ListeleDüğmesi;
-    controls::ListView* StokListesi;
-    QLineEdit* ToplamAğırlıkKutusu;
-    QPushButton* MSExceleAktarDüğmesi;
-    QPushButton* YazdırDüğmesi;
 
     // The criteria and headings of the last request that passed its checks: what the list shows,
     // and what its print and export describe.
@@ -55,7 +41,4 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    void DenetimleriYerleştir();
 };

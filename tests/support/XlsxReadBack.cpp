@@ -2,6 +2,7 @@
 
 #include "platform/system/Regional.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>

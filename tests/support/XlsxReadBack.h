@@ -66,8 +66,8 @@ private:
     ReadPage page_;
 };
 
-// A cell as the list it came from showed it: numbers and dates back in the regional form, texts
-// as they are, nothing for an empty cell.
+// A cell as the list showed it: a number cell back in the regional two-decimal form, a date cell
+// in the regional date form, a text as it is; empty for no cell.
 QString shownText(const ReadBack& book, int row, int column);
 
 // The title row of an export: the merged range, the title in A1, bold at the size, centred both

@@ -1,0 +1,82 @@
+#include "stocklists/OlcutluListeDuzeni.h"
+
+#include "app/DonemSecimi.h"
+#include "app/Yerlesim.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+ÖlçütlüListeDüzeni::ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm)
+    : ListePenceresiDüzeni({.sütunlar = sütunlar, .bölüm = bölüm, .etiketSayısı = 7, .sayıEtiketi = 5}),
+      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
+      ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
+      StokListesi(new controls::ListView(this)),
+      ToplamAğırlıkKutusu(new QLineEdit(this)),
+      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this)),
+      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this))
+{
+    ListeyiVer(StokListesi, Etiket[4]);
+    ToplamAğırlıkKutusu->setReadOnly(true);
+    ToplamAğırlıkKutusu->setAlignment(Qt::AlignRight);
+    ToplamAğırlıkKutusu->setFocusPolicy(Qt::NoFocus);
+    QFont kalın = ToplamAğırlıkKutusu->font();
+    kalın.setBold(true);
+    ToplamAğırlıkKutusu->setFont(kalın);
+    for (QPushButton* düğme : {ListeleDüğmesi, MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
+    Etiket[4]->setText(QStringLiteral("&Stok Listesi"));
+    Etiket[4]->setBuddy(StokListesi);
+    Etiket[6]->setText(QStringLiteral("Toplam Ağırlık :"));
+    Çerçeve[0]->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
+    Çerçeve[1]->setTitle(QStringLiteral("Toplam Ağırlık Bilgisi "));
+}
+
+void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKutusu, QCheckBox* tümüOnayı)
+{
+    Etiket[0]->setBuddy(seçKutusu);
+    tümüOnayı->setCursor(Qt::PointingHandCursor);
+
+    using controls::placeInTwips;
+    controls::fixClientSizeInTwips(this, 11910, 8520);
+
+    placeInTwips(Çerçeve[0], 270, 270, 11355, 1395);
+    Altlık[0]->setParent(Çerçeve[0]);
+    placeInTwips(Altlık[0], 120, 240, 11115, 1080);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], seçKutusu, tümüOnayı, ListeleDüğmesi})
+        denetim->setParent(Altlık[0]);
+    EtiketYerleştir(Etiket[0], 0, 0);
+    placeInTwips(seçKutusu, 0, 240, 2895, 315);
+    placeInTwips(tümüOnayı, 0, 600, 2895, 255);
+    Dönem->Yerleştir(Altlık[0], 3240, 0);
+    placeInTwips(ListeleDüğmesi, 9600, 240, 1515, 375);
+
+    EtiketYerleştir(Etiket[4], 270, 1890);
+    placeInTwips(Etiket[5], 270 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
+    placeInTwips(StokListesi, 270, 2130, 11355, 4515);
+
+    placeInTwips(Çerçeve[1], 270, 6810, 11355, 825);
+    Altlık[1]->setParent(Çerçeve[1]);
+    placeInTwips(Altlık[1], 120, 240, 11115, 495);
+    Etiket[6]->setParent(Altlık[1]);
+    ToplamAğırlıkKutusu->setParent(Altlık[1]);
+    SağaDayalıEtiketYerleştir(Etiket[6], 9195, 105);
+    placeInTwips(ToplamAğırlıkKutusu, 9315, 60, 1800, 315);
+
+    placeInTwips(MSExceleAktarDüğmesi, 270, 7830, 1815, 375);
+    placeInTwips(YazdırDüğmesi, 2205, 7830, 1515, 375);
+    placeInTwips(KapatDüğmesi, 10110, 7830, 1515, 375);
+
+    SekmeSırası({seçKutusu, tümüOnayı, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı, Dönem->BaşlangıçTarihiKutusu,
+                 Dönem->BitişTarihiKutusu, ListeleDüğmesi, StokListesi, MSExceleAktarDüğmesi, YazdırDüğmesi, KapatDüğmesi});
+}
+
+void ÖlçütlüListeDüzeni::Form_Load()
+{
+    AltlığıBoya(Altlık[0]);
+    AltlığıBoya(Altlık[1]);
+    ListePenceresiDüzeni::Form_Load();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The layout that the current stock list and the stock list by exit reason share: a criteria frame
+// holding the window's own choice (a combo box captioned by Etiket(0) with a check box under it
+// that lists everything instead), the period choice and "&Listele"; the list "&Stok Listesi" with
+// its count; a frame with the total weight; and the export, print and closing buttons. A window
+// makes its choice's two controls and hands them to ÖlçütleriYerleştir.
+#include "app/ListePenceresiDuzeni.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QGroupBox>
+
+class DönemSeçimi;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+namespace controls {
+class ComboBox;
+class ListView;
+}  // namespace controls
+
+class ÖlçütlüListeDüzeni : public ListePenceresiDüzeni {
+public:
+    controls::ControlArray<QGroupBox> Çerçeve{2, this};
+    controls::ControlArray<QWidget> Altlık{2, this};
+    DönemSeçimi* Dönem;
+    QPushButton* ListeleDüğmesi;
+    controls::ListView* StokListesi;
+    QLineEdit* ToplamAğırlıkKutusu;
+    QPushButton* MSExceleAktarDüğmesi;
+    QPushButton* YazdırDüğmesi;
+
+protected:
+    ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm);
+
+    // Places every control, the window's choice in the criteria frame's first column, and gives
+    // the tab order.
+    void ÖlçütleriYerleştir(controls::ComboBox* seçKutusu, QCheckBox* tümüOnayı);
+    // The panels take the window's colour, then the columns and their stored layout.
+    void Form_Load() override;
+};

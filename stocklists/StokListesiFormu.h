@@ -1,0 +1,45 @@
+#pragma once
+// The current stock list: per product, the quantities and weights entered into and issued from one
+// warehouse or all warehouses within a period or over all dates, what is available of them, and the
+// total available weight. The list button checks the criteria and keeps them; progress job 30 builds
+// the list from them (ListeOluştur), job 23 exports it. With all warehouses the transfers between
+// them count nowhere; with one warehouse its transfers in and out count as its entries and exits.
+#include "stocklists/OlcutluListeDuzeni.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+class QCheckBox;
+namespace controls {
+class ComboBox;
+}
+
+class StokListesiFormu : public ÖlçütlüListeDüzeni {
+public:
+    StokListesiFormu();
+
+    controls::ComboBox* DepoSeçKutusu;
+    QCheckBox* TümDepolarıGösterOnayı;
+
+    // The criteria of the next build, in the order of the saved query's parameters, and the
+    // heading texts of the last build that passed its checks.
+    std::int32_t IlkDepo = 0;
+    std::int32_t SonDepo = 0;
+    QDate IlkTarih;
+    QDate SonTarih;
+    std::uint8_t Neden = 99;
+    QString DepoBaşlığı;
+    QString DönemBaşlığı;
+
+    void ListeOluştur() override;
+    void MSExceleAktar() override;
+
+    void ListeleDüğmesi_Click();
+    void MSExceleAktarDüğmesi_Click();
+    void YazdırDüğmesi_Click();
+    void TümDepolarıGösterOnayı_Click();
+
+protected:
+    void Form_Load() override;
+};
