@@ -1,12 +1,12 @@
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 
 #include "app/Ayarlar.h"
+#include "app/DepoSecimi.h"
 #include "app/DonemSecimi.h"
 #include "app/ExcelListeDuzeni.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
 #include "app/ListeDoldurma.h"
-#include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/RaporYazdirma.h"
 #include "app/Yerlesim.h"
@@ -144,33 +144,12 @@ void GirişÇıkışİşlemleriListesiFormu::TümDepolarıGösterOnayı_Click()
     DepoSeçKutusu->setEnabled(!TümDepolarıGösterOnayı->isChecked());
 }
 
-bool GirişÇıkışİşlemleriListesiFormu::DepoAdımı()
-{
-    if (TümDepolarıGösterOnayı->isChecked()) {
-        // Warehouses are numbered from 1 up: 1 to the largest covers them all, gaps and all.
-        jet::Recordset enBüyük;
-        DenetimliAdım([&] {
-            enBüyük = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT Max(DepoNo) AS EnBuyukDepoNo FROM DepoBilgileriTablosu"));
-        });
-        İlkDepoNo = 1;
-        DenetimliAdım([&] { SonDepoNo = static_cast<std::int32_t>(enBüyük.field(QStringLiteral("EnBuyukDepoNo")).toInteger()); });
-        DenetimliAdım([&] { enBüyük.close(); });
-        return true;
-    }
-    if (DepoSeçKutusu->listIndex() < 0) {
-        MesajGöster(QStringLiteral("Lütfen, bir DEPO seçiniz!"), controls::Icon::Information);
-        DepoSeçKutusu->setFocus();
-        return false;
-    }
-    İlkDepoNo = SonDepoNo = DepoSeçKutusu->itemData(DepoSeçKutusu->listIndex());
-    return true;
-}
-
 void GirişÇıkışİşlemleriListesiFormu::ListeleDüğmesi_Click()
 {
-    if (!DepoAdımı()) return;
+    // The range is kept as soon as it passes; the headings only when everything does.
+    if (!DepoAdımı(*TümDepolarıGösterOnayı, *DepoSeçKutusu, İlkDepoNo, SonDepoNo)) return;
     if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, HareketTarihleri)) return;
-    DepoBaşlığı = TümDepolarıGösterOnayı->isChecked() ? QStringLiteral("Tüm Depolar") : DepoSeçKutusu->currentText();
+    DepoBaşlığı = DepoBaşlığıOluştur(*TümDepolarıGösterOnayı, *DepoSeçKutusu);
     DönemBaşlığı = Dönem->DönemBaşlığıOluştur();
     DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
 }

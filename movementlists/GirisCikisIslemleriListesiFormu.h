@@ -60,6 +60,4 @@ protected:
 
 private:
     void DenetimleriYerleştir();
-    // The warehouse step of the list button: the range, or the refusal (false) without a warehouse.
-    bool DepoAdımı();
 };
