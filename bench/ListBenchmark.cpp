@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZELVORA_BUILD_DIR "/bench/Qlm-bench.vtb");
-    try {
+    return bench::reportingFailures([&] {
         if (bench::ensureGeneratedDatabase(QStringLiteral(ZELVORA_BUILD_DIR "/delivered/Qlm.vtb"), path))
             std::printf("generated %d movement rows: %s\n", bench::kMovementRows, qPrintable(path));
         jet::OpenOptions options;
@@ -170,12 +170,6 @@ int main(int argc, char** argv)
         Formlar::HepsiniKaldır();
         Veritabanı.reset();
         sqlite3_close_v2(raw);
-    } catch (const jet::Error& error) {
-        std::printf("database error %d: %s\n", error.number(), error.what());
-        return 1;
-    } catch (const std::exception& error) {
-        std::printf("error: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }
