@@ -11,9 +11,11 @@
 #include "platform/controls/Twips.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 std::int32_t İlerlemeGösterFormu::DepoNoBilgisi = 0;
 
@@ -132,7 +134,14 @@ void İlerlemeGösterFormu::Form_QueryUnload()
 void İlerlemeGösterFormu::Form_Activate()
 {
     if (!isVisible()) return;
-    // Painted once with its caption, picture and message; from here on only the bar moves.
+    // Painted once with its caption, picture and message; from here on only the bar moves. Under a
+    // window manager the window can be painted only once the server shows it, a moment after it
+    // was shown here: until then (a second at most) the job waits, or the user would watch an
+    // empty frame for the whole job.
+    QElapsedTimer bekleme;
+    bekleme.start();
+    while (windowHandle() && !windowHandle()->isExposed() && bekleme.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
     QPointer<İlerlemeGösterFormu> canlı(this);
     const std::uint8_t işKodu = İlerlemeİşKodu;

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +19,11 @@ int main(int argc, char* argv[])
     QFont yazı = QApplication::font();
     yazı.setPointSize(8);
     QApplication::setFont(yazı);
+    // The desktop's own dialogs (the file a PDF print is saved to) speak Turkish like the program.
+    QTranslator diyalogMetinleri;
+    if (diyalogMetinleri.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&diyalogMetinleri);
     ProgramınPencereleriniKaydet();
     Main();
     // A cancelled PIN prompt has closed the main window already, and a main window that could not
