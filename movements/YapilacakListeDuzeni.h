@@ -20,7 +20,6 @@
 #include <functional>
 #include <vector>
 
-class QBoxLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -165,11 +164,17 @@ protected:
     static QString SeçilenAd(const controls::ListBox& liste, bool adlarGösteriliyor,
                              QString (*adGetir)(int));
 
-    // Layout pieces shared by the windows.
-    QBoxLayout* SeçimSütunu(QLabel* etiket, controls::ListBox* liste, const std::vector<QRadioButton*>& seçenekler,
-                            QWidget* seçenekAltlığı, QLabel* bulEtiketi, QLineEdit* bulKutusu);
-    QBoxLayout* KutuSütunu(const std::vector<std::pair<QLabel*, QWidget*>>& kutular);
-    void PencereyiDüzenle(QBoxLayout* seçimler, const QString& listeÇerçevesi);
+    // The places of the controls, in twips, as every window lays them out. A source list stands
+    // in column sütun (0 to 2 from the left) of the choice frame, its caption above it and, beneath
+    // it, its pair of options (when it has one, in their own panel) and its find box; the boxes
+    // form a column at the right with the add button at its foot; below the choice frame stands
+    // the pending list's frame with the total at its lower right, and under that the row of
+    // buttons, each as wide as the window gives it, from the left edge to the right.
+    void SeçimSütununuYerleştir(int sütun, QLabel* etiket, controls::ListBox* liste,
+                                const std::vector<QRadioButton*>& seçenekler, QWidget* seçenekAltlığı,
+                                QLabel* bulEtiketi, QLineEdit* bulKutusu);
+    void KutuSütununuYerleştir(const std::vector<std::pair<QLabel*, QWidget*>>& kutular);
+    void PencereyiDüzenle(const QString& listeÇerçevesi, const std::vector<int>& düğmeGenişlikleri);
 
     const YapılacakListeParametreleri parametreler_;
 
