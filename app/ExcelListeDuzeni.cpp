@@ -29,6 +29,8 @@ const ExcelDüzeniDeğerleri kDüzenler[] = {
      {{QStringLiteral("Çıkış Nedeni:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 6},
     {25, QStringLiteral("Stok Listesi"), {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
     {26, QStringLiteral("Kritik Stok Listesi"), QStringLiteral("Kritik Stok Listesi"), 14, QStringLiteral("A1:E1"), {}, 3, 4, 1, 5},
+    {27, {}, {}, 14, QStringLiteral("A1:E1"), {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 5},
+    {28, {}, {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
 };
 
 // The application of the running export, as the error routine and the export itself reach it.

@@ -36,6 +36,8 @@ std::optional<int> saklıDeğer(const QString& bölüm, const QString& anahtar, 
     return değer;
 }
 
+constexpr qsizetype kSatırDemeti = 1000;
+
 jet::Value doluAlan(const jet::Recordset& kayıt, const QString& alan)
 {
     jet::Value değer = kayıt.field(alan);
@@ -141,6 +143,11 @@ HücreOkuyucu Alan(const QString& alan)
     return [alan](const jet::Recordset& kayıt, const QStringList&) { return doluAlan(kayıt, alan).toText(); };
 }
 
+HücreOkuyucu Ad(const QString& alan)
+{
+    return [alan](const jet::Recordset& kayıt, const QStringList&) { return kayıt.field(alan).toText(); };
+}
+
 HücreOkuyucu Tarih(const QString& alan)
 {
     return [alan](const jet::Recordset& kayıt, const QStringList&) {
@@ -163,14 +170,21 @@ HücreOkuyucu Fark(int sütun, int eksilen)
     };
 }
 
-QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
+QStringList SatırOku(const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
 {
     QStringList metinler;
+    metinler.reserve(static_cast<qsizetype>(hücreler.size()));
     for (const HücreOkuyucu& hücre : hücreler) {
         QString metin;
         DenetimliAdım([&] { metin = hücre(kayıt, metinler); });
         metinler << metin;
     }
+    return metinler;
+}
+
+QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
+{
+    const QStringList metinler = SatırOku(kayıt, hücreler);
     liste.addRow(metinler);
     return metinler;
 }
@@ -253,17 +267,28 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
     });
     if (oluşturma.listeyiBoşalt) DenetimliAdım([&] { liste.clear(); });
 
+    // Rows go into the list a batch at a time: the view takes a long list in a few hundred steps,
+    // not one per row.
+    QList<QStringList> bekleyenler;
+    const auto bekleyenleriEkle = [&] {
+        liste.addRows(bekleyenler);
+        bekleyenler.clear();
+    };
     DenetimliAdım([&] {
         std::int32_t sıra = 0;
         while (!kayıtlar.eof()) {
             ++sıra;
             ilerlemeDeğeri(sıra);
-            const QStringList hücreler = SatırEkle(liste, kayıtlar, oluşturma.hücreler);
+            const QStringList hücreler = SatırOku(kayıtlar, oluşturma.hücreler);
             for (size_t i = 0; i < toplamlar.size(); ++i)
                 toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
+            bekleyenler << hücreler;
+            if (bekleyenler.size() == kSatırDemeti) bekleyenleriEkle();
             kayıtlar.moveNext();
         }
     });
+    // The rows read before a failure are listed all the same.
+    bekleyenleriEkle();
     DenetimliAdım([&] { kayıtlar.close(); });
 
     for (size_t i = 0; i < toplamlar.size(); ++i)

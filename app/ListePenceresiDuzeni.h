@@ -113,6 +113,8 @@ using HücreOkuyucu = std::function<QString(const jet::Recordset& kayıt, const 
 // The field as it is: a text as stored, a date in the regional short date format, a number in its
 // plain form. An empty (Null) field is run-time error 94.
 HücreOkuyucu Alan(const QString& alan);
+// A name an outer join brings: the text as stored, nothing when the joined row no longer exists.
+HücreOkuyucu Ad(const QString& alan);
 // A date in the regional short date format. An empty field is error 94.
 HücreOkuyucu Tarih(const QString& alan);
 // A quantity or weight: two decimals in the regional number format. An empty field is error 94.
@@ -121,9 +123,11 @@ HücreOkuyucu İkiOndalık(const QString& alan);
 // figure less the second's, to the cent, with two decimals.
 HücreOkuyucu Fark(int sütun, int eksilen);
 
-// Adds one row to the list from the current row of the source: each cell read in turn, a failing
-// cell reported through HataMesajıGöster and, when the user goes on, left empty while the next
-// cell follows. Returns the row's cells.
+// The cells of one row from the current row of the source: each cell read in turn, a failing cell
+// reported through HataMesajıGöster and, when the user goes on, left empty while the next cell
+// follows.
+QStringList SatırOku(const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler);
+// Adds those cells to the list as one row and returns them.
 QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler);
 
 // A total of a built list: the shown texts of one column (creation index from 1) summed to the

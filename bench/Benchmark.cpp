@@ -206,7 +206,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZELVORA_BUILD_DIR "/bench/Qlm-bench.vtb");
     const QString connect = QStringLiteral(";Pwd=") + VeritabanıParolası();
-    try {
+    return bench::reportingFailures([&] {
         QElapsedTimer timer;
         timer.start();
         if (bench::ensureGeneratedDatabase(QStringLiteral(ZELVORA_BUILD_DIR "/delivered/Qlm.vtb"), path))
@@ -281,12 +281,6 @@ int main(int argc, char** argv)
         line("(e) current stock list window against (b)", list);
         std::printf("\nbackup refresh: whole integrity check %.3f s beside compaction %.3f s (check/compaction %.2f)\n", check.layer,
                     compaction.layer, check.layer / compaction.layer);
-    } catch (const jet::Error& error) {
-        std::printf("database error %d: %s\n", error.number(), error.what());
-        return 1;
-    } catch (const std::exception& error) {
-        std::printf("error: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

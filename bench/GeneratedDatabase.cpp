@@ -1,10 +1,12 @@
 #include "GeneratedDatabase.h"
 
+#include "platform/jet/Jet.h"
 #include "platform/jet/TextRules.h"
 
 #include <QDate>
 #include <QFile>
 #include <QStringList>
+#include <cstdio>
 #include <random>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -198,6 +200,18 @@ bool ensureGeneratedDatabase(const QString& deliveredFile, const QString& path)
     for (const QString& index : indexes) db.run(index.toStdString());
     db.run("COMMIT");
     return true;
+}
+
+int reportingFailures(const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (const jet::Error& error) {
+        std::printf("database error %d: %s\n", error.number(), error.what());
+    } catch (const std::exception& error) {
+        std::printf("error: %s\n", error.what());
+    }
+    return 1;
 }
 
 }  // namespace bench

@@ -1,9 +1,9 @@
 # cmake -DROOT=<source tree> [-DSTAMP=<file>] -P CheckLayers.cmake
 # Fails, naming each file and include, when a file includes a folder above its own layer:
 # platform/ below app/ below masterdata/, movements/, stocklists/, movementlists/ (movementlists
-# may use movements and stocklists); program/ (the executable) sees them all, bench/ the stock
-# lists whose build it times. A test folder sees what its subsystem sees, the shared test support
-# and the test folders below it.
+# may use movements and stocklists); program/ (the executable) sees them all, bench/ the lists
+# whose builds it times. A test folder sees what its subsystem sees, the shared test support and
+# the test folders below it.
 
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
@@ -16,7 +16,7 @@ set(stocklists_sees ${app_sees} stocklists)
 set(movementlists_sees ${app_sees} movements stocklists movementlists)
 set(program_sees ${app_sees} masterdata movements stocklists movementlists program)
 set(tools_sees ${platform_sees})
-set(bench_sees ${stocklists_sees})
+set(bench_sees ${movementlists_sees})
 
 set(support_sees ${platform_sees} tests/support)
 set(tests/support_sees ${support_sees})

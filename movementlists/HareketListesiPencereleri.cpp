@@ -2,7 +2,9 @@
 
 #include "app/IlerlemeHedefleri.h"
 #include "app/KomutPencereleri.h"
+#include "movementlists/GirisCikisIslemleriListesiFormu.h"
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
+#include "movementlists/IadeEdilenUrunlerListesiFormu.h"
 #include "movementlists/UrunlereGoreStokHareketleriFormu.h"
 
 void HareketListesiPencereleriniKaydet()
@@ -11,4 +13,9 @@ void HareketListesiPencereleriniKaydet()
     İlerlemeHedefiniKaydet({12}, Hazır<ÜrünlereGöreStokHareketleriFormu>);
     KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışYapanlaraGöreStokHareketleriFormu) =
         Aç<GirişÇıkışYapanlaraGöreStokHareketleriFormu>();
+    KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışİşlemleriListesiFormu) =
+        Aç(&GirişÇıkışİşlemleriListesiFormu::GirişÇıkışTürüBilgisi);
+    İlerlemeHedefiniKaydet({27, 34}, Hazır<GirişÇıkışİşlemleriListesiFormu>);
+    KomutPenceresiAçıcısı(KomutPenceresi::İadeEdilenÜrünlerListesiFormu) = Aç<İadeEdilenÜrünlerListesiFormu>();
+    İlerlemeHedefiniKaydet({28, 35}, Hazır<İadeEdilenÜrünlerListesiFormu>);
 }

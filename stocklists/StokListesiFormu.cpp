@@ -1,12 +1,12 @@
 #include "stocklists/StokListesiFormu.h"
 
 #include "app/Ayarlar.h"
+#include "app/DepoSecimi.h"
 #include "app/DonemSecimi.h"
 #include "app/ExcelListeDuzeni.h"
 #include "app/HataMesaji.h"
 #include "app/IlerlemeGosterFormu.h"
 #include "app/ListeDoldurma.h"
-#include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/RaporYazdirma.h"
 #include "platform/controls/ComboBox.h"
@@ -84,23 +84,9 @@ void StokListesiFormu::TümDepolarıGösterOnayı_Click()
 
 void StokListesiFormu::ListeleDüğmesi_Click()
 {
-    std::int32_t ilkDepo = 1;
-    std::int32_t sonDepo = 0;
-    if (TümDepolarıGösterOnayı->isChecked()) {
-        jet::Recordset enBüyük;
-        DenetimliAdım([&] {
-            enBüyük = AçıkVeritabanı().openRecordset(
-                QStringLiteral("SELECT Max(DepoNo) AS EnBuyukDepoNo FROM DepoBilgileriTablosu"));
-        });
-        DenetimliAdım([&] { sonDepo = static_cast<std::int32_t>(enBüyük.field(QStringLiteral("EnBuyukDepoNo")).toInteger()); });
-        DenetimliAdım([&] { enBüyük.close(); });
-    } else if (DepoSeçKutusu->listIndex() < 0) {
-        MesajGöster(QStringLiteral("Lütfen, bir DEPO seçiniz!"), controls::Icon::Information);
-        DepoSeçKutusu->setFocus();
-        return;
-    } else {
-        ilkDepo = sonDepo = DepoSeçKutusu->itemData(DepoSeçKutusu->listIndex());
-    }
+    std::int32_t ilkDepo = IlkDepo;
+    std::int32_t sonDepo = SonDepo;
+    if (!DepoAdımı(*TümDepolarıGösterOnayı, *DepoSeçKutusu, ilkDepo, sonDepo)) return;
     QDate ilkTarih = IlkTarih;
     QDate sonTarih = SonTarih;
     if (!Dönem->DönemAdımı(ilkTarih, sonTarih, HareketTarihleri)) return;
@@ -109,7 +95,7 @@ void StokListesiFormu::ListeleDüğmesi_Click()
     SonDepo = sonDepo;
     IlkTarih = ilkTarih;
     SonTarih = sonTarih;
-    DepoBaşlığı = TümDepolarıGösterOnayı->isChecked() ? QStringLiteral("Tüm Depolar") : DepoSeçKutusu->currentText();
+    DepoBaşlığı = DepoBaşlığıOluştur(*TümDepolarıGösterOnayı, *DepoSeçKutusu);
     DönemBaşlığı = Dönem->DönemBaşlığıOluştur();
     DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
 }

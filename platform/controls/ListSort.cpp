@@ -11,19 +11,18 @@ namespace {
 
 constexpr int kComparedCharacters = 31;
 
-double numberValue(const QString& cell)
+double numberValue(QStringView cell)
 {
     return regional::parseNumber(cell.left(kComparedCharacters)).value_or(0.0);
 }
 
-QDate dateValue(const QString& cell)
+QDate dateValue(QStringView cell)
 {
     static const QDate earliest(1899, 12, 30);
     return regional::parseDate(cell.left(kComparedCharacters)).value_or(earliest);
 }
 
-template <class Value>
-int compareValues(const Value& a, const Value& b)
+int compareValues(double a, double b)
 {
     if (a < b) return -1;
     return b < a ? 1 : 0;
@@ -31,15 +30,17 @@ int compareValues(const Value& a, const Value& b)
 
 int compareAscending(const QString& a, const QString& b, SortKind kind)
 {
-    switch (kind) {
-    case SortKind::Number: return compareValues(numberValue(a), numberValue(b));
-    case SortKind::Date: return compareValues(dateValue(a), dateValue(b));
-    case SortKind::Text: break;
-    }
-    return turkish::compare(a, b);
+    if (kind == SortKind::Text) return turkish::compare(a, b);
+    return compareValues(sortValue(a, kind), sortValue(b, kind));
 }
 
 }  // namespace
+
+double sortValue(QStringView cell, SortKind kind)
+{
+    if (kind == SortKind::Date) return static_cast<double>(dateValue(cell).toJulianDay());
+    return numberValue(cell);
+}
 
 int compareCells(const QString& a, const QString& b, SortKind kind, SortDirection direction)
 {

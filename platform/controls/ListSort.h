@@ -14,6 +14,10 @@ enum class SortDirection { Ascending = 0, Descending = 1 };
 // <0, 0 or >0 as a sorts before, alike or after b in that direction.
 int compareCells(const QString& a, const QString& b, SortKind kind, SortDirection direction);
 
+// What a number or date cell compares by: the number, or the date's day number. Cells compare as
+// their values do.
+double sortValue(QStringView cell, SortKind kind);
+
 // The sort state a program keeps for its list views: the column of the last sort, counted from 0
 // (the column with creation index 1 is 0), and its direction.
 struct SortState {

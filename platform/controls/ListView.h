@@ -6,6 +6,10 @@
 // Columns are addressed by creation index everywhere; rows by their place in the list from 0. A
 // hidden column is an ordinary column 1 twip wide. Widths are kept in whole twips: a width set in
 // twips reads back unchanged, a width the user drags reads back as pixels times 15.
+//
+// A row holds only its cell texts; its alignment is its column's. A list of hundreds of thousands
+// of rows thus stays well under a kilobyte a row, and sorts by values read once per row. Rows are
+// added through addRow and addRows only.
 #include "platform/controls/ListSort.h"
 
 #include <QTreeWidget>
@@ -44,6 +48,9 @@ public:
     // Adds a row of cell texts in creation order (the first is the row's own text) and returns its
     // place.
     int addRow(const QStringList& cells);
+    // Adds the rows after the others in one insertion, which the view lays out once: the way to
+    // fill a long list.
+    void addRows(const QList<QStringList>& rows);
     int rowCount() const { return topLevelItemCount(); }
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);

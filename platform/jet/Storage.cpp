@@ -25,7 +25,19 @@ QString isoDate(const QDate& date)
 std::optional<QDate> fromIsoDate(const QString& text)
 {
     if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-') return std::nullopt;
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    // Read digit by digit: every date field of every row read passes here.
+    const auto number = [&](qsizetype from, qsizetype to) -> std::optional<int> {
+        int value = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9') return std::nullopt;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const auto year = number(0, 4), month = number(5, 7), day = number(8, 10);
+    if (!year || !month || !day) return std::nullopt;
+    const QDate date(*year, *month, *day);
     if (!date.isValid()) return std::nullopt;
     return date;
 }

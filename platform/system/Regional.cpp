@@ -1,7 +1,10 @@
 #include "platform/system/Regional.h"
 
-#include <QStringList>
+#include <QList>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <iterator>
 
 namespace regional {
 
@@ -22,48 +25,55 @@ QString formatNumber(double value, int decimals)
     for (int i = 0; i < decimals; ++i) scale *= 10;
     const qint64 scaled = scaledMagnitude(value, scale);
     const bool negative = value < 0 && scaled != 0;
-    const qint64 whole = scaled / scale;
-    const qint64 fraction = scaled % scale;
+    qint64 whole = scaled / scale;
+    qint64 fraction = scaled % scale;
 
-    QString digits = QString::number(whole);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += kGrouping;
-        grouped += digits.at(i);
+    // Written from the right into a buffer: a list shows a figure in every row it builds.
+    char16_t buffer[64];
+    char16_t* end = buffer + std::size(buffer);
+    char16_t* c = end;
+    for (int i = 0; i < decimals; ++i, fraction /= 10) *--c = static_cast<char16_t>(u'0' + fraction % 10);
+    if (decimals > 0) *--c = kDecimal.unicode();
+    for (int i = 0; i == 0 || whole > 0; ++i, whole /= 10) {
+        if (i > 0 && i % 3 == 0) *--c = kGrouping.unicode();
+        *--c = static_cast<char16_t>(u'0' + whole % 10);
     }
-    QString result = negative ? QStringLiteral("-") + grouped : grouped;
-    if (decimals > 0)
-        result += kDecimal + QStringLiteral("%1").arg(fraction, decimals, 10, QChar(u'0'));
-    return result;
+    if (negative) *--c = u'-';
+    return QString(reinterpret_cast<const QChar*>(c), end - c);
 }
 
-std::optional<double> parseNumber(const QString& text)
+std::optional<double> parseNumber(QStringView text)
 {
-    QString t = text.trimmed();
+    QStringView t = text.trimmed();
     bool negative = false;
     if (t.startsWith(u'-')) {
         negative = true;
-        t.remove(0, 1);
+        t = t.mid(1);
     }
-    QString integerPart;
-    QString fractionPart;
+    // The digits in the plain form "123.45", read without a text of their own: sorting a long list
+    // reads every figure of a column.
+    std::string canonical;
+    canonical.reserve(static_cast<size_t>(t.size()) + 3);
     bool seenDecimal = false;
+    bool digits = false;
     for (const QChar c : t) {
         if (c == kGrouping && !seenDecimal) continue;
         if (c == kDecimal) {
             if (seenDecimal) return std::nullopt;
             seenDecimal = true;
+            if (!digits) canonical += '0';
+            canonical += '.';
             continue;
         }
-        if (!c.isDigit() || c.unicode() > 0x7F) return std::nullopt;
-        (seenDecimal ? fractionPart : integerPart) += c;
+        if (c < u'0' || c > u'9') return std::nullopt;
+        canonical += static_cast<char>(c.unicode());
+        digits = true;
     }
-    if (integerPart.isEmpty() && fractionPart.isEmpty()) return std::nullopt;
-    const QString canonical = (integerPart.isEmpty() ? QStringLiteral("0") : integerPart) +
-                              QStringLiteral(".") + (fractionPart.isEmpty() ? QStringLiteral("0") : fractionPart);
-    bool ok = false;
-    const double value = canonical.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    if (!digits) return std::nullopt;
+    if (canonical.back() == '.') canonical += '0';
+    double value = 0;
+    const auto [end, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (error != std::errc() || end != canonical.data() + canonical.size()) return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -99,12 +109,26 @@ QString formatCentsPlain(qint64 hundredths)
 
 QString formatDate(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999) return date.toString(QStringLiteral("dd.MM.yyyy"));
+    // Written digit by digit: a list shows a date in every row it builds.
+    QString text(10, Qt::Uninitialized);
+    QChar* c = text.data();
+    const auto digits = [&](int value, int count, int at) {
+        for (int i = count - 1; i >= 0; --i, value /= 10) c[at + i] = QChar(u'0' + value % 10);
+    };
+    digits(day, 2, 0);
+    c[2] = u'.';
+    digits(month, 2, 3);
+    c[5] = u'.';
+    digits(year, 4, 6);
+    return text;
 }
 
-std::optional<QDate> parseDate(const QString& text)
+std::optional<QDate> parseDate(QStringView text)
 {
-    const QStringList parts = text.trimmed().split(u'.');
+    const QList<QStringView> parts = text.trimmed().split(u'.');
     if (parts.size() != 3) return std::nullopt;
     bool okDay = false, okMonth = false, okYear = false;
     const int day = parts[0].toInt(&okDay);

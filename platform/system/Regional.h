@@ -15,7 +15,7 @@ QString formatNumber(double value, int decimals = 2);
 
 // Reads a number written the regional way: "1.234,50", "1234,5", ",5", "1," and "-5,00" are
 // numbers; "", ",", "1,2,3" and letters are not. Grouping dots are skipped wherever they stand.
-std::optional<double> parseNumber(const QString& text);
+std::optional<double> parseNumber(QStringView text);
 
 // Stock figures and quantities in whole hundredths, as they are shown with two decimals. They are
 // compared in these and never as binary fractions: entries of 0,10 and 0,20 make a stock of 30
@@ -30,6 +30,6 @@ QString formatCentsPlain(qint64 hundredths);
 
 // "05.03.2026" (also "5.3.2026") <-> 5 March 2026.
 QString formatDate(const QDate& date);
-std::optional<QDate> parseDate(const QString& text);
+std::optional<QDate> parseDate(QStringView text);
 
 }  // namespace regional

@@ -1,0 +1,63 @@
+#pragma once
+// The entry list and the exit list: one row per ordinary entry (mode "Giris") or exit (any other
+// mode) of one warehouse or all warehouses within a period or over all dates, with the product, the
+// supplier or customer, the date and the quantity. Transfer rows are never listed. The list button
+// checks the criteria and keeps them with the heading texts; progress job 34 builds the list from
+// them, job 27 exports it, and the print shows the same headings, so both describe the last list
+// built whatever the criteria show since.
+#include "app/ListePenceresiDuzeni.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QString>
+#include <cstdint>
+
+class DönemSeçimi;
+class QCheckBox;
+class QPushButton;
+namespace controls {
+class ComboBox;
+class ListView;
+}  // namespace controls
+
+class GirişÇıkışİşlemleriListesiFormu : public ListePenceresiDüzeni {
+public:
+    GirişÇıkışİşlemleriListesiFormu();
+
+    // "Giris" lists the entries; anything else the exits. Set by the command before the load.
+    QString GirişÇıkışTürüBilgisi;
+
+    QGroupBox* Çerçeve;
+    controls::ControlArray<QWidget> Altlık{1, this};
+    controls::ComboBox* DepoSeçKutusu;
+    QCheckBox* TümDepolarıGösterOnayı;
+    DönemSeçimi* Dönem;
+    QPushButton* ListeleDüğmesi;
+    controls::ListView* GirişÇıkışListesi;
+    QPushButton* YazdırDüğmesi;
+    QPushButton* MSExceleAktarDüğmesi;
+
+    // The warehouse range and the period of the next build, both ends included, and the headings
+    // of the last request that passed every check.
+    std::int32_t İlkDepoNo = 0;
+    std::int32_t SonDepoNo = 0;
+    QDate BaşlangıçTarihi;
+    QDate BitişTarihi;
+    QString DepoBaşlığı;
+    QString DönemBaşlığı;
+
+    void ListeOluştur() override;
+    void MSExceleAktar() override;
+
+    void TümDepolarıGösterOnayı_Click();
+    void ListeleDüğmesi_Click();
+    void YazdırDüğmesi_Click();
+    void MSExceleAktarDüğmesi_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void DenetimleriYerleştir();
+};

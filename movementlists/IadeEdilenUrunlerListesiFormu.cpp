@@ -1,0 +1,205 @@
+#include "movementlists/IadeEdilenUrunlerListesiFormu.h"
+
+#include "app/Ayarlar.h"
+#include "app/DonemSecimi.h"
+#include "app/ExcelListeDuzeni.h"
+#include "app/HataMesaji.h"
+#include "app/IlerlemeGosterFormu.h"
+#include "app/ListeDoldurma.h"
+#include "app/Mesajlar.h"
+#include "app/OrtakDegiskenlerModulu.h"
+#include "app/RaporYazdirma.h"
+#include "app/Yerlesim.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+#include "stocklists/FirmaRaporu.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::uint8_t kListeİşi = 35;
+constexpr std::uint8_t kAktarmaİşi = 28;
+
+const SütunTablosu kSütunlar = {
+    {QStringLiteral("Ürün Kodu"), 1200},
+    {QStringLiteral("Ürün Adı"), 2200},
+    {QStringLiteral("Deposu"), 1800},
+    {QStringLiteral("İade Tarihi"), 1200, SütunTürü::Tarih},
+    {QStringLiteral("İade Miktarı"), 1200, SütunTürü::Sayı},
+};
+
+// The returns of one firm in a period, each with the names its own row points to. %1 and %2 are
+// the period's ends, %3 the firm's number.
+const QString kSorgu = QStringLiteral(
+    "SELECT UrunBilgileriTablosu.UrunKodu, "
+    "UrunBilgileriTablosu.UrunAdi, "
+    "AliciFirmaBilgileriTablosu.FirmaAdi, "
+    "DepoBilgileriTablosu.DepoAdi, "
+    "IadeBilgileriTablosu.FirmaNo, "
+    "IadeBilgileriTablosu.DepoNo, "
+    "IadeBilgileriTablosu.IadeTarihi, "
+    "IadeBilgileriTablosu.IadeMiktari "
+    "FROM ((IadeBilgileriTablosu LEFT JOIN UrunBilgileriTablosu ON IadeBilgileriTablosu.UrunNo = "
+    "UrunBilgileriTablosu.UrunNo) LEFT JOIN AliciFirmaBilgileriTablosu ON IadeBilgileriTablosu.FirmaNo = "
+    "AliciFirmaBilgileriTablosu.FirmaNo) LEFT JOIN DepoBilgileriTablosu ON IadeBilgileriTablosu.DepoNo = "
+    "DepoBilgileriTablosu.DepoNo "
+    "WHERE IadeBilgileriTablosu.IadeTarihi Between %1 And %2 AND "
+    "IadeBilgileriTablosu.FirmaNo= %3");
+
+}  // namespace
+
+İadeEdilenÜrünlerListesiFormu::İadeEdilenÜrünlerListesiFormu()
+    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = İadeListesiBölümü, .etiketSayısı = 7, .sayıEtiketi = 5}),
+      FirmaBulKutusu(new QLineEdit(this)),
+      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
+      ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
+      İadeListesi(new controls::ListView(this)),
+      ToplamİadeKutusu(new QLineEdit(this)),
+      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this)),
+      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this))
+{
+    setWindowTitle(QStringLiteral("İade Edilen Ürünler Listesi"));
+    FirmaListesi = new controls::ListBox(this);
+    FirmaListesi->setSorted(true);
+    ListeyiVer(İadeListesi, Etiket[4]);
+    ToplamİadeKutusu->setReadOnly(true);
+    ToplamİadeKutusu->setAlignment(Qt::AlignRight);
+    ToplamİadeKutusu->setFocusPolicy(Qt::NoFocus);
+    QFont kalın = ToplamİadeKutusu->font();
+    kalın.setBold(true);
+    ToplamİadeKutusu->setFont(kalın);
+    for (QPushButton* düğme : {ListeleDüğmesi, MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
+    DenetimleriYerleştir();
+
+    GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
+    connect(FirmaListesi, &controls::ListBox::clicked, this, [this] { FirmaListesi_Click(); });
+    connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
+    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
+    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
+}
+
+void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
+{
+    Etiket[0]->setText(QStringLiteral("Firma Bul :"));
+    Etiket[4]->setText(QStringLiteral("İade Edilen Ürünler"));
+    Etiket[6]->setText(QStringLiteral("Toplam İade Miktarı :"));
+    Çerçeve[0]->setTitle(QStringLiteral("Firma Listesi "));
+    Çerçeve[1]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
+    Çerçeve[2]->setTitle(QStringLiteral("Toplam İade Bilgisi "));
+
+    using controls::placeInTwips;
+    controls::fixClientSizeInTwips(this, 12210, 7830);
+
+    placeInTwips(Çerçeve[0], 270, 270, 3600, 6765);
+    Altlık[0]->setParent(Çerçeve[0]);
+    placeInTwips(Altlık[0], 120, 240, 3360, 6405);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], FirmaBulKutusu, FirmaListesi}) denetim->setParent(Altlık[0]);
+    EtiketYerleştir(Etiket[0], 0, 0);
+    placeInTwips(FirmaBulKutusu, 0, 240, 3360, 315);
+    placeInTwips(FirmaListesi, 0, 660, 3360, 5745);
+
+    placeInTwips(Çerçeve[1], 4050, 270, 7875, 1395);
+    Altlık[1]->setParent(Çerçeve[1]);
+    placeInTwips(Altlık[1], 120, 240, 7635, 1080);
+    Dönem->Yerleştir(Altlık[1], 0, 0);
+    ListeleDüğmesi->setParent(Altlık[1]);
+    placeInTwips(ListeleDüğmesi, 6120, 240, 1515, 375);
+
+    EtiketYerleştir(Etiket[4], 4050, 1890);
+    placeInTwips(Etiket[5], 4050 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
+    placeInTwips(İadeListesi, 4050, 2130, 7875, 3870);
+
+    placeInTwips(Çerçeve[2], 4050, 6210, 7875, 825);
+    Altlık[2]->setParent(Çerçeve[2]);
+    placeInTwips(Altlık[2], 120, 240, 7635, 495);
+    Etiket[6]->setParent(Altlık[2]);
+    ToplamİadeKutusu->setParent(Altlık[2]);
+    SağaDayalıEtiketYerleştir(Etiket[6], 5715, 105);
+    placeInTwips(ToplamİadeKutusu, 5835, 60, 1800, 315);
+
+    placeInTwips(MSExceleAktarDüğmesi, 270, 7230, 1815, 375);
+    placeInTwips(YazdırDüğmesi, 2205, 7230, 1515, 375);
+    placeInTwips(KapatDüğmesi, 10410, 7230, 1515, 375);
+
+    SekmeSırası({FirmaBulKutusu, FirmaListesi, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
+                 Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, İadeListesi, MSExceleAktarDüğmesi,
+                 YazdırDüğmesi, KapatDüğmesi});
+}
+
+void İadeEdilenÜrünlerListesiFormu::Form_Load()
+{
+    for (int i = 0; i < 3; ++i) AltlığıBoya(Altlık[i]);
+    ListePenceresiDüzeni::Form_Load();
+    ListeyiDoldur(FirmaListesi, ListeKayıtKümesi,
+                  QStringLiteral("SELECT FirmaNo, FirmaAdi FROM AliciFirmaBilgileriTablosu ORDER BY FirmaNo"),
+                  QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
+    Dönem->Yükle();
+}
+
+void İadeEdilenÜrünlerListesiFormu::FirmaListesi_Click()
+{
+    if (FirmaListesi->listIndex() >= 0) {
+        ListeleDüğmesi_Click();
+        return;
+    }
+    // The count goes with the rows it counted.
+    ToplamİadeKutusu->clear();
+    İadeListesi->clear();
+    Etiket[5]->clear();
+}
+
+void İadeEdilenÜrünlerListesiFormu::ListeleDüğmesi_Click()
+{
+    İadeListesi->clear();
+    Etiket[5]->clear();
+    if (FirmaListesi->listIndex() < 0) {
+        MesajGöster(QStringLiteral("Lütfen, bir FİRMA seçiniz!"), controls::Icon::Information);
+        FirmaListesi->setFocus();
+        return;
+    }
+    if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, İadeTarihleri)) return;
+    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
+}
+
+void İadeEdilenÜrünlerListesiFormu::ListeOluştur()
+{
+    const QString sorgu = kSorgu.arg(jet::dateLiteral(BaşlangıçTarihi), jet::dateLiteral(BitişTarihi),
+                                     QString::number(FirmaListesi->itemData(FirmaListesi->listIndex())));
+    ListeOluşturmaDüzeni({.kaynak = ListeKaynağı::Sorgu(sorgu, ListeKayıtKümesi),
+                          .hücreler = {Ad(QStringLiteral("UrunKodu")), Ad(QStringLiteral("UrunAdi")),
+                                       Ad(QStringLiteral("DepoAdi")), Tarih(QStringLiteral("IadeTarihi")),
+                                       İkiOndalık(QStringLiteral("IadeMiktari"))},
+                          .toplamlar = {{5, ToplamİadeKutusu}}});
+}
+
+QString İadeEdilenÜrünlerListesiFormu::FirmalıBaşlık() const
+{
+    return windowTitle() + QStringLiteral(" (") + FirmaListesi->text(FirmaListesi->listIndex()) + QStringLiteral(")");
+}
+
+void İadeEdilenÜrünlerListesiFormu::YazdırDüğmesi_Click()
+{
+    // The firm's list with the total box's text under the last row.
+    RaporDüzeni düzen = FirmaRaporDüzeni(FirmalıBaşlık());
+    düzen.toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam İade:"), Yaslama::Sol, 155, ToplamİadeKutusu->text(), 190};
+    RaporYazdırma(düzen, *İadeListesi, *YazdırDüğmesi);
+}
+
+void İadeEdilenÜrünlerListesiFormu::MSExceleAktarDüğmesi_Click()
+{
+    ExceleAktarmayıBaşlat(*İadeListesi, kAktarmaİşi, this);
+}
+
+void İadeEdilenÜrünlerListesiFormu::MSExceleAktar()
+{
+    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
+    düzen.sayfaAdı = windowTitle();
+    düzen.başlık = FirmalıBaşlık();
+    ExcelListeDüzeni(düzen, *İadeListesi);
+}

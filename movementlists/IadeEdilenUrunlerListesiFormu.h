@@ -1,0 +1,56 @@
+#pragma once
+// The returned-products list: the returns to stock of one customer firm within a period or over all
+// dates, one row per return with its product, warehouse, date and quantity, the row count and the
+// total returned. A return row names its own product, firm and warehouse, so it is listed whole
+// even when the exit it came from was deleted by a full return. Choosing a firm lists it at once;
+// progress job 35 builds the list, job 28 exports it.
+#include "app/ListePenceresiDuzeni.h"
+#include "platform/controls/ControlArrays.h"
+
+#include <QDate>
+#include <QGroupBox>
+
+class DönemSeçimi;
+class QLineEdit;
+class QPushButton;
+namespace controls {
+class ListView;
+}
+
+class İadeEdilenÜrünlerListesiFormu : public ListePenceresiDüzeni {
+public:
+    İadeEdilenÜrünlerListesiFormu();
+
+    // FirmaListesi is the progress window's member (İlerlemeHedefi): the customer firms, each with
+    // its FirmaNo.
+    controls::ControlArray<QGroupBox> Çerçeve{3, this};
+    controls::ControlArray<QWidget> Altlık{3, this};
+    QLineEdit* FirmaBulKutusu;
+    DönemSeçimi* Dönem;
+    QPushButton* ListeleDüğmesi;
+    controls::ListView* İadeListesi;
+    QLineEdit* ToplamİadeKutusu;
+    QPushButton* MSExceleAktarDüğmesi;
+    QPushButton* YazdırDüğmesi;
+
+    // The period of the next build, both ends included.
+    QDate BaşlangıçTarihi;
+    QDate BitişTarihi;
+
+    void ListeOluştur() override;
+    void MSExceleAktar() override;
+
+    void FirmaListesi_Click();
+    void ListeleDüğmesi_Click();
+    void YazdırDüğmesi_Click();
+    void MSExceleAktarDüğmesi_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void DenetimleriYerleştir();
+    // The caption followed by the chosen firm's name in parentheses: the title of the print and
+    // of the export.
+    QString FirmalıBaşlık() const;
+};

@@ -1,0 +1,153 @@
+// The returned-products list opened by command 208: a firm's returns for a period or all dates,
+// each complete on its own even when its exit is gone, with the count and the total; the
+// refusals; the find box; the print and the export with the firm's name in the title.
+#include "tests/movementlists/IslemListeleriFixture.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using Pencere = İadeEdilenÜrünlerListesiFormu;
+
+class IadeListesi : public İşlemListeleriTest {
+protected:
+    IadeListesi()
+    {
+        db.execute(QStringLiteral("INSERT INTO AliciFirmaBilgileriTablosu (FirmaAdi) VALUES ('ALİ’NİN DÜKKANI')"));
+        db.execute(QStringLiteral("INSERT INTO AliciFirmaBilgileriTablosu (FirmaAdi) VALUES ('O''NEİL LTD')"));
+        hareket("Cikis", 1, 1, 1, 0, "3/1/2026", "3");
+        iade(1, 1, 1, 1, "3/2/2026", "2");
+        // The exits of these were returned whole and deleted.
+        iade(99, 2, 1, 2, "1/15/2026", "1234,5");
+        iade(98, 3, 2, 3, "6/30/2025", "1");
+        iade(97, 3, 1, 3, "12/31/2025", "0,25");
+        iade(96, 1, 4, 1, "3/5/2026", "5");
+    }
+    static void firmaSeç(Pencere& p, int firma) { sürme::seç(p.FirmaListesi, firma); }
+};
+
+const QStringList kİade1 = {"P-100", "PAMUK İPLİĞİ", "MERKEZ DEPO", "02.03.2026", "2,00"};
+const QStringList kİade2 = {"K-200", "KETEN KUMAŞ", "ŞUBE DEPO", "15.01.2026", "1.234,50"};
+const QStringList kİade4 = {"Y-300", "YÜN ÇİLE", "ARKA DEPO", "31.12.2025", "0,25"};
+const QStringList kİade5 = {"P-100", "PAMUK İPLİĞİ", "MERKEZ DEPO", "05.03.2026", "5,00"};
+
+TEST_F(IadeListesi, ChoosingAFirmListsItsReturnsOfThePeriodWholeEvenWhenTheirExitsAreGone)
+{
+    const struct {
+        const char* ad;
+        int firma;
+        int öğe;  // -1 all dates; 0 weekly, 1 monthly, 2 yearly, 3 custom
+        QDate ilk, son;
+        QList<QStringList> satırlar;
+        const char* toplam;
+    } durumlar[] = {
+        {"all dates", 1, -1, {}, {}, {kİade4, kİade2, kİade1}, "1.236,75"},
+        {"this year", 1, 2, {}, {}, {kİade2, kİade1}, "1.236,50"},
+        {"this month", 1, 1, {}, {}, {kİade1}, "2,00"},
+        {"both ends of a custom period", 1, 3, {2025, 12, 31}, {2026, 1, 15}, {kİade4, kİade2}, "1.234,75"},
+        {"a firm without returns this week", 2, 0, {}, {}, {}, "0,00"},
+        {"a firm whose name has an apostrophe", 4, -1, {}, {}, {kİade5}, "5,00"},
+    };
+    komutla<Pencere>(208, [&](Pencere& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("İade Edilen Ürünler Listesi"));
+        EXPECT_EQ(sürme::numaralıMetinler(*p.FirmaListesi),
+                  (QStringList{"ALİ’NİN DÜKKANI=3", "ÇINAR MAĞAZALARI=1", "DENİZ GİYİM=2", "O'NEİL LTD=4"}));
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(d.ad);
+            dönemSeç(*p.Dönem, d.öğe, d.ilk, d.son);
+            firmaSeç(p, d.firma);
+            EXPECT_EQ(listeSatırları(*p.İadeListesi), d.satırlar);
+            EXPECT_EQ(p.Etiket[5]->text(), QStringLiteral("(Toplam: %1)").arg(d.satırlar.size()));
+            EXPECT_EQ(p.ToplamİadeKutusu->text(), QString::fromUtf8(d.toplam));
+        }
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(IadeListesi, TheRefusalsAndTheFindBoxLeaveTheListEmpty)
+{
+    komutla<Pencere>(208, [&](Pencere& p) {
+        sürme::tıkla(p.ListeleDüğmesi);
+        EXPECT_EQ(sorulanlar(), QStringList{"Lütfen, bir FİRMA seçiniz!"});
+        EXPECT_EQ(QApplication::focusWidget(), p.FirmaListesi);
+
+        // Choosing a firm presses the list button, checks and all.
+        p.Dönem->TümTarihleriGösterOnayı->setChecked(false);
+        firmaSeç(p, 1);
+        EXPECT_EQ(sorulanlar(), QStringList{"Lütfen, bir DÖNEM seçiniz ya da TARİH belirleyiniz!"});
+        EXPECT_EQ(QApplication::focusWidget(), p.Dönem->DönemSeçKutusu);
+        dönemSeç(*p.Dönem, 3, {2026, 3, 6}, {2026, 3, 1});
+        sürme::tıkla(p.ListeleDüğmesi);
+        EXPECT_EQ(sorulanlar(), QStringList{"Bitiş tarihi, başlangıç tarihinden KÜÇÜK olamaz!"});
+        EXPECT_EQ(p.Dönem->BitişTarihiKutusu->date(), QDate(2026, 3, 6));
+        EXPECT_EQ(p.İadeListesi->rowCount(), 0);
+        EXPECT_EQ(p.Etiket[5]->text(), QString());
+
+        // The find box: an apostrophe typed becomes the typographic one on leaving, which finds
+        // and lists the firm; a text no firm begins with chooses none and empties the list.
+        dönemSeç(*p.Dönem, -1);
+        yazVeÇık(p.FirmaBulKutusu, "ali'", p.İadeListesi);
+        EXPECT_EQ(p.FirmaBulKutusu->text(), QStringLiteral("ALİ’"));
+        EXPECT_EQ(p.FirmaListesi->itemData(p.FirmaListesi->listIndex()), 3);
+        EXPECT_EQ(p.Etiket[5]->text(), QStringLiteral("(Toplam: 0)"));
+        EXPECT_EQ(p.ToplamİadeKutusu->text(), QStringLiteral("0,00"));
+        yazVeÇık(p.FirmaBulKutusu, "ç", p.İadeListesi);
+        EXPECT_EQ(p.İadeListesi->rowCount(), 3);
+        yazVeÇık(p.FirmaBulKutusu, "xyz", p.İadeListesi);
+        EXPECT_EQ(p.FirmaListesi->listIndex(), -1);
+        EXPECT_EQ(p.İadeListesi->rowCount(), 0);
+        EXPECT_EQ(p.ToplamİadeKutusu->text(), QString());
+        EXPECT_EQ(p.Etiket[5]->text(), QString());
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(IadeListesi, ThePrintNamesTheFirmInItsTitleAndEndsWithTheTotalBox)
+{
+    komutla<Pencere>(208, [&](Pencere& p) {
+        dönemSeç(*p.Dönem, 1);
+        firmaSeç(p, 1);
+        yazdır(p.YazdırDüğmesi);
+    });
+    ASSERT_NE(tuval, nullptr);
+    EXPECT_EQ(printedTexts(*tuval), (std::vector<PrintedText>{
+                                        {"İade Edilen Ürünler Listesi (ÇINAR MAĞAZALARI)", 19.5, 15, 14, true, true},
+                                        {"Ürün Kodu", 15, 27, 9, true, false},
+                                        {"Ürün Adı", 50, 27, 9, true, false},
+                                        {"Deposu", 100, 27, 9, true, false},
+                                        {"Tarihi", 155, 27, 9, true, false},
+                                        {"Miktarı", 174.25, 27, 9, true, false},
+                                        {"P-100", 15, 34.5, 8, false, false},
+                                        {"PAMUK İPLİĞİ", 50, 34.5, 8, false, false},
+                                        {"MERKEZ DEPO", 100, 34.5, 8, false, false},
+                                        {"02.03.2026", 155, 34.5, 8, false, false},
+                                        {"2,00", 183.6, 34.5, 8, false, false},
+                                        {"Toplam İade:", 155, 43.5, 9, true, false},
+                                        {"2,00", 181, 43.5, 9, true, false},
+                                    }));
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(IadeListesi, TheExportNamesItsSheetAfterTheCaptionAndItsTitleAfterTheCaptionAndTheFirm)
+{
+    QString dosya;
+    komutla<Pencere>(208, [&](Pencere& p) {
+        firmaSeç(p, 4);
+        dosya = aktar(p.MSExceleAktarDüğmesi);
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+    const xlsx::ReadBack kitap(dosya);
+    ASSERT_TRUE(kitap.ok());
+    EXPECT_EQ(kitap.sheetName(), QStringLiteral("İade Edilen Ürünler Listesi"));
+    xlsx::expectTitleRow(kitap, QStringLiteral("A1:E1"), QStringLiteral("İade Edilen Ürünler Listesi (O'NEİL LTD)"), 14);
+    const QStringList başlıklar = {"Ürün Kodu", "Ürün Adı", "Deposu", "İade Tarihi", "İade Miktarı"};
+    const double genişlikler[] = {12, 22, 18, 12, 12};
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(kitap.text(2, c), başlıklar[c - 1]);
+        EXPECT_EQ(kitap.columnWidth(c), genişlikler[c - 1]);
+        EXPECT_EQ(xlsx::shownText(kitap, 3, c), kİade5[c - 1]);
+    }
+    EXPECT_EQ(kitap.lastRow(), 3);
+}
+
+}  // namespace
