@@ -93,17 +93,10 @@ void ÇıkışİşlemleriFormu::Düzenle()
     };
     for (int i = 0; i < 12; ++i) Etiket[i]->setText(metinler[i]);
 
-    SeçimSütununuYerleştir(0, Etiket[0], DepoListesi, {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]},
-                           Altlık[2], Etiket[1], DepoBulKutusu);
-    SeçimSütununuYerleştir(1, Etiket[2], ÜrünListesi, {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]},
-                           Altlık[1], Etiket[3], ÜrünBulKutusu);
-    SeçimSütununuYerleştir(2, Etiket[4], FirmaListesi, {}, nullptr, Etiket[5], FirmaBulKutusu);
-    KutuSütununuYerleştir({{Etiket[6], MevcutÜrünSayısıKutusu},
-                           {Etiket[7], MevcutÜrünAğırlığıKutusu},
-                           {Etiket[8], ÇıkışıYapanKutusu},
-                           {Etiket[9], ÇıkışTarihiKutusu},
-                           {Etiket[10], ÇıkışMiktarıKutusu},
-                           {Etiket[11], ÇıkışNedeniKutusu}});
+    SeçimSütununuYerleştir(0, DepoListesi, DepoBulKutusu, Altlık[2], {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]});
+    SeçimSütununuYerleştir(2, FirmaListesi, FirmaBulKutusu);
+    KutuSütununuYerleştir({MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, ÇıkışıYapanKutusu, ÇıkışTarihiKutusu,
+                           ÇıkışMiktarıKutusu, ÇıkışNedeniKutusu});
     PencereyiDüzenle(QStringLiteral("Çıkışı Yapılacak Ürün Listesi "), {1875, 3135, 1890, 2595, 1875});
 
     SekmeSırası({DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, ÜrünListesi,

@@ -90,17 +90,10 @@ void GirişİşlemleriFormu::Düzenle()
     };
     for (int i = 0; i < 12; ++i) Etiket[i]->setText(metinler[i]);
 
-    SeçimSütununuYerleştir(0, Etiket[0], FirmaListesi, {}, nullptr, Etiket[1], FirmaBulKutusu);
-    SeçimSütununuYerleştir(1, Etiket[2], ÜrünListesi, {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]},
-                           Altlık[1], Etiket[3], ÜrünBulKutusu);
-    SeçimSütununuYerleştir(2, Etiket[4], DepoListesi, {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]},
-                           Altlık[2], Etiket[5], DepoBulKutusu);
-    KutuSütununuYerleştir({{Etiket[6], ÜrünKoduKutusu},
-                           {Etiket[7], MevcutÜrünSayısıKutusu},
-                           {Etiket[8], MevcutÜrünAğırlığıKutusu},
-                           {Etiket[9], GirişiYapanKutusu},
-                           {Etiket[10], GirişTarihiKutusu},
-                           {Etiket[11], GirişMiktarıKutusu}});
+    SeçimSütununuYerleştir(0, FirmaListesi, FirmaBulKutusu);
+    SeçimSütununuYerleştir(2, DepoListesi, DepoBulKutusu, Altlık[2], {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]});
+    KutuSütununuYerleştir({ÜrünKoduKutusu, MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, GirişiYapanKutusu, GirişTarihiKutusu,
+                           GirişMiktarıKutusu});
     PencereyiDüzenle(QStringLiteral("Girişi Yapılacak Ürün Listesi "), {1725, 1770, 1740, 1725, 2595, 1725});
 
     SekmeSırası({FirmaListesi, FirmaBulKutusu, ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu,

@@ -459,12 +459,13 @@ void YapılacakListeDüzeni::ToplamıGöster()
 
 // --- Layout ---------------------------------------------------------------------------------------
 
-void YapılacakListeDüzeni::SeçimSütununuYerleştir(int sütun, QLabel* etiket, controls::ListBox* liste,
-                                                  const std::vector<QRadioButton*>& seçenekler, QWidget* seçenekAltlığı,
-                                                  QLabel* bulEtiketi, QLineEdit* bulKutusu)
+void YapılacakListeDüzeni::SeçimSütununuYerleştir(int sütun, controls::ListBox* liste, QLineEdit* bulKutusu,
+                                                  QWidget* seçenekAltlığı, const std::vector<QRadioButton*>& seçenekler)
 {
     using controls::placeInTwips;
     QWidget* altlık = Altlık[0];
+    QLabel* etiket = Etiket[2 * sütun];
+    QLabel* bulEtiketi = Etiket[2 * sütun + 1];
     const int sol = kSütunSolu + sütun * kSütunAdımı;
     for (QWidget* denetim : std::initializer_list<QWidget*>{etiket, liste, bulEtiketi, bulKutusu}) denetim->setParent(altlık);
     etiket->setBuddy(liste);
@@ -485,16 +486,18 @@ void YapılacakListeDüzeni::SeçimSütununuYerleştir(int sütun, QLabel* etike
     placeInTwips(bulKutusu, sol + 960, kAltSatır, kSütunGenişliği - 960, kKutuYüksekliği);
 }
 
-void YapılacakListeDüzeni::KutuSütununuYerleştir(const std::vector<std::pair<QLabel*, QWidget*>>& kutular)
+void YapılacakListeDüzeni::KutuSütununuYerleştir(const std::vector<QWidget*>& kutular)
 {
     int üst = 30;
-    for (const auto& [etiket, kutu] : kutular) {
-        etiket->setParent(Altlık[0]);
+    int etiket = 6;
+    for (QWidget* kutu : kutular) {
+        Etiket[etiket]->setParent(Altlık[0]);
         kutu->setParent(Altlık[0]);
-        etiket->setBuddy(kutu);
-        EtiketYerleştir(etiket, kKutuEtiketiSolu, üst + kEtiketKayması);
+        Etiket[etiket]->setBuddy(kutu);
+        EtiketYerleştir(Etiket[etiket], kKutuEtiketiSolu, üst + kEtiketKayması);
         controls::placeInTwips(kutu, kKutuSolu, üst, kKutuGenişliği, kKutuYüksekliği);
         üst += 420;
+        ++etiket;
     }
     ListeyeEkleDüğmesi->setParent(Altlık[0]);
     controls::placeInTwips(ListeyeEkleDüğmesi, kKutuEtiketiSolu, kAltSatır, kKutuSolu + kKutuGenişliği - kKutuEtiketiSolu,
@@ -508,6 +511,7 @@ void YapılacakListeDüzeni::PencereyiDüzenle(const QString& listeÇerçevesi, 
     placeInTwips(Çerçeve[0], 90, 90, 11730, 4365);
     Altlık[0]->setParent(Çerçeve[0]);
     placeInTwips(Altlık[0], 105, 345, 11520, 3915);
+    SeçimSütununuYerleştir(1, ÜrünListesi, ÜrünBulKutusu, Altlık[1], {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]});
 
     Çerçeve[1]->setTitle(listeÇerçevesi);
     placeInTwips(Çerçeve[1], 90, 4545, 11730, 3480);
