@@ -30,9 +30,11 @@ set(tests/movementlists_sees ${movementlists_sees} ${support_sees} tests/app tes
 set(tests/desktop_sees ${app_sees} masterdata movements ${support_sees} tests/app tests/masterdata tests/movements
     tests/desktop)
 
+set(tests/program_sees ${program_sees} ${support_sees} tests/program)
+
 set(layers platform resources app masterdata movements stocklists movementlists program tools bench)
 set(checked ${layers} tests/support tests/platform tests/app tests/masterdata tests/movements tests/stocklists
-            tests/movementlists tests/desktop)
+            tests/movementlists tests/desktop tests/program)
 
 # The folder an include names, as the layers know it ("tests/app" for a test folder), or nothing.
 function(named_folder path out)

@@ -3,11 +3,7 @@
 // before the start-up can open any of them.
 #include "app/AnaForm.h"
 #include "app/BaslangicModulu.h"
-#include "app/CercevePencereleri.h"
-#include "masterdata/TanimlamaPencereleri.h"
-#include "movementlists/HareketListesiPencereleri.h"
-#include "movements/StokIslemiPencereleri.h"
-#include "stocklists/StokListesiPencereleri.h"
+#include "program/Pencereler.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,11 +16,7 @@ int main(int argc, char* argv[])
     QFont yazı = QApplication::font();
     yazı.setPointSize(8);
     QApplication::setFont(yazı);
-    ÇerçevePencereleriniKaydet();
-    TanımlamaPencereleriniKaydet();
-    StokİşlemiPencereleriniKaydet();
-    StokListesiPencereleriniKaydet();
-    HareketListesiPencereleriniKaydet();
+    ProgramınPencereleriniKaydet();
     Main();
     // A cancelled PIN prompt has closed the main window already, and a main window that could not
     // be loaded leaves nothing to wait for.
