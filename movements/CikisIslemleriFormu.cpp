@@ -11,7 +11,6 @@
 #include "platform/system/Regional.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,21 +93,11 @@ void ÇıkışİşlemleriFormu::Düzenle()
     };
     for (int i = 0; i < 12; ++i) Etiket[i]->setText(metinler[i]);
 
-    auto* seçimler = new QHBoxLayout;
-    seçimler->addLayout(SeçimSütunu(Etiket[0], DepoListesi, {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]},
-                                    Altlık[2], Etiket[1], DepoBulKutusu),
-                        1);
-    seçimler->addLayout(SeçimSütunu(Etiket[2], ÜrünListesi, {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]},
-                                    Altlık[1], Etiket[3], ÜrünBulKutusu),
-                        1);
-    seçimler->addLayout(SeçimSütunu(Etiket[4], FirmaListesi, {}, nullptr, Etiket[5], FirmaBulKutusu), 1);
-    seçimler->addLayout(KutuSütunu({{Etiket[6], MevcutÜrünSayısıKutusu},
-                                    {Etiket[7], MevcutÜrünAğırlığıKutusu},
-                                    {Etiket[8], ÇıkışıYapanKutusu},
-                                    {Etiket[9], ÇıkışTarihiKutusu},
-                                    {Etiket[10], ÇıkışMiktarıKutusu},
-                                    {Etiket[11], ÇıkışNedeniKutusu}}));
-    PencereyiDüzenle(seçimler, QStringLiteral("Çıkışı Yapılacak Ürün Listesi "));
+    SeçimSütununuYerleştir(0, DepoListesi, DepoBulKutusu, Altlık[2], {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]});
+    SeçimSütununuYerleştir(2, FirmaListesi, FirmaBulKutusu);
+    KutuSütununuYerleştir({MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, ÇıkışıYapanKutusu, ÇıkışTarihiKutusu,
+                           ÇıkışMiktarıKutusu, ÇıkışNedeniKutusu});
+    PencereyiDüzenle(QStringLiteral("Çıkışı Yapılacak Ürün Listesi "), {1875, 3135, 1890, 2595, 1875});
 
     SekmeSırası({DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, ÜrünListesi,
                  (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, FirmaListesi, FirmaBulKutusu,

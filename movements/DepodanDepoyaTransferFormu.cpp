@@ -10,7 +10,6 @@
 #include "platform/controls/ListView.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,23 +108,12 @@ void DepodanDepoyaTransferFormu::Düzenle()
     };
     for (int i = 0; i < 12; ++i) Etiket[i]->setText(metinler[i]);
 
-    auto* seçimler = new QHBoxLayout;
-    seçimler->addLayout(SeçimSütunu(Etiket[0], DepoListesi, {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]},
-                                    Altlık[2], Etiket[1], DepoBulKutusu),
-                        1);
-    seçimler->addLayout(SeçimSütunu(Etiket[2], ÜrünListesi, {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]},
-                                    Altlık[1], Etiket[3], ÜrünBulKutusu),
-                        1);
-    seçimler->addLayout(SeçimSütunu(Etiket[4], YeniDepoListesi, {(*DepoKoduAdıSeçeneği)[2], (*DepoKoduAdıSeçeneği)[3]},
-                                    Altlık[3], Etiket[5], YeniDepoBulKutusu),
-                        1);
-    seçimler->addLayout(KutuSütunu({{Etiket[6], ÜrünKoduKutusu},
-                                    {Etiket[7], MevcutÜrünSayısıKutusu},
-                                    {Etiket[8], MevcutÜrünAğırlığıKutusu},
-                                    {Etiket[9], TransferiYapanKutusu},
-                                    {Etiket[10], TransferTarihiKutusu},
-                                    {Etiket[11], TransferMiktarıKutusu}}));
-    PencereyiDüzenle(seçimler, QStringLiteral("Transfer Edilecek Ürün Listesi "));
+    SeçimSütununuYerleştir(0, DepoListesi, DepoBulKutusu, Altlık[2], {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]});
+    SeçimSütununuYerleştir(2, YeniDepoListesi, YeniDepoBulKutusu, Altlık[3],
+                           {(*DepoKoduAdıSeçeneği)[2], (*DepoKoduAdıSeçeneği)[3]});
+    KutuSütununuYerleştir({ÜrünKoduKutusu, MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, TransferiYapanKutusu,
+                           TransferTarihiKutusu, TransferMiktarıKutusu});
+    PencereyiDüzenle(QStringLiteral("Transfer Edilecek Ürün Listesi "), {1650, 2070, 1665, 1650, 2595, 1650});
 
     SekmeSırası({DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, ÜrünListesi,
                  (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, YeniDepoListesi, (*DepoKoduAdıSeçeneği)[2],

@@ -10,7 +10,6 @@
 #include "platform/controls/ListView.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,21 +90,11 @@ void GirişİşlemleriFormu::Düzenle()
     };
     for (int i = 0; i < 12; ++i) Etiket[i]->setText(metinler[i]);
 
-    auto* seçimler = new QHBoxLayout;
-    seçimler->addLayout(SeçimSütunu(Etiket[0], FirmaListesi, {}, nullptr, Etiket[1], FirmaBulKutusu), 1);
-    seçimler->addLayout(SeçimSütunu(Etiket[2], ÜrünListesi, {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]},
-                                    Altlık[1], Etiket[3], ÜrünBulKutusu),
-                        1);
-    seçimler->addLayout(SeçimSütunu(Etiket[4], DepoListesi, {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]},
-                                    Altlık[2], Etiket[5], DepoBulKutusu),
-                        1);
-    seçimler->addLayout(KutuSütunu({{Etiket[6], ÜrünKoduKutusu},
-                                    {Etiket[7], MevcutÜrünSayısıKutusu},
-                                    {Etiket[8], MevcutÜrünAğırlığıKutusu},
-                                    {Etiket[9], GirişiYapanKutusu},
-                                    {Etiket[10], GirişTarihiKutusu},
-                                    {Etiket[11], GirişMiktarıKutusu}}));
-    PencereyiDüzenle(seçimler, QStringLiteral("Girişi Yapılacak Ürün Listesi "));
+    SeçimSütununuYerleştir(0, FirmaListesi, FirmaBulKutusu);
+    SeçimSütununuYerleştir(2, DepoListesi, DepoBulKutusu, Altlık[2], {(*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1]});
+    KutuSütununuYerleştir({ÜrünKoduKutusu, MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, GirişiYapanKutusu, GirişTarihiKutusu,
+                           GirişMiktarıKutusu});
+    PencereyiDüzenle(QStringLiteral("Girişi Yapılacak Ürün Listesi "), {1725, 1770, 1740, 1725, 2595, 1725});
 
     SekmeSırası({FirmaListesi, FirmaBulKutusu, ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu,
                  DepoListesi, (*DepoKoduAdıSeçeneği)[0], (*DepoKoduAdıSeçeneği)[1], DepoBulKutusu, GirişiYapanKutusu,

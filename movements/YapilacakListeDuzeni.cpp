@@ -8,6 +8,7 @@
 #include "app/ListePenceresiDuzeni.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
@@ -20,19 +21,27 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
-// The window's fixed client area: 11910 x 8520 twips.
-constexpr int kGenişlik = 794;
-constexpr int kYükseklik = 568;
+// The places of the controls in twips. Inside the choice frame's panel: the three source columns,
+// the column of boxes with their captions to their left, the bottom line with the find boxes and
+// the add button; a caption stands a little lower than the top of its box, to line up with its
+// text.
+constexpr int kSütunSolu = 30;
+constexpr int kSütunAdımı = 2700;
+constexpr int kSütunGenişliği = 2610;
+constexpr int kKutuEtiketiSolu = 8130;
+constexpr int kKutuSolu = 9615;
+constexpr int kKutuGenişliği = 1875;
+constexpr int kKutuYüksekliği = 330;
+constexpr int kAltSatır = 3555;
+constexpr int kEtiketKayması = 60;
 
 // Quantities and weights are compared and summed in hundredths, as they are shown, so that a
 // check or a total is right to the last shown digit whatever binary fractions would make of it.
@@ -97,7 +106,7 @@ YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri para
     for (QLineEdit* sayı : {MevcutÜrünSayısıKutusu, MevcutÜrünAğırlığıKutusu, ToplamAğırlıkKutusu})
         sayı->setAlignment(Qt::AlignRight);
 
-    setFixedSize(kGenişlik, kYükseklik);
+    controls::fixClientSizeInTwips(this, 11910, 8520);
     controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
 }
 
@@ -450,80 +459,79 @@ void YapılacakListeDüzeni::ToplamıGöster()
 
 // --- Layout ---------------------------------------------------------------------------------------
 
-QBoxLayout* YapılacakListeDüzeni::SeçimSütunu(QLabel* etiket, controls::ListBox* liste,
-                                              const std::vector<QRadioButton*>& seçenekler, QWidget* seçenekAltlığı,
-                                              QLabel* bulEtiketi, QLineEdit* bulKutusu)
+void YapılacakListeDüzeni::SeçimSütununuYerleştir(int sütun, controls::ListBox* liste, QLineEdit* bulKutusu,
+                                                  QWidget* seçenekAltlığı, const std::vector<QRadioButton*>& seçenekler)
 {
-    auto* sütun = new QVBoxLayout;
+    using controls::placeInTwips;
+    QWidget* altlık = Altlık[0];
+    QLabel* etiket = Etiket[2 * sütun];
+    QLabel* bulEtiketi = Etiket[2 * sütun + 1];
+    const int sol = kSütunSolu + sütun * kSütunAdımı;
+    for (QWidget* denetim : std::initializer_list<QWidget*>{etiket, liste, bulEtiketi, bulKutusu}) denetim->setParent(altlık);
     etiket->setBuddy(liste);
-    sütun->addWidget(etiket);
-    sütun->addWidget(liste, 1);
+    EtiketYerleştir(etiket, sol, 30);
+    placeInTwips(liste, sol, 315, kSütunGenişliği, seçenekAltlığı ? 2490 : 3150);
     if (seçenekAltlığı) {
-        auto* seçenekDüzeni = new QVBoxLayout(seçenekAltlığı);
-        seçenekDüzeni->setContentsMargins(2, 0, 2, 0);
-        seçenekDüzeni->setSpacing(0);
-        for (QRadioButton* seçenek : seçenekler) seçenekDüzeni->addWidget(seçenek);
-        sütun->addWidget(seçenekAltlığı);
+        seçenekAltlığı->setParent(altlık);
+        placeInTwips(seçenekAltlığı, sol, 2895, kSütunGenişliği, 570);
+        int üst = 0;
+        for (QRadioButton* seçenek : seçenekler) {
+            seçenek->setParent(seçenekAltlığı);
+            placeInTwips(seçenek, 15, üst, kSütunGenişliği - 30, 285);
+            üst += 285;
+        }
     }
-    auto* bul = new QHBoxLayout;
     bulEtiketi->setBuddy(bulKutusu);
-    bul->addWidget(bulEtiketi);
-    bul->addWidget(bulKutusu, 1);
-    sütun->addLayout(bul);
-    return sütun;
+    EtiketYerleştir(bulEtiketi, sol, kAltSatır + kEtiketKayması);
+    placeInTwips(bulKutusu, sol + 960, kAltSatır, kSütunGenişliği - 960, kKutuYüksekliği);
 }
 
-QBoxLayout* YapılacakListeDüzeni::KutuSütunu(const std::vector<std::pair<QLabel*, QWidget*>>& kutular)
+void YapılacakListeDüzeni::KutuSütununuYerleştir(const std::vector<QWidget*>& kutular)
 {
-    auto* sütun = new QVBoxLayout;
-    auto* ızgara = new QGridLayout;
-    int satır = 0;
-    ızgara->setHorizontalSpacing(4);
-    for (const auto& [etiket, kutu] : kutular) {
-        etiket->setBuddy(kutu);
-        kutu->setMinimumWidth(100);
-        ızgara->addWidget(etiket, satır, 0);
-        ızgara->addWidget(kutu, satır, 1);
-        ++satır;
+    int üst = 30;
+    int etiket = 6;
+    for (QWidget* kutu : kutular) {
+        Etiket[etiket]->setParent(Altlık[0]);
+        kutu->setParent(Altlık[0]);
+        Etiket[etiket]->setBuddy(kutu);
+        EtiketYerleştir(Etiket[etiket], kKutuEtiketiSolu, üst + kEtiketKayması);
+        controls::placeInTwips(kutu, kKutuSolu, üst, kKutuGenişliği, kKutuYüksekliği);
+        üst += 420;
+        ++etiket;
     }
-    sütun->addLayout(ızgara);
-    sütun->addStretch(1);
-    sütun->addWidget(ListeyeEkleDüğmesi);
-    return sütun;
+    ListeyeEkleDüğmesi->setParent(Altlık[0]);
+    controls::placeInTwips(ListeyeEkleDüğmesi, kKutuEtiketiSolu, kAltSatır, kKutuSolu + kKutuGenişliği - kKutuEtiketiSolu,
+                           kKutuYüksekliği);
 }
 
-void YapılacakListeDüzeni::PencereyiDüzenle(QBoxLayout* seçimler, const QString& listeÇerçevesi)
+void YapılacakListeDüzeni::PencereyiDüzenle(const QString& listeÇerçevesi, const std::vector<int>& düğmeGenişlikleri)
 {
+    using controls::placeInTwips;
     Çerçeve[0]->setTitle(QStringLiteral("Ürün Seçme "));
-    auto* seçimÇerçevesi = new QVBoxLayout(Çerçeve[0]);
-    seçimÇerçevesi->setContentsMargins(4, 4, 4, 4);
-    seçimler->setContentsMargins(2, 2, 2, 2);
-    seçimler->setSpacing(6);
-    Altlık[0]->setLayout(seçimler);
-    seçimÇerçevesi->addWidget(Altlık[0]);
+    placeInTwips(Çerçeve[0], 90, 90, 11730, 4365);
+    Altlık[0]->setParent(Çerçeve[0]);
+    placeInTwips(Altlık[0], 105, 345, 11520, 3915);
+    SeçimSütununuYerleştir(1, ÜrünListesi, ÜrünBulKutusu, Altlık[1], {(*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1]});
 
     Çerçeve[1]->setTitle(listeÇerçevesi);
-    auto* listeÇerçevesiDüzeni = new QVBoxLayout(Çerçeve[1]);
-    listeÇerçevesiDüzeni->setContentsMargins(4, 4, 4, 4);
-    listeÇerçevesiDüzeni->addWidget(roller_.liste, 1);
+    placeInTwips(Çerçeve[1], 90, 4545, 11730, 3480);
+    roller_.liste->setParent(Çerçeve[1]);
+    placeInTwips(roller_.liste, 105, 345, 11520, 2610);
     QWidget* toplamAltlığı = Altlık[Altlık.count() - 1];
-    auto* toplam = new QHBoxLayout(toplamAltlığı);
-    toplam->setContentsMargins(0, 0, 0, 0);
-    toplam->addStretch(1);
-    toplam->addWidget(Etiket[12]);
-    toplam->addWidget(ToplamAğırlıkKutusu);
-    ToplamAğırlıkKutusu->setFixedWidth(120);
-    listeÇerçevesiDüzeni->addWidget(toplamAltlığı);
+    toplamAltlığı->setParent(Çerçeve[1]);
+    placeInTwips(toplamAltlığı, 105, 3045, 11520, kKutuYüksekliği);
+    Etiket[12]->setParent(toplamAltlığı);
+    ToplamAğırlıkKutusu->setParent(toplamAltlığı);
+    SağaDayalıEtiketYerleştir(Etiket[12], 9630, kEtiketKayması);
+    placeInTwips(ToplamAğırlıkKutusu, 9720, 0, 1800, kKutuYüksekliği);
 
-    auto* düğmeler = new QHBoxLayout;
-    for (QPushButton* düğme : roller_.listeDüğmeleri) düğmeler->addWidget(düğme);
-    düğmeler->addWidget(KapatDüğmesi);
-
-    auto* pencere = new QVBoxLayout(this);
-    pencere->setContentsMargins(6, 6, 6, 6);
-    pencere->addWidget(Çerçeve[0], 5);
-    pencere->addWidget(Çerçeve[1], 4);
-    pencere->addLayout(düğmeler);
+    std::vector<QPushButton*> düğmeler = roller_.listeDüğmeleri;
+    düğmeler.push_back(KapatDüğmesi);
+    int sol = 90;
+    for (size_t i = 0; i < düğmeler.size(); ++i) {
+        placeInTwips(düğmeler[i], sol, 8115, düğmeGenişlikleri[i], 315);
+        sol += düğmeGenişlikleri[i] + 90;
+    }
 
     // Chosen once every pair stands in its own panel, where it is a choice of its own: by names.
     (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);

@@ -20,9 +20,7 @@
 #include <functional>
 #include <vector>
 
-class QBoxLayout;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -165,11 +163,17 @@ protected:
     static QString SeçilenAd(const controls::ListBox& liste, bool adlarGösteriliyor,
                              QString (*adGetir)(int));
 
-    // Layout pieces shared by the windows.
-    QBoxLayout* SeçimSütunu(QLabel* etiket, controls::ListBox* liste, const std::vector<QRadioButton*>& seçenekler,
-                            QWidget* seçenekAltlığı, QLabel* bulEtiketi, QLineEdit* bulKutusu);
-    QBoxLayout* KutuSütunu(const std::vector<std::pair<QLabel*, QWidget*>>& kutular);
-    void PencereyiDüzenle(QBoxLayout* seçimler, const QString& listeÇerçevesi);
+    // The places of the controls, in twips, as every window lays them out. A source list stands
+    // in column sütun (0 to 2 from the left) of the choice frame, captioned by Etiket(2 × sütun)
+    // above it and, beneath it, its pair of options (when it has one, in their own panel) and its
+    // find box captioned by the next label; the product list is the middle one in every window.
+    // The boxes form a column at the right, captioned by Etiket(6) onwards, with the add button at
+    // its foot. Below the choice frame stands the pending list's frame with the total at its lower
+    // right, and under that the row of buttons, each as wide as the window gives it.
+    void SeçimSütununuYerleştir(int sütun, controls::ListBox* liste, QLineEdit* bulKutusu, QWidget* seçenekAltlığı = nullptr,
+                                const std::vector<QRadioButton*>& seçenekler = {});
+    void KutuSütununuYerleştir(const std::vector<QWidget*>& kutular);
+    void PencereyiDüzenle(const QString& listeÇerçevesi, const std::vector<int>& düğmeGenişlikleri);
 
     const YapılacakListeParametreleri parametreler_;
 

@@ -4,6 +4,7 @@
 #include "app/Ayarlar.h"
 #include "tests/movements/HareketFixture.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -151,6 +152,49 @@ TEST_F(Pencereler, OpenWithTheirCaptionsColumnsAndAnEmptyList)
         Formlar::Kaldır(&p);
     }
     EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+// Laid out for the program's 8-point dialog font: every control stands whole inside the window,
+// frame or panel that holds it, beside its neighbours rather than over them, and shows its whole
+// caption.
+TEST_F(Pencereler, EveryControlStandsWholeInItsPlaceAndShowsItsWholeCaption)
+{
+    const QFont öncekiYazı = QApplication::font();
+    QFont yazı = öncekiYazı;
+    yazı.setPointSize(8);
+    QApplication::setFont(yazı);
+    for (const PencereTanımı& tanım : tanımlar()) {
+        SCOPED_TRACE(tanım.ad);
+        YapılacakListeDüzeni& p = tanım.aç(*this);
+        std::vector<QWidget*> kaplar = {&p, p.Çerçeve[0], p.Çerçeve[1]};
+        for (int i = 0; i < p.Altlık.count(); ++i) kaplar.push_back(p.Altlık[i]);
+        int denetimSayısı = 0;
+        for (QWidget* kap : kaplar) {
+            const QList<QWidget*> denetimler = kap->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (qsizetype i = 0; i < denetimler.size(); ++i) {
+                QWidget* denetim = denetimler[i];
+                if (denetim->isWindow() || !denetim->isVisibleTo(&p)) continue;
+                ++denetimSayısı;
+                const auto* etiket = qobject_cast<QLabel*>(denetim);
+                const auto* düğme = qobject_cast<QAbstractButton*>(denetim);
+                const QString ad = QString::fromLatin1(denetim->metaObject()->className()) + u' ' +
+                                   (etiket ? etiket->text() : düğme ? düğme->text() : QString());
+                EXPECT_TRUE(kap->rect().contains(denetim->geometry())) << ad.toStdString() << " sticks out";
+                if (etiket || düğme) {
+                    EXPECT_GE(denetim->width(), denetim->sizeHint().width()) << ad.toStdString() << " is cut";
+                    EXPECT_GE(denetim->height(), denetim->sizeHint().height()) << ad.toStdString() << " is cut";
+                }
+                for (qsizetype j = i + 1; j < denetimler.size(); ++j)
+                    if (denetimler[j]->isVisibleTo(&p) && !denetimler[j]->isWindow()) {
+                        EXPECT_FALSE(denetim->geometry().intersects(denetimler[j]->geometry()))
+                            << ad.toStdString() << " covers a " << denetimler[j]->metaObject()->className();
+                    }
+            }
+        }
+        EXPECT_GT(denetimSayısı, 40);
+        Formlar::HepsiniKaldır();
+    }
+    QApplication::setFont(öncekiYazı);
 }
 
 TEST_F(Pencereler, ExitReasonsAreTheSevenWithTheirCodesAndNoneChosen)
