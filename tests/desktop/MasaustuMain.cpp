@@ -50,13 +50,19 @@ private:
     QProcess yönetici_;
 };
 
-// The window manager frames a window once it has taken over the screen.
+// The window manager frames a window once it has taken over the screen. A window shown in the
+// moment before openbox takes over can stay unframed for good (seen with several desktops starting
+// at once on a busy machine): a new window is tried then.
 bool yöneticiHazır()
 {
-    QWidget deneme;
-    deneme.show();
-    return masaüstü::bekle([&] { return deneme.windowHandle()->isExposed() && !deneme.windowHandle()->frameMargins().isNull(); },
-                           15000);
+    for (int deneme = 0; deneme < 6; ++deneme) {
+        QWidget pencere;
+        pencere.show();
+        if (masaüstü::bekle([&] { return pencere.windowHandle()->isExposed() && !pencere.windowHandle()->frameMargins().isNull(); },
+                            5000))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
