@@ -1,14 +1,15 @@
 #include "app/GirisSifresi.h"
 
 #include "app/Mesajlar.h"
+#include "platform/controls/Twips.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -105,17 +106,19 @@ bool ŞifreUzunluğuYeterli(QLineEdit* kutu)
     return false;
 }
 
-void BaşlığaSığdır(QDialog* pencere)
+void BaşlığaSığdır(QDialog* pencere, int tasarımGenişliği)
 {
-    auto* düzen = qobject_cast<QGridLayout*>(pencere->layout());
-    Q_ASSERT(düzen);
     // Caption bars mostly show their text in bold in the desktop's title font; the icon and each of
     // up to four buttons take about a line's height and a little more.
     QFont başlıkYazısı = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     başlıkYazısı.setBold(true);
     const QFontMetrics ölçü(başlıkYazısı);
     const int simgeVeDüğmeler = 5 * (ölçü.height() + 8);
-    const QMargins kenar = düzen->contentsMargins();
-    düzen->setColumnMinimumWidth(0, ölçü.horizontalAdvance(pencere->windowTitle()) + simgeVeDüğmeler - kenar.left() - kenar.right());
-    düzen->activate();
+    const int genişlik = std::max(controls::twipsToPixels(tasarımGenişliği),
+                                  ölçü.horizontalAdvance(pencere->windowTitle()) + simgeVeDüğmeler);
+    // The controls keep their places to one another, in the middle of the wider window.
+    const QPoint kayma((genişlik - pencere->width()) / 2, 0);
+    for (QWidget* denetim : pencere->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!denetim->isWindow()) denetim->move(denetim->pos() + kayma);
+    pencere->setFixedWidth(genişlik);
 }

@@ -38,6 +38,7 @@ void ŞifreKutusuDüzeni(QLineEdit* kutu, QLabel* etiket, Kurallar vurgu);
 // holds at least 4 digits.
 bool ŞifreUzunluğuYeterli(QLineEdit* kutu);
 
-// Widens a PIN window, whose top layout is a grid, so that its caption bar shows the whole caption
-// beside the window's icon and buttons. Called whenever the window is shown, its caption set.
-void BaşlığaSığdır(QDialog* pencere);
+// Widens a PIN window beyond its designed width (in twips) where its caption bar needs more room to
+// show the whole caption beside the window's icon and buttons; its controls move to the middle.
+// Called whenever the window is shown, its caption set.
+void BaşlığaSığdır(QDialog* pencere, int tasarımGenişliği);

@@ -5,37 +5,36 @@
 #include "app/HataMesaji.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/Yerlesim.h"
 #include "platform/controls/WindowKeys.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+constexpr int kGenişlik = 4410;
+}
+
 GirişŞifresiBelirleDeğiştirFormu::GirişŞifresiBelirleDeğiştirFormu()
-    : Etiket{new QLabel(QStringLiteral("Şifre :")), new QLabel(QStringLiteral("Doğrula :"))},
-      ŞifreKutusu(new QLineEdit),
-      ŞifreDoğrulaKutusu(new QLineEdit),
-      TamamDüğmesi(new QPushButton(QStringLiteral("Tamam"))),
-      İptalDüğmesi(new QPushButton(QStringLiteral("İptal")))
+    : Etiket{new QLabel(QStringLiteral("Şifre :"), this), new QLabel(QStringLiteral("Doğrula :"), this)},
+      ŞifreKutusu(new QLineEdit(this)),
+      ŞifreDoğrulaKutusu(new QLineEdit(this)),
+      TamamDüğmesi(new QPushButton(QStringLiteral("Tamam"), this)),
+      İptalDüğmesi(new QPushButton(QStringLiteral("İptal"), this))
 {
     setWindowTitle(QStringLiteral("Giriş Şifresi Belirle"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    controls::fixClientSizeInTwips(this, kGenişlik, 1995);
 
-    auto* kutular = new QGridLayout;
-    kutular->addWidget(Etiket[0], 0, 0, Qt::AlignRight);
-    kutular->addWidget(ŞifreKutusu, 0, 1);
-    kutular->addWidget(Etiket[1], 1, 0, Qt::AlignRight);
-    kutular->addWidget(ŞifreDoğrulaKutusu, 1, 1);
-    auto* düğmeler = new QHBoxLayout;
-    düğmeler->addStretch();
-    düğmeler->addWidget(TamamDüğmesi);
-    düğmeler->addWidget(İptalDüğmesi);
-    auto* düzen = new QGridLayout(this);
-    düzen->addLayout(kutular, 0, 0);
-    düzen->addLayout(düğmeler, 1, 0);
-    düzen->setSizeConstraint(QLayout::SetFixedSize);
+    // The first label's text changes with the mode: its right edge stays beside its box.
+    controls::placeInTwips(Etiket[0], 120, 300, 1230, 255);
+    Etiket[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SağaDayalıEtiketYerleştir(Etiket[1], 1350, 705);
+    controls::placeInTwips(ŞifreKutusu, 1470, 240, 2640, 315);
+    controls::placeInTwips(ŞifreDoğrulaKutusu, 1470, 645, 2640, 315);
+    controls::placeInTwips(TamamDüğmesi, 1320, 1350, 1335, 345);
+    controls::placeInTwips(İptalDüğmesi, 2775, 1350, 1335, 345);
     SekmeSırası({ŞifreKutusu, ŞifreDoğrulaKutusu, TamamDüğmesi, İptalDüğmesi});
 
     ŞifreKutusuDüzeni(ŞifreKutusu, Etiket[0], Kural::F);
@@ -50,7 +49,7 @@ void GirişŞifresiBelirleDeğiştirFormu::showEvent(QShowEvent* olay)
 {
     Pencere::showEvent(olay);
     Form_Activate();
-    BaşlığaSığdır(this);
+    BaşlığaSığdır(this, kGenişlik);
     ŞifreKutusu->setFocus();
 }
 

@@ -7,41 +7,35 @@
 #include "app/KritikStokUyarisi.h"
 #include "app/Mesajlar.h"
 #include "app/OrtakYordamlarModulu.h"
+#include "app/Yerlesim.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/WindowKeys.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 constexpr std::uint8_t kEnÇokYanlış = 3;
+constexpr int kGenişlik = 4410;
 }
 
 GirişŞifresiSorFormu::GirişŞifresiSorFormu()
-    : Etiket(new QLabel(QStringLiteral("Şifre :"))),
-      ŞifreKutusu(new QLineEdit),
-      TamamDüğmesi(new QPushButton(QStringLiteral("Tamam"))),
-      İptalDüğmesi(new QPushButton(QStringLiteral("İptal")))
+    : Etiket(new QLabel(QStringLiteral("Şifre :"), this)),
+      ŞifreKutusu(new QLineEdit(this)),
+      TamamDüğmesi(new QPushButton(QStringLiteral("Tamam"), this)),
+      İptalDüğmesi(new QPushButton(QStringLiteral("İptal"), this))
 {
     setWindowTitle(QStringLiteral("Giriş Şifresi"));
     // No control box: neither a close button nor a window menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    controls::fixClientSizeInTwips(this, kGenişlik, 1530);
 
-    auto* kutu = new QHBoxLayout;
-    kutu->addWidget(Etiket);
-    kutu->addWidget(ŞifreKutusu);
-    auto* düğmeler = new QHBoxLayout;
-    düğmeler->addStretch();
-    düğmeler->addWidget(TamamDüğmesi);
-    düğmeler->addWidget(İptalDüğmesi);
-    auto* düzen = new QGridLayout(this);
-    düzen->addLayout(kutu, 0, 0);
-    düzen->addLayout(düğmeler, 1, 0);
-    düzen->setSizeConstraint(QLayout::SetFixedSize);
+    SağaDayalıEtiketYerleştir(Etiket, 1350, 300);
+    controls::placeInTwips(ŞifreKutusu, 1470, 240, 2640, 315);
+    controls::placeInTwips(TamamDüğmesi, 1320, 885, 1335, 345);
+    controls::placeInTwips(İptalDüğmesi, 2775, 885, 1335, 345);
     SekmeSırası({ŞifreKutusu, TamamDüğmesi, İptalDüğmesi});
 
     // The label keeps the focus colour once the box has had the focus.
@@ -57,7 +51,7 @@ GirişŞifresiSorFormu::GirişŞifresiSorFormu()
 void GirişŞifresiSorFormu::showEvent(QShowEvent* olay)
 {
     Pencere::showEvent(olay);
-    BaşlığaSığdır(this);
+    BaşlığaSığdır(this, kGenişlik);
     ŞifreKutusu->setFocus();
 }
 
