@@ -135,6 +135,14 @@ void FotoğrafSeçFormu::TamamDüğmesi_Click()
         DosyaListesi->setFocus();
         return;
     }
+    // The product stores the path in a field of 255 characters: a longer one could never be saved.
+    if (dosya.size() > 255) {
+        MesajGöster(QStringLiteral("Seçtiğiniz fotoğraf dosyasının yolu 255 karakterden UZUN olduğu için kaydedilemez!\r\n\r\n"
+                                   "Lütfen, daha kısa bir yoldaki bir fotoğraf dosyası seçiniz."),
+                    controls::Icon::Information);
+        DosyaListesi->setFocus();
+        return;
+    }
     // The product window gets the path and the fitted picture, not the file.
     if (ÜrünİşlemleriFormu* ürün = Formlar::Açık<ÜrünİşlemleriFormu>()) {
         ürün->FotoğrafBilgisi = dosya;

@@ -198,7 +198,7 @@ void TanımlamaFormuDüzeni::KapatİptalDüğmesi_Click()
     }
 }
 
-void TanımlamaFormuDüzeni::Ara(const QString& desen)
+void TanımlamaFormuDüzeni::Ara(const QString& metin)
 {
     d_.liste->clear();
     KutularıBoşalt();
@@ -211,7 +211,7 @@ void TanımlamaFormuDüzeni::Ara(const QString& desen)
     ListeyiDoldur(d_.liste, AramaKayıtKümesi,
                   QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 LIKE %6 ORDER BY %3, %2")
                       .arg(arama_.anahtarAlanı, arama_.kodAlanı, arama_.adAlanı, arama_.tablo, AramaAlanı,
-                           jet::textLiteral(desen + u'*')),
+                           jet::textLiteral(jet::likeLiteralText(metin) + u'*')),
                   AramaAlanı, arama_.anahtarAlanı);
     // While a save searches again the search side is disabled and keeps the focus where it is.
     OdakVer(d_.liste->count() > 0 ? static_cast<QWidget*>(d_.liste) : arama_.kutu);
@@ -221,7 +221,7 @@ void TanımlamaFormuDüzeni::YenidenAra(const QString& ad)
 {
     arama_.kutu->setText(ad);
     arama_.seçenekler->select(0);
-    Ara(jet::likeLiteralText(ad));
+    Ara(ad);
     if (d_.liste->count() > 0) d_.liste->setListIndex(0);
 }
 

@@ -109,9 +109,10 @@ protected:
     void SilKaydetDüğmesi_Click();
     void KapatİptalDüğmesi_Click();
     // The search: the list and the record boxes emptied, the search box's text required, the rows
-    // whose searched field matches the LIKE pattern followed by "*" listed by that field.
-    void Ara(const QString& desen);
-    // After a save: the saved name searched for literally by name, and the first item selected.
+    // whose searched field begins with the text listed by that field. The text is taken literally:
+    // its *, ?, # and [ are characters to find, whether typed, pasted or saved.
+    void Ara(const QString& metin);
+    // After a save: the saved name searched for by name, and the first item selected.
     void YenidenAra(const QString& ad);
 
     // The checks of a save, for the window's KaydetmeDenetimleri. A refused check shows its message

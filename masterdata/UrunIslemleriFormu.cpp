@@ -104,6 +104,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
     for (QLineEdit* sayı : {BirimAğırlığıKutusu, PaketlemeAdediKutusu, AskılamaSayısıKutusu}) sayı->setMaxLength(20);
     for (QPlainTextEdit* çokSatırlı : {ÜrünAdıKutusu, AçıklamaKutusu}) çokSatırlı->setTabChangesFocus(true);
     BirimTürüKutusu->setEditable(true);
+    BirimTürüKutusu->lineEdit()->setMaxLength(50);
 
     // The photo: the fitted copy framed on the record side, the full picture hidden.
     KenarlıkKutusu->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

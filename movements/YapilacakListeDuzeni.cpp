@@ -114,6 +114,8 @@ void YapılacakListeDüzeni::RolleriVer(Roller roller)
 {
     roller_ = std::move(roller);
     roller_.miktar->setMaxLength(20);
+    // A person's name takes no more than its field holds: a longer one typed or pasted is cut at the box.
+    roller_.kişi->lineEdit()->setMaxLength(255);
 
     connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
     connect(ListeyeEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyeEkleDüğmesi_Click(); });

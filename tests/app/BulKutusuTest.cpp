@@ -62,6 +62,23 @@ TEST_F(TürkçeBulKutusu, TypedKeysBecomeTurkishCapitalsAndFindTheFirstItemBegin
     }
 }
 
+TEST_F(TürkçeBulKutusu, PatternCharactersAreFoundAsThemselves)
+{
+    liste->clear();
+    for (const char* firma : {"11 VİDA", "#1 VİDA", "*YILDIZ", "?SORU", "A]B", "AB", "U1", "U[1", "[*] KÖŞE", "%5", "_ALT"})
+        liste->addItem(QString::fromUtf8(firma));
+    const struct {
+        const char* yazılan;
+        int seçilen;
+    } durumlar[] = {{"u[", 7}, {"a]b", 4}, {"*", 2}, {"?", 3}, {"#1", 1}, {"[*]", 8}, {"%", 9}, {"_", 10}, {"[", 8}, {"U[*", -1}};
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.yazılan);
+        bul->clear();
+        sürme::yaz(bul, QString::fromUtf8(durum.yazılan));
+        EXPECT_EQ(liste->listIndex(), durum.seçilen);
+    }
+}
+
 TEST_F(TürkçeBulKutusu, LeavingReplacesTheApostropheTrimsAndFindsAgain)
 {
     liste->addItem(QStringLiteral("ALİ’NİN DÜKKANI"));

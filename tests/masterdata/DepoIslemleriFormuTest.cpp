@@ -74,7 +74,7 @@ TEST_F(DepoPenceresi, SearchListsTheBeginningOfNameOrCodeIgnoringTurkishCaseSort
         {"ısp", false, {"ISPARTA"}},
         {"isp", false, {}},                     // i is İ, not I
         {"a", true, {"A1", "A3", "AB", "A_1"}},  // code order, though the query orders by name
-        {"A#", true, {"A1", "A3"}},              // a typed # stands for one digit
+        {"A#", true, {}},                        // # is a character like any other, no digit
         {"A_", false, {"A_B DEPO"}},             // _ and % are plain characters
         {"%", false, {"%5 DEPO"}},
         {"Z", false, {}},
@@ -120,14 +120,13 @@ TEST_F(DepoPenceresi, AnEmptySearchEmptiesTheListAndBoxesBeforeAskingForALetter)
     EXPECT_EQ(odak(), p().ArananDepoKutusu);
 }
 
-TEST_F(DepoPenceresi, AnUnclosedBracketIsReportedOnceAndLeavesTheListEmpty)
+TEST_F(DepoPenceresi, AnUnclosedBracketIsACharacterToFind)
 {
     depoEkle(QStringLiteral("A1"), QStringLiteral("[A DEPO"));
-    ara(QStringLiteral("ANK"));
+    depoEkle(QStringLiteral("A2"), QStringLiteral("A DEPO"));
     ara(QStringLiteral("[A"));
-    ASSERT_EQ(boxes.asked().size(), 1);
-    EXPECT_EQ(boxes.asked().at(0).icon, Icon::Critical);
-    EXPECT_EQ(p().BulunanDepolarListesi->count(), 0);
+    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("[A DEPO")});
     EXPECT_TRUE(gözatmaKipinde());
 }
 

@@ -114,6 +114,36 @@ TEST_F(FotoğrafSeçimi, TamamHandsThePathAndTheFittedPictureToTheProductWindow)
     EXPECT_EQ(db.value(QStringLiteral("SELECT UrunFotografi FROM UrunBilgileriTablosu WHERE UrunKodu='F-1'")).toText(), yol);
 }
 
+TEST_F(FotoğrafSeçimi, APathLongerThanItsFieldIsRefusedAndTheProductSavedWithoutIt)
+{
+    // Folders deep enough for a path of more than 255 characters, whose file name itself is short.
+    QString derin = başkaKlasör;
+    while (derin.size() <= 255) derin += QStringLiteral("/uzun-bir-klasör-adı");
+    ASSERT_TRUE(QDir().mkpath(derin));
+    resimYaz(derin, QStringLiteral("foto.jpg"), {64, 48});
+    bool açıkKaldı = false;
+    seçiciyle([&](FotoğrafSeçFormu& s) {
+        ASSERT_TRUE(s.KlasörListesi->setPath(derin));
+        dosyaSeç(s, QStringLiteral("foto.jpg"));
+        ASSERT_TRUE(s.ÖrnekKutusu->hasPicture());
+        sürme::tıkla(s.TamamDüğmesi);
+        açıkKaldı = s.isVisible();
+        EXPECT_EQ(QApplication::focusWidget(), s.DosyaListesi);
+        s.close();
+    });
+    EXPECT_TRUE(açıkKaldı);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Seçtiğiniz fotoğraf dosyasının yolu 255 karakterden UZUN olduğu için "
+                                                        "kaydedilemez!\r\n\r\nLütfen, daha kısa bir yoldaki bir fotoğraf "
+                                                        "dosyası seçiniz.")});
+    EXPECT_TRUE(ürün->FotoğrafBilgisi.isEmpty());
+    EXPECT_FALSE(ürün->ÜrünFotoğrafıKutusu->hasPicture());
+
+    ürün->ÜrünKoduKutusu->setText(QStringLiteral("F-2"));
+    ürün->ÜrünAdıKutusu->setPlainText(QStringLiteral("FOTOĞRAFSIZ"));
+    sürme::tıkla(ürün->SilKaydetDüğmesi);
+    EXPECT_TRUE(db.value(QStringLiteral("SELECT UrunFotografi FROM UrunBilgileriTablosu WHERE UrunKodu='F-2'")).toText().isEmpty());
+}
+
 TEST_F(FotoğrafSeçimi, AFolderChosenAfterTheFileAsksForAFileAndIptalKeepsTheFolderForNextTime)
 {
     seçiciyle([&](FotoğrafSeçFormu& s) {

@@ -3,6 +3,9 @@
 // refuses the add and leaves no number that no person has.
 #include "tests/movements/HareketFixture.h"
 
+#include <QClipboard>
+#include <functional>
+
 namespace {
 
 class KisiNumarasi : public HareketTest {
@@ -80,8 +83,9 @@ TEST_F(KisiNumarasi, TheLineCarriesTheKeyOfTheRowActuallyStored)
 TEST_F(KisiNumarasi, ANameThatCannotBeStoredRefusesTheAdd)
 {
     auto& p = girişPenceresi();
+    eklemeyiReddet(QStringLiteral("GirisCikisYapanlarTablosu"));
     boxes.answer(controls::Answer::Yes);
-    ekle(p, 1, QString(256, u'A'));
+    ekle(p, 1, QStringLiteral("MEHMET ÖZ"));
     const QStringList kutular = sorulanlar();
     ASSERT_EQ(kutular.size(), 1);
     EXPECT_EQ(boxes.asked().last().title, QStringLiteral("Hata oluştu!"));
@@ -92,6 +96,51 @@ TEST_F(KisiNumarasi, ANameThatCannotBeStoredRefusesTheAdd)
     // Nothing else was changed: the choices stand for another try.
     EXPECT_EQ(p.FirmaListesi->listIndex(), 0);
     EXPECT_EQ(p.GirişMiktarıKutusu->text(), QStringLiteral("1,00"));
+}
+
+// A name longer than the field is cut at the box, typed or pasted, in each window that takes a
+// person; the pattern characters in it are plain characters, and the next window finds the stored
+// name by them.
+TEST_F(KisiNumarasi, ALongNameStopsAtItsFieldInTheBoxAndIsStoredAsShown)
+{
+    girişYap(1, 1, "10");
+    QString uzun;
+    while (uzun.size() < 300) uzun += QStringLiteral("u[*]?#%_a]b-");
+    uzun.truncate(300);
+    const QString büyük = QString(uzun).replace(u'u', u'U').replace(u'a', u'A').replace(u'b', u'B');
+
+    const auto dene = [&](YapılacakListeDüzeni& p, controls::ComboBox* kişi, QLineEdit* miktar,
+                          const std::function<void()>& seçimler) {
+        seçimler();
+        // Typed, then pasted over: both stop at the field's 255 characters.
+        yazVeÇık(kişi, uzun, miktar);
+        EXPECT_EQ(kişi->currentText(), büyük.left(255));
+        QApplication::clipboard()->setText(uzun);
+        sürme::odakla(kişi);
+        kişi->lineEdit()->selectAll();
+        kişi->lineEdit()->paste();
+        EXPECT_EQ(kişi->currentText(), uzun.left(255));
+        yazVeÇık(miktar, "1", p.ListeyeEkleDüğmesi);
+        sürme::tıkla(p.ListeyeEkleDüğmesi);
+        EXPECT_EQ(sorulanlar(), QStringList());
+        EXPECT_TRUE(p.ListeyiTemizleDüğmesi->isEnabled()) << "a line was added";
+    };
+    auto& giriş = girişPenceresi();
+    dene(giriş, giriş.GirişiYapanKutusu, giriş.GirişMiktarıKutusu,
+         [&] { seç(giriş.FirmaListesi, 1), seç(giriş.ÜrünListesi, 1), seç(giriş.DepoListesi, 1); });
+    EXPECT_EQ(giriş.GirişiYapılacakÜrünListesi->cellText(0, 4), QStringLiteral("3"));
+    auto& çıkış = çıkışPenceresi();
+    dene(çıkış, çıkış.ÇıkışıYapanKutusu, çıkış.ÇıkışMiktarıKutusu, [&] {
+        depoSeç(çıkış, 1), seç(çıkış.ÜrünListesi, 1), seç(çıkış.FirmaListesi, 1);
+        çıkış.ÇıkışNedeniKutusu->setCurrentIndex(0);
+    });
+    auto& transfer = transferPenceresi();
+    dene(transfer, transfer.TransferiYapanKutusu, transfer.TransferMiktarıKutusu,
+         [&] { depoSeç(transfer, 1), seç(transfer.ÜrünListesi, 1), seç(transfer.YeniDepoListesi, 2); });
+
+    EXPECT_EQ(satırlar(QStringLiteral("SELECT GirisCikisYapanNo, GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu "
+                                      "WHERE GirisCikisYapanNo > 2")),
+              (QList<QStringList>{{QStringLiteral("3"), uzun.left(255)}}));
 }
 
 }  // namespace
