@@ -170,6 +170,13 @@ bool İşlemYapılabilirMi(const QString& İşlemAdı, const QString& FirmaTür�
     return say({{firmalar(FirmaTürü), ret("FİRMA"), 0}, {kÜrünler, ret("ÜRÜN"), 1}, {kDepolar, ret("DEPO"), 2}})();
 }
 
+std::map<std::int32_t, KomutPenceresi> KomutlarınPencereleri()
+{
+    std::map<std::int32_t, KomutPenceresi> pencereler;
+    for (const auto& [numara, komut] : komutlar()) pencereler.emplace(numara, komut.pencere);
+    return pencereler;
+}
+
 void KomutuÇalıştır(std::int32_t KomutNo, QWidget* anaForm)
 {
     if (KomutNo == kÇıkışKomutu) {

@@ -6,10 +6,15 @@
 // entry) among them, do nothing.
 #include <QString>
 #include <cstdint>
+#include <map>
 
 class QWidget;
+enum class KomutPenceresi;
 
 void KomutuÇalıştır(std::int32_t KomutNo, QWidget* anaForm);
+
+// The window each command of the dispatcher's table opens, by command number.
+std::map<std::int32_t, KomutPenceresi> KomutlarınPencereleri();
 
 // The pre-check the entry, exit and transfer commands share: firms of the kind ("Satici" or
 // "Alici"), then products, then warehouses must exist; the first that does not is refused with a

@@ -2,6 +2,7 @@
 
 #include "platform/printing/PrintError.h"
 #include "platform/printing/PrinterFont.h"
+#include "platform/system/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace printing {
 
@@ -20,6 +22,27 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kLineWidth = 0.1;  // mm: the thin rule of the report layouts
+
+// A printer writing PDF documents to `path`, on A4 with the printable area of the sheet constants.
+std::unique_ptr<QPrinter> pdfWriter(const QString& path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(kSheetBorder, kSheetBorder, kSheetBorder, kSheetBorder),
+                                       QPageLayout::Millimeter));
+    return printer;
+}
+
+// A PDF file is whole when its last line is the end-of-file marker: the PDF writer stops at its
+// first failed write, so a file cut short by a full disk ends anywhere before it.
+bool endsWithTrailer(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - 64))) return false;
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
 
 }  // namespace
 
@@ -30,18 +53,19 @@ PainterCanvas::PainterCanvas(std::unique_ptr<QPrinter> printer) : printer_(std::
 
 PainterCanvas::~PainterCanvas()
 {
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    try {
+        finishDocument();
+    } catch (const PrintError&) {
+        // Nobody is left to tell; a PDF file that is not whole has been removed.
+    }
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::toPdfFile(const QString& path)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       QMarginsF(kSheetBorder, kSheetBorder, kSheetBorder, kSheetBorder),
-                                       QPageLayout::Millimeter));
-    return std::make_unique<PainterCanvas>(std::move(printer));
+    auto canvas = std::make_unique<PainterCanvas>(pdfWriter(path + QStringLiteral(".part")));
+    canvas->pdfFile_ = path;
+    return canvas;
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::forPrinter(const Printer& printer)
@@ -101,15 +125,17 @@ double PainterCanvas::measureLineHeight(const Font& font) const
 
 QString PainterCanvas::printerLabel() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
-                                                           : printer_->printerName();
+    return toPdf() ? pdfFile_ : printer_->printerName();
 }
 
 QPainter& PainterCanvas::painter()
 {
     if (painter_.isActive()) return painter_;
-    if (printer_->outputFormat() == QPrinter::PdfFormat)
-        QDir().mkpath(QFileInfo(printer_->outputFileName()).absolutePath());
+    if (toPdf()) {
+        QDir().mkpath(QFileInfo(pdfFile_).absolutePath());
+        // A PDF writer whose write once failed writes nothing more: each document gets its own.
+        printer_ = pdfWriter(printer_->outputFileName());
+    }
     if (!painter_.begin(printer_.get()))
         throw PrintError(QStringLiteral("\"%1\" yazıcısına yazdırılamıyor!").arg(printerLabel()));
     painter_.setPen(QPen(Qt::black, toDots(kLineWidth)));
@@ -130,17 +156,32 @@ void PainterCanvas::drawSegment(double x1, double y1, double x2, double y2)
     painter().drawLine(QPointF(toDots(x1), toDots(y1)), QPointF(toDots(x2), toDots(y2)));
 }
 
+PrintError PainterCanvas::pdfNotWritten() const
+{
+    return PrintError(QStringLiteral("\"%1\" dosyası yazılamadı! Klasörde yeterli boş alan olmayabilir.").arg(pdfFile_));
+}
+
 void PainterCanvas::startPage()
 {
     painter();
-    if (!printer_->newPage())
-        throw PrintError(QStringLiteral("\"%1\" yazıcısında yeni sayfaya geçilemedi!").arg(printerLabel()));
+    if (printer_->newPage()) return;
+    // The PDF writer refuses a new page once a write of its file has failed.
+    if (toPdf()) throw pdfNotWritten();
+    throw PrintError(QStringLiteral("\"%1\" yazıcısında yeni sayfaya geçilemedi!").arg(printerLabel()));
 }
 
 void PainterCanvas::finishDocument()
 {
-    if (painter_.isActive() && !painter_.end())
-        throw PrintError(QStringLiteral("\"%1\" yazıcısına belge gönderilemedi!").arg(printerLabel()));
+    if (!painter_.isActive()) return;
+    const bool ended = painter_.end();
+    if (!toPdf()) {
+        if (!ended) throw PrintError(QStringLiteral("\"%1\" yazıcısına belge gönderilemedi!").arg(printerLabel()));
+        return;
+    }
+    const QString partial = printer_->outputFileName();
+    if (ended && endsWithTrailer(partial) && sys::moveDurably(partial, pdfFile_)) return;
+    QFile::remove(partial);
+    throw pdfNotWritten();
 }
 
 void PainterCanvas::discardDocument()
@@ -148,7 +189,7 @@ void PainterCanvas::discardDocument()
     if (!painter_.isActive()) return;
     printer_->abort();
     if (painter_.isActive()) painter_.end();
-    if (printer_->outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_->outputFileName());
+    if (toPdf()) QFile::remove(printer_->outputFileName());
 }
 
 }  // namespace printing

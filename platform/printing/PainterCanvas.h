@@ -3,6 +3,7 @@
 // goes to the printer (or is written to the file) at endDocument(); a canvas can print one
 // document after another.
 #include "platform/printing/Canvas.h"
+#include "platform/printing/PrintError.h"
 #include "platform/printing/Printer.h"
 
 #include <QFont>
@@ -21,7 +22,9 @@ public:
     ~PainterCanvas() override;
 
     // An A4 PDF file at `path` with the printable area of the sheet constants; the folder is made
-    // when missing.
+    // when missing. Each document is written beside the file, under the file's name followed by
+    // ".part", and takes the file's name only once it is whole: a print that fails leaves no file
+    // behind, and a file of that name that it was to replace stays as it was.
     static std::unique_ptr<PainterCanvas> toPdfFile(const QString& path);
     // The canvas of `printer`: its PDF file, or the device of that name in the print service.
     // Throws PrintError when the device is no longer there.
@@ -37,8 +40,10 @@ protected:
     void drawText(double x, double y, const Font& font, const QString& text) override;
     void drawSegment(double x1, double y1, double x2, double y2) override;
     void startPage() override;
+    // A PDF document that did not reach the disk whole (the folder full, say) is removed and
+    // throws PrintError.
     void finishDocument() override;
-    // A device's job is cancelled; a PDF file begun is removed.
+    // A device's job is cancelled; a PDF document begun is removed.
     void discardDocument() override;
 
 private:
@@ -48,8 +53,12 @@ private:
     // The painter of the document in progress; the first call starts the document.
     QPainter& painter();
     QString printerLabel() const;
+    bool toPdf() const { return !pdfFile_.isEmpty(); }
+    // The error of a PDF document that could not be written whole.
+    PrintError pdfNotWritten() const;
 
     std::unique_ptr<QPrinter> printer_;
+    QString pdfFile_;  // the PDF file the documents go to; empty for a device
     QPainter painter_;
 };
 

@@ -9,28 +9,29 @@ namespace sys {
 
 namespace {
 
-// A Linux host belongs to the NT line of the version test; its kernel gives the numbers. A kernel
-// numbered below that line's first current release (5.0) is no older a system for it, so the
-// host reports at least that release.
+// A kernel numbered below the NT line's first current release is no older a system for the
+// version test.
 constexpr int kFirstCurrentMajor = 5;
 
 class HostOsFacts : public OsFacts {
 public:
-    OsVersion version() const override
-    {
-        OsVersion v;
-        v.platformId = OsVersion::kPlatformNt;
-        const QStringList parts = QSysInfo::kernelVersion().split(u'.');
-        v.major = std::max(kFirstCurrentMajor, parts.value(0).toInt());
-        v.minor = parts.value(1).toInt();
-        v.buildNumber = parts.value(2).section(u'-', 0, 0).toInt();
-        return v;
-    }
+    OsVersion version() const override { return linuxOsVersion(QSysInfo::kernelVersion()); }
 };
 
 OsFacts* installed = nullptr;
 
 }  // namespace
+
+OsVersion linuxOsVersion(const QString& kernelVersion)
+{
+    OsVersion v;
+    v.platformId = OsVersion::kPlatformNt;
+    const QStringList parts = kernelVersion.split(u'.');
+    v.major = std::max(kFirstCurrentMajor, parts.value(0).toInt());
+    v.minor = parts.value(1).toInt();
+    v.buildNumber = parts.value(2).section(u'-', 0, 0).toInt();
+    return v;
+}
 
 OsFacts& osFacts()
 {

@@ -22,6 +22,12 @@ public:
     virtual OsVersion version() const = 0;
 };
 
+// The facts of a Linux host whose kernel reports this version text ("6.1.0-18-amd64"): the NT
+// line, the kernel's major, minor and patch numbers, and never a major below 5, that line's first
+// current release, so that an older kernel passes the version test as a current system.
+OsVersion linuxOsVersion(const QString& kernelVersion);
+
+// The host's facts, or the ones installed in their place.
 OsFacts& osFacts();
 // nullptr puts the real facts back; returns the one it replaces.
 OsFacts* installOsFacts(OsFacts* facts);

@@ -3,6 +3,7 @@
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <map>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,30 +147,6 @@ TEST_F(BackupFaults, TheNewestBackupIsQlmYdkWithTheFewBeforeItKeptUnderTheirDays
     EXPECT_EQ(warehousesIn(backupFolder() + QStringLiteral("Qlm-2026-03-03.ydk")).size(), 3);
 }
 
-// A small file system of its own on the backup folder, so that it can be filled or made read-only.
-class SmallBackupFolder {
-public:
-    SmallBackupFolder(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder))
-    {
-        QDir().mkpath(folder);
-        options_ = "size=" + QByteArray::number(bytes);
-        mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, options_.constData()) == 0;
-    }
-    ~SmallBackupFolder()
-    {
-        if (mounted_) umount2(folder_.constData(), MNT_DETACH);
-    }
-    SmallBackupFolder(const SmallBackupFolder&) = delete;
-    SmallBackupFolder& operator=(const SmallBackupFolder&) = delete;
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() { return mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, options_.constData()) == 0; }
-
-private:
-    QByteArray folder_;
-    QByteArray options_;
-    bool mounted_ = false;
-};
-
 TEST_F(BackupFaults, AFullOrReadOnlyBackupFolderFailsOnlyTheRefreshAndARefreshNeedsRoomForOneCopy)
 {
     placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
@@ -188,7 +164,7 @@ TEST_F(BackupFaults, AFullOrReadOnlyBackupFolderFailsOnlyTheRefreshAndARefreshNe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const qint64 old = QFileInfo(TestDatabase::deliveredFile()).size();
-        SmallBackupFolder folder(backupFolder(), old + c.room);
+        SmallFileSystem folder(backupFolder(), old + c.room);
         if (!folder.mounted()) {
             GTEST_SKIP() << "a small file system needs the superuser to mount it";
         }

@@ -1,6 +1,6 @@
 // The export layout over its values: the list variant with a larger title and information rows,
-// the table of the windows' values, the test for a spreadsheet program, long lists, and an export
-// that fails at one of its steps.
+// a code with no layout, the test for a spreadsheet program, long lists, and an export that fails
+// at one of its steps.
 #include "app/ExcelListeDuzeni.h"
 #include "app/IlerlemeGosterFormu.h"
 #include "app/IlerlemeHedefleri.h"
@@ -112,50 +112,47 @@ TEST_F(ExcelListeDüzeniTesti, TheListVariantPutsALargerTitleAndTheInformationRo
     EXPECT_EQ(kitap.lastColumn(), 6);
 }
 
-TEST_F(ExcelListeDüzeniTesti, TheTableHoldsTheSlipValuesOfTheThreeMovementWindows)
+// The slips' values are read back from the workbooks their windows write (ExceleAktarma); a code
+// with no row in the table exports nothing.
+TEST_F(ExcelListeDüzeniTesti, AJobCodeThatExportsNothingHasNoLayout)
 {
-    struct Satır {
-        std::uint8_t kod;
-        const char* sayfa;
-        const char* başlık;
-        const char* alan;
-        int ilk, son;
-    };
-    const Satır satırlar[] = {
-        {20, "Giriş Fişi", "Depo/Stok Giriş Fişi", "A1:G1", 5, 11},
-        {21, "Çıkış Fişi", "Depo/Stok Çıkış Fişi", "A1:H1", 5, 12},
-        {22, "Transfer Fişi", "Depo/Stok Transfer Fişi", "A1:G1", 5, 11},
-    };
-    for (const Satır& s : satırlar) {
-        SCOPED_TRACE(s.sayfa);
-        const ExcelDüzeniDeğerleri d = ExcelDüzeniAl(s.kod);
-        EXPECT_EQ(d.işKodu, s.kod);
-        EXPECT_EQ(d.sayfaAdı, QString::fromUtf8(s.sayfa));
-        EXPECT_EQ(d.başlık, QString::fromUtf8(s.başlık));
-        EXPECT_FALSE(d.başlıkBoyutu);
-        EXPECT_EQ(d.birleşikAlan, QString::fromUtf8(s.alan));
-        EXPECT_TRUE(d.bilgiSatırları.empty());
-        EXPECT_EQ(d.başlıkSatırı, 2);
-        EXPECT_EQ(d.ilkVeriSatırı, 3);
-        EXPECT_EQ(d.ilkListeSütunu, s.ilk);
-        EXPECT_EQ(d.sonListeSütunu, s.son);
-    }
     EXPECT_THROW(ExcelDüzeniAl(30), sys::RunTimeError);
 }
 
-TEST_F(ExcelListeDüzeniTesti, ASpreadsheetProgramIsThereOnlyWhenTheDesktopNamesOne)
+TEST_F(ExcelListeDüzeniTesti, TheExportRunsOnlyWhenTheDesktopNamesASpreadsheetProgram)
 {
-    const std::pair<const char*, QVariant> durumlar[] = {
-        {"a program", QStringLiteral("calc.desktop")},
-        {"no value", QVariant()},
-        {"an empty text", QString()},
-        {"a number", 1},
+    const struct {
+        const char* ne;
+        QVariant değer;
+        bool aktarılır;
+    } durumlar[] = {
+        {"a program", QStringLiteral("calc.desktop"), true},
+        {"no value", QVariant(), false},
+        {"an empty text", QString(), false},
+        {"a number", 1, false},
     };
-    for (const auto& [ne, değer] : durumlar) {
-        SCOPED_TRACE(ne);
-        kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), değer);
-        EXPECT_EQ(ExcelKuruluMu(), değer.typeId() == QMetaType::QString && !değer.toString().isEmpty());
+    satırEkle(2);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        kabuk.opened.clear();
+        const qsizetype önceki = boxes.asked().size();
+        kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), d.değer);
+
+        aktar();
+
+        if (d.aktarılır) {
+            EXPECT_EQ(boxes.asked().size(), önceki);
+            ASSERT_EQ(kabuk.opened.size(), 1);
+            const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
+            EXPECT_EQ(kitap.text(7, 2), QStringLiteral("ÜRÜN 2"));
+            EXPECT_EQ(kitap.lastRow(), 7);
+        } else {
+            ASSERT_EQ(boxes.asked().size(), önceki + 1);
+            EXPECT_EQ(boxes.asked().back().text, QStringLiteral("Bilgisayarınızda MS Excel kurulu değil!"));
+            EXPECT_TRUE(kabuk.opened.isEmpty());
+        }
     }
+    EXPECT_EQ(dosyalar().size(), 1);
 }
 
 TEST_F(ExcelListeDüzeniTesti, AListLongerThanSixteenBitRowNumbersExportsWhole)

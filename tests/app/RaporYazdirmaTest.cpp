@@ -12,10 +12,15 @@
 #include "tests/app/FrameFixture.h"
 #include "tests/support/WidgetDriving.h"
 #include "tests/support/PrintedPages.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -353,6 +358,65 @@ TEST_F(RaporYazdirmaTest, APrinterFailingOnTheWayIsToldOnceAndItsDocumentThrownA
         EXPECT_EQ(tuval->abandonedDocuments(), 1);
         EXPECT_EQ(tuval->endedDocuments(), 0);
         EXPECT_EQ(tuval->page(), 1);
+        EXPECT_TRUE(düğme->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The PDF printer into a folder with too little room for the report: the error box once, and the
+// folder as it was before the print, a file of the chosen name that the user agreed to replace
+// included.
+TEST_F(RaporYazdirmaTest, APdfThatDoesNotFitItsFolderIsToldOnceAndLeavesTheFolderAsItWas)
+{
+    QTemporaryDir kök;
+    const QString klasör = kök.filePath(QStringLiteral("dar"));
+    const QString hedef = klasör + QStringLiteral("/Liste.pdf");
+    satırlarEkle(400);
+    const struct {
+        const char* durum;
+        QByteArray önceki;  // the file already there; empty: none
+    } durumlar[] = {{"a new file", {}}, {"a file it replaces", "önceki rapor"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        SmallFileSystem dar(klasör, 16 * 1024);
+        if (!dar.mounted()) {
+            GTEST_SKIP() << "a small file system needs the superuser to mount it";
+        }
+        if (!d.önceki.isEmpty()) {
+            QFile önceki(hedef);
+            ASSERT_TRUE(önceki.open(QIODevice::WriteOnly));
+            önceki.write(d.önceki);
+        }
+        printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(QList<Printer>{printing::pdfPrinter(hedef)}));
+        runner.then([](QDialog& p) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(p).TamamDüğmesi); });
+        runner.then([&](QDialog& p) {
+            auto& kaydet = static_cast<QFileDialog&>(p);
+            kaydet.setOption(QFileDialog::DontConfirmOverwrite);
+            // The user types the whole path into the dialog's name box.
+            auto* ad = kaydet.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(ad, nullptr);
+            ad->setText(hedef);
+            static_cast<QDialog&>(kaydet).accept();
+        });
+        const qsizetype önceki = boxes.asked().size();
+        boxes.answer(controls::Answer::Yes);
+
+        EXPECT_FALSE(RaporYazdırma(düzen(), *liste, *düğme));
+
+        ASSERT_EQ(boxes.asked().size(), önceki + 1);
+        const auto& kutu = boxes.asked().back();
+        EXPECT_EQ(kutu.title, QStringLiteral("Hata oluştu!"));
+        EXPECT_TRUE(kutu.text.contains(QStringLiteral("Hata Kodu: 482")));
+        EXPECT_TRUE(kutu.text.contains(QStringLiteral("\"%1\" dosyası yazılamadı!").arg(hedef))) << kutu.text.toStdString();
+        EXPECT_EQ(runner.pendingActions(), 0);
+        if (d.önceki.isEmpty()) {
+            EXPECT_EQ(QDir(klasör).entryList(QDir::Files | QDir::Hidden), QStringList());
+        } else {
+            EXPECT_EQ(QDir(klasör).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Liste.pdf")});
+            QFile önceki(hedef);
+            ASSERT_TRUE(önceki.open(QIODevice::ReadOnly));
+            EXPECT_EQ(önceki.readAll(), d.önceki);
+        }
         EXPECT_TRUE(düğme->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }

@@ -74,6 +74,26 @@ TEST_F(FrameTest, TheVersionTestRefusesSystemsOlderThanWindows95Osr2AndNt4Sp3)
     }
 }
 
+// Every Linux host is a current system of the NT line, whatever its kernel's number: the host this
+// test runs on, read as the program reads it, and kernels older and newer than it.
+TEST_F(FrameTest, TheVersionTestPassesEveryLinuxHostAsACurrentNtSystem)
+{
+    const auto passes = [](const char* what) {
+        SCOPED_TRACE(what);
+        ScriptedMessageBoxes asked;
+        NTPlatformu = false;
+        EXPECT_NO_THROW(WindowsSürümünüDenetle());
+        EXPECT_TRUE(NTPlatformu);
+        EXPECT_TRUE(asked.asked().isEmpty());
+    };
+    passes("this host");
+    for (const char* kernel : {"2.6.32-754.el6.x86_64", "3.10.0-1160.el7.x86_64", "4.4.0-19041-Microsoft", "4.19.0-25-amd64",
+                               "5.15.167.4-microsoft-standard-WSL2", "6.1.0-18-amd64", ""}) {
+        FakeOsFacts os(sys::linuxOsVersion(QString::fromLatin1(kernel)));
+        passes(kernel);
+    }
+}
+
 TEST_F(FrameTest, AnOlderFileGetsBothUpgradesOnceEachWithItsUncentredMessageTheFirstFirst)
 {
     TestDatabase older(TestDatabase::File::Older);

@@ -6,8 +6,13 @@
 #include "platform/printing/PrinterService.h"
 #include "tests/movements/HareketFixture.h"
 #include "tests/support/PrintedPages.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -281,6 +286,47 @@ TEST_F(FisYazdirma, NoQuestionFollowsASlipThatWasNotPrinted)
         } else {
             EXPECT_EQ(sorulan, d.sorulanlar);
         }
+        EXPECT_EQ(f.liste->rowCount(), 2);
+        EXPECT_TRUE(f.yazdır->isEnabled());
+        EXPECT_EQ(runner.pendingActions(), 0);
+        kapat(*f.liste);
+    }
+}
+
+// A slip to the PDF printer into a folder with too little room for it: the error box is all that
+// comes, no file is left, and the lines stay to be printed again.
+TEST_F(FisYazdirma, NoQuestionFollowsASlipThatDidNotFitItsPdfFolder)
+{
+    QTemporaryDir kök;
+    const QString klasör = kök.filePath(QStringLiteral("dar"));
+    const QString hedef = klasör + QStringLiteral("/Fiş.pdf");
+    for (Fiş (FisYazdirma::*aç)() : {&FisYazdirma::girişFişi, &FisYazdirma::transferFişi}) {
+        const Fiş f = (this->*aç)();
+        SCOPED_TRACE(f.pencere->windowTitle().toStdString());
+        SmallFileSystem dar(klasör, 4 * 1024);
+        if (!dar.mounted()) {
+            GTEST_SKIP() << "a small file system needs the superuser to mount it";
+        }
+        sorulanlar();
+        const printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(QList<Printer>{printing::pdfPrinter(hedef)}));
+        seçimiOnayla();
+        runner.then([&](QDialog& p) {
+            auto& kaydet = static_cast<QFileDialog&>(p);
+            // The user types the whole path into the dialog's name box.
+            auto* ad = kaydet.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(ad, nullptr);
+            ad->setText(hedef);
+            static_cast<QDialog&>(kaydet).accept();
+        });
+        boxes.answer(controls::Answer::Yes);
+
+        sürme::tıkla(f.yazdır);
+
+        const QStringList sorulan = sorulanlar();
+        ASSERT_EQ(sorulan.size(), 1);
+        EXPECT_TRUE(sorulan[0].contains(QStringLiteral("Hata Kodu: 482"))) << sorulan[0].toStdString();
+        EXPECT_TRUE(sorulan[0].contains(QStringLiteral("\"%1\" dosyası yazılamadı!").arg(hedef))) << sorulan[0].toStdString();
+        EXPECT_EQ(QDir(klasör).entryList(QDir::Files | QDir::Hidden), QStringList());
         EXPECT_EQ(f.liste->rowCount(), 2);
         EXPECT_TRUE(f.yazdır->isEnabled());
         EXPECT_EQ(runner.pendingActions(), 0);

@@ -1,13 +1,18 @@
+#include "app/KomutDagitici.h"
 #include "app/KomutPencereleri.h"
 #include "program/Pencereler.h"
 
 #include <gtest/gtest.h>
 
 // A window that nobody registered opens nothing: its command would run its checks and its
-// progress job and then show the user nothing at all.
+// progress job and then show the user nothing at all. Every window the dispatcher's table names is
+// checked, however many it comes to name.
 TEST(KayıtlıPencereler, EveryWindowOfTheMainWindowsCommandsHasItsOpenerOnceTheProgramRegisteredItsWindows)
 {
     ProgramınPencereleriniKaydet();
-    for (int sıra = 0; sıra <= static_cast<int>(KomutPenceresi::İşlemSeçFormu); ++sıra)
-        EXPECT_TRUE(KomutPenceresiAçıcısı(static_cast<KomutPenceresi>(sıra))) << "window number " << sıra << " opens nothing";
+    const std::map<std::int32_t, KomutPenceresi> pencereler = KomutlarınPencereleri();
+    ASSERT_FALSE(pencereler.empty());
+    for (const auto& [komut, pencere] : pencereler)
+        EXPECT_TRUE(KomutPenceresiAçıcısı(pencere)) << "command " << komut << " opens window number " << static_cast<int>(pencere)
+                                                    << ", which opens nothing";
 }

@@ -1,7 +1,9 @@
 #include "PdfReadBack.h"
 #include "platform/printing/PainterCanvas.h"
 #include "platform/printing/PrintError.h"
+#include "tests/support/SmallFileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,6 +13,28 @@ namespace {
 using printing::PainterCanvas;
 
 const QString kTurkishLetters = QString::fromUtf8("ğüşıöçİĞÜŞÖÇ");
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeContent(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Pages of lines, each page about 2 KB of the PDF.
+void printPages(PainterCanvas& canvas, int pages)
+{
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) canvas.newPage();
+        for (int line = 1; line <= 50; ++line) canvas.printLine(QStringLiteral("Sayfa %1, satır %2: PAMUK İPLİĞİ").arg(page).arg(line));
+    }
+}
 
 const pdf::Word* findWord(const std::vector<pdf::Word>& words, const QString& text)
 {
@@ -121,29 +145,88 @@ TEST(PainterCanvas, PrintsOneDocumentAfterAnother)
 
     canvas->printLine(QString::fromUtf8("ikinci belge"));
     canvas->endDocument();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rapor.pdf"});
     EXPECT_EQ(pdf::pageCount(path), 1);
     const QString text = pdf::pageText(path, 1);
     EXPECT_TRUE(text.contains(QString::fromUtf8("ikinci belge"))) << text.toStdString();
     EXPECT_FALSE(text.contains("birinci"));
 }
 
-TEST(PainterCanvas, AnAbandonedDocumentLeavesNoFileAndTheNextOneStartsAfresh)
+TEST(PainterCanvas, AnAbandonedDocumentLeavesNoFileKeepsTheOneItWasToReplaceAndTheNextOneStartsAfresh)
+{
+    for (const QByteArray& earlier : {QByteArray(), QByteArray("önceki rapor")}) {
+        SCOPED_TRACE(earlier.isEmpty() ? "a new file" : "a file it replaces");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rapor.pdf");
+        if (!earlier.isEmpty()) writeContent(path, earlier);
+        auto canvas = PainterCanvas::toPdfFile(path);
+        canvas->printLine("yarım");
+        canvas->newPage();
+        canvas->abandonDocument();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), earlier.isEmpty() ? QStringList() : QStringList{"rapor.pdf"});
+        EXPECT_EQ(contentOf(path), earlier);
+        EXPECT_EQ(canvas->page(), 1);
+        EXPECT_EQ(canvas->currentY(), 0);
+        EXPECT_NO_THROW(canvas->abandonDocument());  // nothing begun: nothing to throw away
+
+        canvas->printLine(QString::fromUtf8("bütün belge"));
+        canvas->endDocument();
+        EXPECT_EQ(pdf::pageCount(path), 1);
+        EXPECT_TRUE(pdf::pageText(path, 1).contains(QString::fromUtf8("bütün belge")));
+    }
+}
+
+// A folder with too little room: the PDF writer cuts the file short without a word, and the canvas
+// finds it so at the next page or at the end of the document.
+TEST(PainterCanvas, APdfThatDoesNotFitItsFolderIsAPrinterErrorAndLeavesTheFolderAsItWas)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("rapor.pdf");
-    auto canvas = PainterCanvas::toPdfFile(path);
-    canvas->printLine("yarım");
-    canvas->newPage();
-    canvas->abandonDocument();
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(canvas->page(), 1);
-    EXPECT_EQ(canvas->currentY(), 0);
-    EXPECT_NO_THROW(canvas->abandonDocument());  // nothing begun: nothing to throw away
+    const QString folder = dir.filePath("dar");
+    const QString path = folder + "/rapor.pdf";
+    const QString filler = dir.filePath("dar/dolgu");
+    const struct {
+        const char* what;
+        int pages;       // 0: one short line
+        int fillerKb;    // taken from the folder's 16 KB before the print
+        QByteArray earlier;  // the file the print replaces; empty: none
+    } cases[] = {
+        {"twenty pages, a new file", 20, 0, {}},
+        {"twenty pages replacing a file", 20, 0, "önceki rapor"},
+        {"one line into 4 KB, a new file", 0, 12, {}},
+        {"one line into 4 KB replacing a file", 0, 8, "önceki rapor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallFileSystem small(folder, 16 * 1024);
+        if (!small.mounted()) {
+            GTEST_SKIP() << "a small file system needs the superuser to mount it";
+        }
+        if (!c.earlier.isEmpty()) writeContent(path, c.earlier);
+        if (c.fillerKb > 0) writeContent(filler, QByteArray(c.fillerKb * 1024, 'x'));
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        auto canvas = PainterCanvas::toPdfFile(path);
+        try {
+            if (c.pages > 0)
+                printPages(*canvas, c.pages);
+            else
+                canvas->printLine(QString::fromUtf8("kısa belge"));
+            canvas->endDocument();
+            FAIL() << "a PDF cut short must not pass for a whole one";
+        } catch (const printing::PrintError& e) {
+            EXPECT_EQ(e.number(), printing::kPrinterErrorNumber);
+            EXPECT_EQ(e.text(), QString::fromUtf8("\"%1\" dosyası yazılamadı! Klasörde yeterli boş alan olmayabilir.").arg(path));
+        }
+        canvas->abandonDocument();  // as the report engine does after a failure
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+        EXPECT_EQ(contentOf(path), c.earlier);
 
-    canvas->printLine(QString::fromUtf8("bütün belge"));
-    canvas->endDocument();
-    EXPECT_EQ(pdf::pageCount(path), 1);
-    EXPECT_TRUE(pdf::pageText(path, 1).contains(QString::fromUtf8("bütün belge")));
+        // The canvas goes on: a document that fits takes the name.
+        QFile::remove(filler);
+        canvas->printLine(QString::fromUtf8("kısa belge"));
+        canvas->endDocument();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"rapor.pdf"});
+        EXPECT_TRUE(pdf::pageText(path, 1).contains(QString::fromUtf8("kısa belge")));
+    }
 }
 
 TEST(PainterCanvas, AFileThatCannotBeWrittenIsAPrinterError)
