@@ -16,6 +16,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Regional.h"
+#include "platform/system/RunTimeError.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -276,7 +277,15 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
     pencere.HareketPenceresi = this;
     pencere.ÇıkışTarihiKutusu->setDate(tarih);
     pencere.ÇıkışMiktarıKutusu->setText(miktar);
-    pencere.ÇıkışNedeniKutusu->setListIndex(SeçiliHareketHücresi(kNedenSütunu).toInt());
+    // A stored code that names no reason (only another tool can have written one) is reported and
+    // leaves no reason chosen, which the dialog asks for before it saves.
+    int neden = -1;
+    DenetimliAdım([&] {
+        bool sayı = false;
+        const qint64 kod = SeçiliHareketHücresi(kNedenSütunu).toLongLong(&sayı);
+        neden = static_cast<int>(sys::checkedIndex(sayı ? kod : -1, pencere.ÇıkışNedeniKutusu->count()));
+    });
+    pencere.ÇıkışNedeniKutusu->setListIndex(neden);
     FormuGöster(pencere, this);
 }
 
