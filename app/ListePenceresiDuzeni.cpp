@@ -36,6 +36,15 @@ std::optional<int> saklıDeğer(const QString& bölüm, const QString& anahtar, 
     return değer;
 }
 
+// A column's stored position, counted from 1; one outside the list's columns is reported as well
+// and leaves nothing.
+std::optional<int> saklıKonum(const QString& bölüm, int sütun, const controls::ListView& liste)
+{
+    std::optional<int> konum = saklıDeğer(bölüm, SütunKonumuAnahtarı(sütun), liste.columnPosition(sütun));
+    if (konum && !DenetimliAdım([&] { sys::checkedIndex(*konum - 1, liste.columnCount()); })) konum.reset();
+    return konum;
+}
+
 constexpr qsizetype kSatırDemeti = 1000;
 
 jet::Value doluAlan(const jet::Recordset& kayıt, const QString& alan)
@@ -74,7 +83,7 @@ void SütunDüzeniniYükle(controls::ListView& liste, const QString& bölüm)
     // columns one by one in creation order would scramble orders such as 4, 3, 1, 2.
     std::vector<std::optional<int>> konumlar;
     for (int sütun = 1; sütun <= liste.columnCount(); ++sütun) {
-        konumlar.push_back(saklıDeğer(bölüm, SütunKonumuAnahtarı(sütun), liste.columnPosition(sütun)));
+        konumlar.push_back(saklıKonum(bölüm, sütun, liste));
         if (const auto genişlik = saklıDeğer(bölüm, SütunGenişliğiAnahtarı(sütun), liste.columnWidthTwips(sütun)))
             liste.setColumnWidthTwips(sütun, *genişlik);
     }

@@ -56,8 +56,9 @@ void ListeyiSırala(controls::ListView& liste);
 
 // At load, after the columns are added: each column's position ("Konum-i") then width
 // ("Genislik-i") from the section, a missing key keeping the column as added. A value that is not
-// a number is reported through HataMesajıGöster and keeps its column as added; stored positions
-// that are not an order of the columns keep every column where it was added.
+// a number, and a position outside the columns, is reported through HataMesajıGöster and keeps its
+// column as added; stored positions that are not an order of the columns keep every column where
+// it was added.
 void SütunDüzeniniYükle(controls::ListView& liste, const QString& bölüm);
 // At closing: every column's position and width as whole numbers. Errors are passed over.
 void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& bölüm);

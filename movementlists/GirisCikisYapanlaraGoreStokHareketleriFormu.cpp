@@ -7,6 +7,7 @@
 #include "movements/HareketToplamlari.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
+#include "platform/system/RunTimeError.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint8_t kTransferNedeni = 99;
+constexpr qint64 kTransferNedeni = 99;
 
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1200},
@@ -24,10 +25,13 @@ const SütunTablosu kSütunlar = {
     {QStringLiteral("Nedeni"), 1200, SütunTürü::Metin, true},
 };
 
-QString ÇıkışNedeniAdı(std::uint8_t neden)
+// A code that names no reason, which only another tool can have stored, raises run-time error 9:
+// the row is listed with that cell empty once the error routine has reported it.
+QString ÇıkışNedeniAdı(qint64 neden)
 {
     if (neden == kTransferNedeni) return QStringLiteral("Transfer");
-    return ÇıkışNedeniAdları().at(neden);
+    const QStringList& adlar = ÇıkışNedeniAdları();
+    return adlar[sys::checkedIndex(neden, adlar.size())];
 }
 
 // One kind of movement of a person: the table, its fields and how the reason is named.
@@ -37,13 +41,13 @@ struct KişiHareketi {
     QString miktarAlanı;
     QString nedenAlanı;
     QString toplamAlanı;
-    std::function<QString(std::uint8_t)> nedenAdı;
+    std::function<QString(qint64)> nedenAdı;
 };
 
 const KişiHareketi kGirişler{QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("GirisiYapan"),
                              QStringLiteral("GirisMiktari"),          QStringLiteral("GirisNedeni"),
                              QStringLiteral("GirisToplami"),
-                             [](std::uint8_t neden) {
+                             [](qint64 neden) {
                                  return neden == kTransferNedeni ? QStringLiteral("Transfer") : QStringLiteral("Alım");
                              }};
 const KişiHareketi kÇıkışlar{QStringLiteral("CikisIslemleriTablosu"), QStringLiteral("CikisiYapan"),
@@ -73,7 +77,9 @@ double kişiToplamı(const KişiHareketi& tür, const QString& n)
 HücreOkuyucu nedenAdı(const KişiHareketi& tür)
 {
     return [&tür](const jet::Recordset& kayıt, const QStringList&) {
-        return tür.nedenAdı(static_cast<std::uint8_t>(kayıt.field(tür.nedenAlanı).toInteger()));
+        const jet::Value neden = kayıt.field(tür.nedenAlanı);
+        if (neden.isNull()) throw sys::invalidUseOfNull();
+        return tür.nedenAdı(neden.toInteger());
     };
 }
 

@@ -16,6 +16,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Regional.h"
+#include "platform/system/RunTimeError.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ HücreOkuyucu girişİşlemNo(const HareketTürü& tür)
 }
 
 const QString kSilmeSorusu = QStringLiteral("Bu hareketi SİLMEK istediğinizden emin misiniz?");
+const QString kNegatifStok = QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!");
 
 bool evet(const QString& soru)
 {
@@ -275,7 +277,15 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
     pencere.HareketPenceresi = this;
     pencere.ÇıkışTarihiKutusu->setDate(tarih);
     pencere.ÇıkışMiktarıKutusu->setText(miktar);
-    pencere.ÇıkışNedeniKutusu->setListIndex(SeçiliHareketHücresi(kNedenSütunu).toInt());
+    // A stored code that names no reason (only another tool can have written one) is reported and
+    // leaves no reason chosen, which the dialog asks for before it saves.
+    int neden = -1;
+    DenetimliAdım([&] {
+        bool sayı = false;
+        const qint64 kod = SeçiliHareketHücresi(kNedenSütunu).toLongLong(&sayı);
+        neden = static_cast<int>(sys::checkedIndex(sayı ? kod : -1, pencere.ÇıkışNedeniKutusu->count()));
+    });
+    pencere.ÇıkışNedeniKutusu->setListIndex(neden);
     FormuGöster(pencere, this);
 }
 
@@ -315,7 +325,10 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
         if (!evet(QStringLiteral("Bir TRANSFER işlemini silerseniz, buna ait tüm hareketler de silinir.") +
                   QStringLiteral("\r\n\r\n") + QStringLiteral("Devam etmek istediğinizden emin misiniz?")))
             return false;
-        TransferiSil();
+        if (!TransferiSil()) {
+            MesajGöster(kNegatifStok, controls::Icon::Exclamation);
+            return false;
+        }
         return true;
     }
 
@@ -336,8 +349,7 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
         DenetimliAdım([&] { transferler.close(); });
         if (transferVar || !evet(kSilmeSorusu)) return false;
         if (!GirişiSil()) {
-            MesajGöster(QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!"),
-                        controls::Icon::Exclamation);
+            MesajGöster(kNegatifStok, controls::Icon::Exclamation);
             return false;
         }
         return true;
@@ -351,41 +363,61 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
     return true;
 }
 
-void ÜrünlereGöreStokHareketleriFormu::TransferiSil()
+bool ÜrünlereGöreStokHareketleriFormu::TransferiSil()
 {
     const QString N = QString::number(SeçiliİşlemNo);
+    // The entry half: the row listed, or the one the listed exit half names.
+    const QString girişNo = GirişlerListeleniyor() ? N : SeçiliHareketHücresi(kGirişİşlemNoSütunu);
     const QStringList silmeler =
         GirişlerListeleniyor()
             ? QStringList{QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
                           QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE GirisIslemNo= ") + N}
             : QStringList{QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
-                          QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") +
-                              SeçiliHareketHücresi(kGirişİşlemNoSütunu)};
+                          QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + girişNo};
+    // The receiving warehouse may have issued what the transfer brought in: it is held, once both
+    // halves are gone, to what it has issued.
+    bool silinebilir = true;
     DenetimliAdım([&] {
-        jet::Transaction işlem(AçıkVeritabanı());
-        for (const QString& silme : silmeler) AçıkVeritabanı().execute(silme);
-        işlem.commit();
+        jet::Connection& veritabanı = AçıkVeritabanı();
+        jet::Transaction işlem(veritabanı);
+        jet::Recordset giriş = veritabanı.openRecordset(QStringLiteral("SELECT UrunNo, DepoNo FROM GirisIslemleriTablosu ") +
+                                                            QStringLiteral("WHERE IslemNo= ") + girişNo,
+                                                        jet::RecordsetType::ForwardOnly);
+        const bool girişVar = !giriş.eof();
+        const qint64 ürünNo = girişVar ? giriş.field(QStringLiteral("UrunNo")).toInteger() : 0;
+        const qint64 depoNo = girişVar ? giriş.field(QStringLiteral("DepoNo")).toInteger() : 0;
+        giriş.close();
+        for (const QString& silme : silmeler) veritabanı.execute(silme);
+        silinebilir = !girişVar || DepoStoğuYeter(ürünNo, depoNo, 0);
+        if (silinebilir) işlem.commit();
     });
+    return silinebilir;
 }
 
 bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
 {
-    // The rule stays product-wide, over every warehouse, as the program states it; but it reads the
-    // totals and the row's quantity as the database holds them now, in the transaction of the
-    // delete, so that no movement recorded since the list was filled slips past it.
+    // The product-wide rule reads the totals, and both rules the row, as the database holds them
+    // now, in the transaction of the delete, so that no movement recorded since the list was
+    // filled slips past them; the warehouse of the entry must still hold what it has issued.
     bool silinebilir = true;
     DenetimliAdım([&] {
-        jet::Transaction işlem(AçıkVeritabanı());
+        jet::Connection& veritabanı = AçıkVeritabanı();
+        jet::Transaction işlem(veritabanı);
         const std::int32_t P = SeçiliÜrünNo();
         const QString N = QString::number(SeçiliİşlemNo);
-        const qint64 miktar = regional::cents(ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS SilinenMiktar ") +
-                                                            QStringLiteral("FROM GirisIslemleriTablosu ") +
+        jet::Recordset giriş = veritabanı.openRecordset(QStringLiteral("SELECT UrunNo, DepoNo, GirisMiktari FROM GirisIslemleriTablosu ") +
                                                             QStringLiteral("WHERE IslemNo= ") + N,
-                                                        QStringLiteral("SilinenMiktar")));
+                                                        jet::RecordsetType::ForwardOnly);
+        // A row deleted meanwhile leaves nothing to delete or check.
+        if (giriş.eof()) return;
+        const qint64 ürünNo = giriş.field(QStringLiteral("UrunNo")).toInteger();
+        const qint64 depoNo = giriş.field(QStringLiteral("DepoNo")).toInteger();
+        const qint64 miktar = regional::cents(giriş.field(QStringLiteral("GirisMiktari")).toDouble());
+        giriş.close();
         const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - miktar;
-        silinebilir = kalan - regional::cents(ÜrünÇıkışToplamı(P)) >= 0;
+        silinebilir = kalan - regional::cents(ÜrünÇıkışToplamı(P)) >= 0 && DepoStoğuYeter(ürünNo, depoNo, -miktar);
         if (!silinebilir) return;
-        AçıkVeritabanı().execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
+        veritabanı.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
         işlem.commit();
     });
     return silinebilir;

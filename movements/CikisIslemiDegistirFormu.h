@@ -1,6 +1,7 @@
 #pragma once
 // ÇıkışİşlemiDeğiştirFormu: changes the date, quantity and reason of one recorded stock exit, as
-// long as the product's issued total stays at most its entered total over every warehouse.
+// long as the product's issued total stays at most its entered total over every warehouse and the
+// exit's warehouse still holds at least what it has issued.
 #include "movements/HareketDegistirmeDuzeni.h"
 
 namespace controls {

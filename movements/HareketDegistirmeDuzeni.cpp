@@ -108,7 +108,12 @@ HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet()
     // The recorded quantity is the one the database holds now, whatever the list showed.
     const qint64 eski = regional::cents(hareket.field(parametreler_.miktarAlanı).toDouble());
     const qint64 yeni = regional::parseCents(miktar_->text()).value_or(0);
-    if (girenToplam - çıkanToplam + parametreler_.stokYönü * (yeni - eski) < 0) return Sonuç::StokYetmez;
+    const qint64 değişim = parametreler_.stokYönü * (yeni - eski);
+    if (girenToplam - çıkanToplam + değişim < 0) return Sonuç::StokYetmez;
+    // The product as a whole may cover the change while the movement's own warehouse does not.
+    if (!DepoStoğuYeter(hareket.field(QStringLiteral("UrunNo")).toInteger(), hareket.field(QStringLiteral("DepoNo")).toInteger(),
+                        değişim))
+        return Sonuç::StokYetmez;
     if (NedenYok()) return Sonuç::NedenYok;
     hareket.edit();
     hareket.setField(QStringLiteral("IslemTarihi"), tarih_->date());

@@ -1,6 +1,7 @@
 #include "movements/HareketToplamlari.h"
 
 #include "app/OrtakDegiskenlerModulu.h"
+#include "platform/system/Regional.h"
 
 double ToplamOku(const QString& sorgu, const QString& alan)
 {
@@ -24,4 +25,22 @@ double ÜrünÇıkışToplamı(std::int32_t ürünNo)
                          QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo) + QStringLiteral(" AND ") +
                          QStringLiteral("CikisNedeni<99"),
                      QStringLiteral("CikisToplami"));
+}
+
+qint64 DepoMevcudu(qint64 ürünNo, qint64 depoNo)
+{
+    const QString koşul = QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo) + QStringLiteral(" AND ") +
+                          QStringLiteral("DepoNo= ") + QString::number(depoNo);
+    const double giren = ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") +
+                                       QStringLiteral("FROM GirisIslemleriTablosu ") + koşul,
+                                   QStringLiteral("GirisToplami"));
+    const double çıkan = ToplamOku(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") +
+                                       QStringLiteral("FROM CikisIslemleriTablosu ") + koşul,
+                                   QStringLiteral("CikisToplami"));
+    return regional::cents(giren) - regional::cents(çıkan);
+}
+
+bool DepoStoğuYeter(qint64 ürünNo, qint64 depoNo, qint64 değişim)
+{
+    return DepoMevcudu(ürünNo, depoNo) + değişim >= 0;
 }

@@ -2,6 +2,7 @@
 // Sums of recorded movement quantities, as the movement windows and the dialogs that change or take
 // back a movement read them from the database. A sum over no row (Null) is 0.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 // The one field of a sum query's row.
@@ -11,3 +12,15 @@ double ToplamOku(const QString& sorgu, const QString& alan);
 // left out.
 double ÜrünGirişToplamı(std::int32_t ürünNo);
 double ÜrünÇıkışToplamı(std::int32_t ürünNo);
+
+// What the committed rows of every reason, transfers included, leave of a product in one
+// warehouse over every date, in hundredths: entered less issued.
+qint64 DepoMevcudu(qint64 ürünNo, qint64 depoNo);
+
+// The warehouse rule of every write that can lower a warehouse's stock (an exit, a transfer, a
+// changed or deleted entry or exit, a deleted transfer): whether the warehouse still holds at least
+// what it has issued of the product once its stock changes by the given hundredths (less than 0
+// for less), from the figure the database holds now. A caller that has already written its change
+// in the transaction gives 0. Called inside the write's transaction, so that nothing another
+// program records meanwhile slips past it.
+bool DepoStoğuYeter(qint64 ürünNo, qint64 depoNo, qint64 değişim);

@@ -50,22 +50,6 @@ qint64 Yüzdelik(const QString& metin)
     return regional::parseCents(metin).value_or(0);
 }
 
-// What the committed rows brought into a warehouse of a product, and took out of it, over every
-// reason.
-double GirenToplam(const QString& ürünNo, const QString& depoNo)
-{
-    return ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
-                         QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                     QStringLiteral("GirisToplami"));
-}
-
-double ÇıkanToplam(const QString& ürünNo, const QString& depoNo)
-{
-    return ToplamOku(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
-                         QStringLiteral("WHERE UrunNo= ") + ürünNo + QStringLiteral(" AND ") + QStringLiteral("DepoNo= ") + depoNo,
-                     QStringLiteral("CikisToplami"));
-}
-
 }  // namespace
 
 YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri parametreler)
@@ -178,13 +162,11 @@ void YapılacakListeDüzeni::ÜrünListesi_Click()
 void YapılacakListeDüzeni::MevcutStokGöster()
 {
     if (ÜrünListesi->listIndex() < 0 || DepoListesi->listIndex() < 0) return;
-    const QString ürünNo = QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex()));
-    const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
-    double giren = 0;
-    double çıkan = 0;
-    DenetimliAdım([&] { giren = GirenToplam(ürünNo, depoNo); });
-    DenetimliAdım([&] { çıkan = ÇıkanToplam(ürünNo, depoNo); });
-    const QString mevcut = regional::formatCents(regional::cents(giren - çıkan));
+    const qint64 ürünNo = ÜrünListesi->itemData(ÜrünListesi->listIndex());
+    const qint64 depoNo = DepoListesi->itemData(DepoListesi->listIndex());
+    qint64 yüzdelik = 0;
+    DenetimliAdım([&] { yüzdelik = DepoMevcudu(ürünNo, depoNo); });
+    const QString mevcut = regional::formatCents(yüzdelik);
     MevcutÜrünSayısıKutusu->setText(mevcut);
     MevcutÜrünAğırlığıKutusu->setText(regional::formatNumber(regional::parseNumber(mevcut).value_or(0) * SeçiliBirimAğırlığı));
 }
@@ -383,10 +365,9 @@ YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYa
         jet::Connection& veritabanı = AçıkVeritabanı();
         jet::Transaction birlikte(veritabanı);
         if (stok.ürünSütunu > 0) {
-            const QString ürünNo = liste.cellText(satır, stok.ürünSütunu);
-            const QString depoNo = liste.cellText(satır, stok.depoSütunu);
-            const qint64 mevcut = regional::cents(GirenToplam(ürünNo, depoNo) - ÇıkanToplam(ürünNo, depoNo));
-            sığmadı = mevcut < Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
+            sığmadı = !DepoStoğuYeter(liste.cellText(satır, stok.ürünSütunu).toLongLong(),
+                                      liste.cellText(satır, stok.depoSütunu).toLongLong(),
+                                      -Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu)));
             if (sığmadı) return;
         }
         qint64 öncekiKayıt = 0;

@@ -11,6 +11,7 @@ namespace sys {
 namespace runtime {
 inline constexpr int kInvalidProcedureCall = 5;
 inline constexpr int kOverflow = 6;
+inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kTypeMismatch = 13;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kObjectNotSet = 91;
@@ -31,6 +32,15 @@ private:
     QString text_;
     std::string utf8_;
 };
+
+// A position into a table of count entries (names, pictures, texts) that came from stored data or
+// the settings, which other tools can write: returned when it lies in 0 to count - 1, otherwise
+// run-time error 9 is raised, for the caller's error routine to report.
+inline qint64 checkedIndex(qint64 index, qint64 count)
+{
+    if (index < 0 || index >= count) throw RunTimeError(runtime::kSubscriptOutOfRange, QStringLiteral("Alt simge aralık dışında"));
+    return index;
+}
 
 // A Null value used where a value is needed.
 inline RunTimeError invalidUseOfNull()

@@ -223,25 +223,31 @@ TEST_F(SütunDüzeni, MissingAndUnreadableValuesKeepTheirColumnAsAdded)
         QList<std::pair<QString, QString>> saklı;
         std::vector<int> konumlar;
         std::vector<int> genişlikler;
-        int hataSayısı;
+        QStringList hatalar;  // the error numbers reported, in order
     };
     const Durum durumlar[] = {
         {"only some keys stored",
          {{"Konum-5", "1"}, {"Konum-1", "5"}, {"Genislik-4", "900"}},
          {5, 2, 3, 4, 1},
          {1, 2400, 1800, 900, 1300},
-         0},
+         {}},
         {"a position and a width that are no numbers",
          {{"Konum-1", "2"}, {"Konum-2", "1"}, {"Konum-3", "üç"}, {"Genislik-3", "geniş"}, {"Genislik-2", "2000"}},
          {2, 1, 3, 4, 5},
          {1, 2000, 1800, 1200, 1300},
-         2},
+         {"13", "13"}},
         {"positions that are no order of the columns",
          {{"Konum-1", "2"}, {"Konum-2", "2"}, {"Genislik-1", "1"}},
          {1, 2, 3, 4, 5},
          {1, 2400, 1800, 1200, 1300},
-         0},
-        {"a position beyond the columns", {{"Konum-1", "9"}}, {1, 2, 3, 4, 5}, {1, 2400, 1800, 1200, 1300}, 0},
+         {}},
+        // Positions outside the columns, which only a hand-edited store holds, are reported; the
+        // others still come back.
+        {"positions beyond the columns",
+         {{"Konum-1", "9"}, {"Konum-2", "0"}, {"Konum-3", "-1"}, {"Konum-4", "5"}, {"Konum-5", "4"}},
+         {1, 2, 3, 5, 4},
+         {1, 2400, 1800, 1200, 1300},
+         {"9", "9", "9"}},
     };
     for (const Durum& durum : durumlar) {
         SCOPED_TRACE(durum.ad);
@@ -255,10 +261,11 @@ TEST_F(SütunDüzeni, MissingAndUnreadableValuesKeepTheirColumnAsAdded)
 
         EXPECT_EQ(liste.columnPositions(), durum.konumlar);
         EXPECT_EQ(genişlikler(liste), durum.genişlikler);
-        ASSERT_EQ(kutular.asked().size(), durum.hataSayısı);
-        for (const auto& kutu : kutular.asked()) {
+        ASSERT_EQ(kutular.asked().size(), durum.hatalar.size());
+        for (qsizetype i = 0; i < durum.hatalar.size(); ++i) {
+            const auto& kutu = kutular.asked()[i];
             EXPECT_EQ(kutu.icon, controls::Icon::Critical);
-            EXPECT_TRUE(kutu.text.contains(QStringLiteral(" 13"))) << kutu.text.toStdString();
+            EXPECT_TRUE(kutu.text.contains(u' ' + durum.hatalar[i] + QStringLiteral("\r\n"))) << kutu.text.toStdString();
         }
     }
 }

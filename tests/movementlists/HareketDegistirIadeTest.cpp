@@ -128,6 +128,38 @@ TEST_F(HareketDeğiştirİade, TheChangeDialogsAreFilledFromTheSelectedRowAndReb
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
+TEST_F(HareketDeğiştirİade, AStoredReasonCodeThatNamesNoReasonIsReportedAndLeavesNoneChosen)
+{
+    auto& p = hareketPenceresi();
+    for (const int kod : {7, 200, -1}) {
+        SCOPED_TRACE(kod);
+        db.execute(QStringLiteral("UPDATE CikisIslemleriTablosu SET CikisNedeni=%1 WHERE IslemNo=%2").arg(kod).arg(c1));
+        listele(p, 1, 1);
+        satırıSeç(*p.StokHareketleriListesi, c1);
+        const qsizetype önce = boxes.asked().size();
+        boxes.answer(Answer::Yes);  // going on after the error
+        EXPECT_EQ(işle<ÇıkışİşlemiDeğiştirFormu>([&] { sürme::tıkla(p.HareketiDeğiştirDüğmesi); },
+                                                 [&](ÇıkışİşlemiDeğiştirFormu& d) {
+                                                     EXPECT_EQ(d.ÇıkışNedeniKutusu->listIndex(), -1);
+                                                     // Saving asks for a reason; the one chosen is written.
+                                                     yazVeÇık(d.ÇıkışMiktarıKutusu, "4", d.KaydetDüğmesi);
+                                                     sürme::tıkla(d.KaydetDüğmesi);
+                                                     EXPECT_TRUE(d.isVisible());
+                                                     sürme::odakla(d.ÇıkışNedeniKutusu);
+                                                     d.ÇıkışNedeniKutusu->setListIndex(4);
+                                                     sürme::tıkla(d.KaydetDüğmesi);
+                                                 }),
+                  1u);
+        const auto sorulan = boxes.asked().mid(önce);
+        ASSERT_EQ(sorulan.size(), 2);
+        EXPECT_EQ(sorulan[0].title, QStringLiteral("Hata oluştu!"));
+        EXPECT_TRUE(sorulan[0].text.contains(QStringLiteral("Hata Kodu: 9\r\n"))) << sorulan[0].text.toStdString();
+        EXPECT_EQ(sorulan[1].text, QStringLiteral("Lütfen ÇIKIŞ NEDENİ'ni belirtiniz."));
+        EXPECT_EQ(satırlar(QStringLiteral("SELECT CikisMiktari, CikisNedeni FROM CikisIslemleriTablosu WHERE IslemNo=%1").arg(c1)),
+                  QList<QStringList>({{"4", "4"}}));
+    }
+}
+
 TEST_F(HareketDeğiştirİade, TheReturnDialogTakesTheSelectedExitAndSelectsTheRowAtItsPlaceAgain)
 {
     auto& p = hareketPenceresi();

@@ -1,7 +1,8 @@
 // Deleting a movement from the movements of one product: both halves of a transfer in one
-// transaction, an ordinary entry after the transfer guard, the question and the product-wide stock
-// rule read from the database at the moment of writing (in hundredths), an ordinary exit after the
-// question alone; then the row at the deleted one's position selected again.
+// transaction, an ordinary entry after the transfer guard, the question and the stock rules (the
+// product's totals and the entry's warehouse) read from the database at the moment of writing (in
+// hundredths), an ordinary exit after the question alone; then the row at the deleted one's
+// position selected again.
 #include "tests/movementlists/HareketListesiFixture.h"
 
 #include <sqlite3.h>
@@ -108,7 +109,7 @@ TEST_F(HareketSilme, ATransferGoesWholeFromEitherHalfOrNotAtAll)
     }
 }
 
-TEST_F(HareketSilme, AnOrdinaryEntryGoesOnlyPastTheTransferGuardTheQuestionAndTheProductWideStockRule)
+TEST_F(HareketSilme, AnOrdinaryEntryGoesOnlyPastTheTransferGuardTheQuestionAndTheStockRules)
 {
     struct Durum {
         const char* ad;
@@ -124,8 +125,10 @@ TEST_F(HareketSilme, AnOrdinaryEntryGoesOnlyPastTheTransferGuardTheQuestionAndTh
         {"the totals left at nought", {{1, 1, "10"}, {1, 1, "4"}}, {{1, 1, "10"}}, {}, false, Answer::Yes, {kSilmeSorusu}, true},
         {"one hundredth beyond", {{1, 1, "10"}, {1, 1, "4"}}, {{1, 1, "10.01"}}, {}, false, Answer::Yes,
          {kSilmeSorusu, kNegatif}, false},
-        // Only the product's totals over all warehouses count: MERKEZ DEPO may end below its exits.
-        {"another warehouse's stock", {{1, 2, "10"}, {1, 1, "5"}}, {{1, 1, "5"}}, {}, false, Answer::Yes, {kSilmeSorusu}, true},
+        // The product's totals over all warehouses allow it, but MERKEZ DEPO would be left below
+        // its exits.
+        {"its own warehouse's stock", {{1, 2, "10"}, {1, 1, "5"}}, {{1, 1, "5"}}, {}, false, Answer::Yes,
+         {kSilmeSorusu, kNegatif}, false},
         // 0,70 entered less 0,50 leaves 0,20, equal to 0,10 and 0,10 issued; as binary fractions it
         // would fall short.
         {"hundredths", {{1, 1, "0.2"}, {1, 1, "0.5"}}, {{1, 1, "0.1"}, {1, 1, "0.1"}}, {}, false, Answer::Yes, {kSilmeSorusu},

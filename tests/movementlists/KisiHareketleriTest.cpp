@@ -112,4 +112,48 @@ TEST_F(KişiHareketleri, ListsThePersonsEntriesOrExitsWithTheReasonNamedAndTheSa
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
+TEST_F(KişiHareketleri, AStoredReasonCodeThatNamesNoReasonIsReportedAndTheRestOfTheListShows)
+{
+    // Codes that another tool wrote into the file beside a reason and a transfer: beyond the seven
+    // reasons, below them, one that as a byte would read as the transfer code, and none.
+    çıkış({1, 1, "1", 1, 2});
+    çıkış({1, 1, "7", 1, 7});
+    çıkış({1, 1, "200", 1, 200});
+    çıkış({1, 1, "1.5", 1, -1});
+    çıkış({1, 1, "355", 1, 355});
+    const int boş = çıkış({1, 1, "0.5", 1, 0});
+    db.execute(QStringLiteral("UPDATE CikisIslemleriTablosu SET CikisNedeni=Null WHERE IslemNo=%1").arg(boş));
+    çıkış({1, 1, "3", 2, 99});
+    giriş({1, 1, "4", 1, 355});
+    auto& p = kişiPenceresi();
+    for (int i = 0; i < 5; ++i) boxes.answer(controls::Answer::Yes);  // going on after each error
+
+    sürme::tıkla((*p.HareketTürüSeçeneği)[1]);
+    seç(p.GirişÇıkışYapanlarListesi, 1);
+
+    QStringList hatalar;
+    for (const auto& kutu : boxes.asked()) {
+        EXPECT_EQ(kutu.title, QStringLiteral("Hata oluştu!"));
+        hatalar << kutu.text.section(QStringLiteral("\r\n"), 2, 2);
+    }
+    hatalar.sort();
+    EXPECT_EQ(hatalar, QStringList({"Hata Kodu: 9", "Hata Kodu: 9", "Hata Kodu: 9", "Hata Kodu: 9", "Hata Kodu: 94"}));
+    // Every row is listed, the reason left empty where its code names none.
+    QList<QStringList> nedenler;
+    for (const QStringList& satır : satırlarSıralı(*p.StokHareketleriListesi)) nedenler << QStringList{satır[3], satır[4]};
+    EXPECT_EQ(nedenler, QList<QStringList>({{"0,50", ""},
+                                            {"1,00", "İşçilik"},
+                                            {"1,50", ""},
+                                            {"200,00", ""},
+                                            {"3,00", "Transfer"},
+                                            {"355,00", ""},
+                                            {"7,00", ""}}));
+    EXPECT_EQ(toplamlar(p), QStringList({"0,00", "9,50", "-9,50"}));
+
+    // An entry's reason is "Transfer" for the transfer code alone.
+    sürme::tıkla((*p.HareketTürüSeçeneği)[0]);
+    EXPECT_EQ(satırlarSıralı(*p.StokHareketleriListesi), QList<QStringList>({{"P-100", "PAMUK İPLİĞİ", "01.03.2026", "4,00", "Alım"}}));
+    EXPECT_EQ(boxes.asked().size(), 5);
+}
+
 }  // namespace

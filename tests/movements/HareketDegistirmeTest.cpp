@@ -16,15 +16,16 @@ const QString kÇıkışStokMesajı = QStringLiteral("Çıkış yapacağınız M
 class HareketDeğiştirme : public HareketDüzeltmeTest {
 protected:
     // Product 1: entries of 10 and 5 and exits of 4 and 6 in two warehouses, and a transfer of 100
-    // whose halves no total counts.
+    // from the third into the first, whose halves no total counts. The first warehouse holds 106,
+    // so that the product's totals, not its stock, are what binds a change there.
     HareketDeğiştirme()
         : girişOn(giriş(1, 1, "10")),
           girişBeş(giriş(1, 2, "5")),
           çıkışDört(çıkış(1, 1, "4", 3)),
           çıkışAltı(çıkış(1, 2, "6"))
     {
-        giriş(1, 3, "100", 99);
-        çıkış(1, 1, "100", 99);
+        giriş(1, 1, "100", 99);
+        çıkış(1, 3, "100", 99);
         giriş(2, 1, "1");
     }
 
