@@ -10,8 +10,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual bool open(const QUrl& target) = 0;
-    // The application that defaultApplication (DesktopApplications.h) names for the type; false when
-    // there is none or it cannot be started.
+    // Opens the file with the application that defaultApplication (DesktopApplications.h) names for
+    // the content type; false when there is none or it cannot be started.
     virtual bool openFile(const QString& path, const QString& contentType) = 0;
 };
 
