@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include "platform/spreadsheet/XlsxFile.h"
+#include "platform/system/DesktopApplications.h"
 #include "platform/system/Folders.h"
 #include "platform/system/RunTimeError.h"
 #include "platform/system/Shell.h"
@@ -8,7 +9,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace spreadsheet {
 
@@ -274,7 +274,7 @@ void Application::setVisible(bool visible)
     const QString path = newFilePath(sheet_->name());
     writeXlsx(*sheet_, path);
     writtenFile_ = path;
-    if (!sys::shell().open(QUrl::fromLocalFile(path)))
+    if (!sys::shell().openFile(path, sys::kWorkbookContentType))
         throw sys::RunTimeError(sys::runtime::kPathFileAccess,
                                 QStringLiteral("Çalışma kitabı hesap tablosu programıyla açılamadı: %1").arg(path));
 }

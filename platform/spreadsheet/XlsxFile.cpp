@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <xlsxwriter.h>
 
+#include <locale.h>
 #include <map>
+#include <new>
 #include <tuple>
 
 namespace spreadsheet {
@@ -133,6 +135,37 @@ lxw_error fill(lxw_workbook* book, lxw_worksheet* sheet, const Worksheet& model)
     return result;
 }
 
+// The writer prints numbers, column widths and margins with the C library, in the numeric locale
+// that the application took from the user's environment: a decimal comma under the Turkish
+// settings, which the file format does not allow (a spreadsheet program reads "6556,03" as 6556).
+// While it lives, the calling thread prints numbers the C way; every other category and thread
+// keeps its locale. The "C" locale is always there: only a lack of memory can refuse it.
+class CNumbers {
+public:
+    CNumbers()
+    {
+        locale_t current = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+        if (!current) throw std::bad_alloc();
+        c_ = newlocale(LC_NUMERIC_MASK, "C", current);
+        if (!c_) {
+            freelocale(current);
+            throw std::bad_alloc();
+        }
+        previous_ = uselocale(c_);
+    }
+    ~CNumbers()
+    {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t c_ = nullptr;
+    locale_t previous_ = nullptr;
+};
+
 }  // namespace
 
 void writeXlsx(const Worksheet& model, const QString& path)
@@ -141,6 +174,7 @@ void writeXlsx(const Worksheet& model, const QString& path)
     const QString passing = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".yaziliyor");
     const QByteArray passingName = QFile::encodeName(passing);
 
+    const CNumbers cNumbers;
     lxw_workbook* book = workbook_new(passingName.constData());
     if (!book) fail(path, QStringLiteral("dosya oluşturulamadı"));
     lxw_worksheet* sheet = workbook_add_worksheet(book, model.name().toUtf8().constData());

@@ -1,6 +1,7 @@
 #include "platform/system/Registry.h"
 
-#include <QProcess>
+#include "platform/system/DesktopApplications.h"
+
 #include <utility>
 
 namespace sys {
@@ -13,7 +14,7 @@ bool sameName(const QString& a, const QString& b)
 }
 
 // Two values are known here: the Program Files folder (the environment variable "ProgramFiles")
-// and the registration of a spreadsheet program (the desktop's default handler of workbooks).
+// and the registration of a spreadsheet program (the desktop's default application for workbooks).
 class HostRegistry : public Registry {
 public:
     QVariant read(RegistryRoot root, const QString& key, const QString& valueName) const override
@@ -24,22 +25,10 @@ public:
             return folder.isEmpty() ? QVariant() : QVariant(folder);
         }
         if (root == RegistryRoot::ClassesRoot && sameName(key, QStringLiteral("Excel.Application")) && valueName.isEmpty()) {
-            const QString handler = workbookHandler();
+            const QString handler = defaultApplication(kWorkbookContentType);
             return handler.isEmpty() ? QVariant() : QVariant(handler);
         }
         return {};
-    }
-
-private:
-    static QString workbookHandler()
-    {
-        QProcess query;
-        query.start(QStringLiteral("xdg-mime"),
-                    {QStringLiteral("query"), QStringLiteral("default"),
-                     QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
-        if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-            return {};
-        return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/system/Shell.h"
 
+#include "platform/system/DesktopApplications.h"
+
 #include <QDesktopServices>
 #include <utility>
 
@@ -10,6 +12,7 @@ namespace {
 class DesktopShell : public Shell {
 public:
     bool open(const QUrl& target) override { return QDesktopServices::openUrl(target); }
+    bool openFile(const QString& path, const QString& contentType) override { return openWithDefaultApplication(path, contentType); }
 };
 
 Shell* installed = nullptr;

@@ -107,19 +107,10 @@ protected:
     // Exports through the window's button; the workbook the desktop was asked to open.
     QString aktar(QPushButton* düğme)
     {
-        kabuk.açılanlar.clear();
+        kabuk.opened.clear();
         sürme::tıkla(düğme);
-        return kabuk.açılanlar.value(0);
+        return kabuk.opened.value(0).toLocalFile();
     }
-    class Kabuk : public InstalledDouble<sys::Shell, sys::installShell> {
-    public:
-        bool open(const QUrl& hedef) override
-        {
-            açılanlar.append(hedef.toLocalFile());
-            return true;
-        }
-        QStringList açılanlar;
-    };
 
     QWidget anaForm;
     TestCanvas* tuval = nullptr;
@@ -127,5 +118,5 @@ protected:
     QTemporaryDir kök;
     FakeFolders klasörler{kök.path(), kök.path(), kök.filePath(QStringLiteral("cache"))};
     FakeRegistry kayıt;
-    Kabuk kabuk;
+    RecordingShell kabuk;
 };

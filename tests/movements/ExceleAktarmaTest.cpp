@@ -12,18 +12,18 @@
 namespace {
 
 // The desktop's open, which also notes what the progress window showed at that moment.
-class AçanKabuk : public InstalledDouble<sys::Shell, sys::installShell> {
+class AçanKabuk : public RecordingShell {
 public:
-    bool open(const QUrl& target) override
+    bool openFile(const QString& path, const QString& contentType) override
     {
-        açılanlar.append(target.toLocalFile());
+        açılanlar.append(path);
         if (İlerlemeGösterFormu* ilerleme = Formlar::Açık<İlerlemeGösterFormu>()) {
             ilerlemeBaşlığı = ilerleme->windowTitle();
             ilerlemeEtiketi = ilerleme->Etiket->text();
             ilerlemeEnÇok = ilerleme->İlerlemeÇubuğu->maximum();
             ilerlemeDeğeri = ilerleme->İlerlemeÇubuğu->value();
         }
-        return true;
+        return RecordingShell::openFile(path, contentType);
     }
     QStringList açılanlar;
     QString ilerlemeBaşlığı;

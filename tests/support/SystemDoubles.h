@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 #include <map>
 #include <tuple>
@@ -174,7 +175,8 @@ private:
     std::map<std::tuple<sys::RegistryRoot, QString, QString>, QVariant> values_;
 };
 
-// Records what the program asked the shell to open.
+// Records what the program asked the shell to open: links, and files (as file addresses) with
+// their content types.
 class RecordingShell : public InstalledDouble<sys::Shell, sys::installShell> {
 public:
     bool open(const QUrl& target) override
@@ -182,5 +184,12 @@ public:
         opened.append(target);
         return true;
     }
+    bool openFile(const QString& path, const QString& contentType) override
+    {
+        opened.append(QUrl::fromLocalFile(path));
+        contentTypes.append(contentType);
+        return true;
+    }
     QList<QUrl> opened;
+    QStringList contentTypes;
 };

@@ -196,6 +196,8 @@ TEST_F(JetDialect, ANumberBeyondTheLargestIsATypeMismatchAndNothingIsStored)
     } cases[] = {
         {"insert of 1e309", insert.arg(QStringLiteral("1e309")), jet::errors::kTypeMismatch},
         {"insert of -1E400", insert.arg(QStringLiteral("-1E400")), jet::errors::kTypeMismatch},
+        // Read with the point whatever the C library's locale says (the Turkish one stops at the point).
+        {"insert of 1.5e309", insert.arg(QStringLiteral("1.5e309")), jet::errors::kTypeMismatch},
         {"update to 1e309", QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisMiktari = 1e309"), jet::errors::kTypeMismatch},
         {"update to a sum with 1e309", QStringLiteral("UPDATE GirisIslemleriTablosu SET GirisMiktari = GirisMiktari + 1e309"),
          jet::errors::kTypeMismatch},

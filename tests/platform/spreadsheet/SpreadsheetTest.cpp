@@ -123,15 +123,14 @@ TEST(SpreadsheetModel, RefusesWhatTheApplicationRefusesWithItsError)
     }
 }
 
-class OpeningShell : public InstalledDouble<sys::Shell, sys::installShell> {
+class OpeningShell : public RecordingShell {
 public:
-    bool open(const QUrl& target) override
+    bool openFile(const QString& path, const QString& contentType) override
     {
-        opened.append(target);
+        RecordingShell::openFile(path, contentType);
         return opens;
     }
     bool opens = true;
-    QList<QUrl> opened;
 };
 
 class SpreadsheetFile : public ::testing::Test {
@@ -190,6 +189,7 @@ TEST_F(SpreadsheetFile, ShowingWritesTheWorkbookAsANewFileAndOpensIt)
     EXPECT_TRUE(path.endsWith(QStringLiteral(".xlsx")));
     ASSERT_EQ(shell_.opened.size(), 1);
     EXPECT_EQ(shell_.opened[0], QUrl::fromLocalFile(path));
+    EXPECT_EQ(shell_.contentTypes, QStringList{QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
 
     const xlsx::ReadBack book(path);
     ASSERT_TRUE(book.ok());
