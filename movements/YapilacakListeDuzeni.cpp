@@ -11,6 +11,7 @@
 #include "app/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/NumberBox.h"
@@ -113,7 +114,7 @@ YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri para
 void YapılacakListeDüzeni::RolleriVer(Roller roller)
 {
     roller_ = std::move(roller);
-    roller_.miktar->setMaxLength(20);
+    controls::limitTyping(roller_.miktar, 20);
 
     connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
     connect(ListeyeEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyeEkleDüğmesi_Click(); });
@@ -292,6 +293,11 @@ qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik() const
     return kalan;
 }
 
+EklemeDenetimi YapılacakListeDüzeni::MiktarSınırıDenetimi() const
+{
+    return {[this] { return regional::beyondLargest(roller_.miktar->text()); }, SayıSınırıMesajı(), roller_.miktar};
+}
+
 QString YapılacakListeDüzeni::TarihMetni() const
 {
     return regional::formatDate(roller_.tarih->date());
@@ -450,11 +456,10 @@ void YapılacakListeDüzeni::ListeDurumu(bool dolu)
 void YapılacakListeDüzeni::ToplamıGöster()
 {
     const controls::ListView& liste = *roller_.liste;
-    qint64 toplam = 0;
-    for (int satır = 0; satır < liste.rowCount(); ++satır)
-        toplam += Yüzdelik(liste.cellText(satır, parametreler_.AğırlıkSütunu));
-    ToplamAğırlık = static_cast<double>(toplam) / 100.0;
-    ToplamAğırlıkKutusu->setText(regional::formatCents(toplam));
+    regional::Total toplam;
+    for (int satır = 0; satır < liste.rowCount(); ++satır) toplam.add(liste.cellText(satır, parametreler_.AğırlıkSütunu));
+    ToplamAğırlık = toplam.value();
+    ToplamAğırlıkKutusu->setText(toplam.text());
 }
 
 // --- Layout ---------------------------------------------------------------------------------------

@@ -157,6 +157,9 @@ protected:
     // same product out of the same warehouse.
     qint64 MiktarYüzdelik() const;
     qint64 KullanılabilirYüzdelik() const;
+    // The check that refuses a quantity beyond the largest the program holds, with the one message
+    // every number box gives; it stands before the check for an empty quantity.
+    EklemeDenetimi MiktarSınırıDenetimi() const;
     QString TarihMetni() const;
     QString AğırlıkMetni() const;
     // The name of the chosen record: the list's text when it shows names, else looked up.
