@@ -183,7 +183,16 @@ void YapılacakListeDüzeni::MevcutStokGöster()
     double çıkan = 0;
     DenetimliAdım([&] { giren = GirenToplam(ürünNo, depoNo); });
     DenetimliAdım([&] { çıkan = ÇıkanToplam(ürünNo, depoNo); });
-    const QString mevcut = regional::formatCents(regional::cents(giren - çıkan));
+    // Where lines take stock out, the figure is what the pending lines of the same product and
+    // warehouse leave of it: the very figure the add checks a new line against.
+    qint64 kalan = regional::cents(giren - çıkan);
+    const StokDenetimi& stok = parametreler_.Stok;
+    const controls::ListView& liste = *roller_.liste;
+    if (stok.ürünSütunu > 0)
+        for (int satır = 0; satır < liste.rowCount(); ++satır)
+            if (liste.cellText(satır, stok.ürünSütunu) == ürünNo && liste.cellText(satır, stok.depoSütunu) == depoNo)
+                kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
+    const QString mevcut = regional::formatCents(kalan);
     MevcutÜrünSayısıKutusu->setText(mevcut);
     MevcutÜrünAğırlığıKutusu->setText(regional::formatNumber(regional::parseNumber(mevcut).value_or(0) * SeçiliBirimAğırlığı));
 }
@@ -282,15 +291,7 @@ qint64 YapılacakListeDüzeni::MiktarYüzdelik() const
 
 qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik() const
 {
-    qint64 kalan = Yüzdelik(MevcutÜrünSayısıKutusu->text());
-    const QString ürünNo = QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex()));
-    const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
-    const StokDenetimi& stok = parametreler_.Stok;
-    const controls::ListView& liste = *roller_.liste;
-    for (int satır = 0; satır < liste.rowCount(); ++satır)
-        if (liste.cellText(satır, stok.ürünSütunu) == ürünNo && liste.cellText(satır, stok.depoSütunu) == depoNo)
-            kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
-    return kalan;
+    return Yüzdelik(MevcutÜrünSayısıKutusu->text());
 }
 
 EklemeDenetimi YapılacakListeDüzeni::MiktarSınırıDenetimi() const
@@ -330,6 +331,8 @@ void YapılacakListeDüzeni::SatırıÇıkar()
     if (satır < 0) return;
     SeçiliSıraNo = satır + 1;
     liste.removeRow(satır);
+    // The removed line gives its part back to the figure beside the choice still made.
+    MevcutStokGöster();
     if (liste.rowCount() == 0) {
         ListeDurumu(false);
         return;
@@ -343,6 +346,7 @@ void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
 {
     roller_.liste->clear();
     ListeDurumu(false);
+    MevcutStokGöster();
 }
 
 // The sort reorders the lines themselves, so the commit, the slip and the export follow the order
@@ -365,10 +369,13 @@ void YapılacakListeDüzeni::ListeyiKaydet()
     // warehouse holds by now, stays for another try.
     for (int satır = satırSayısı - 1; satır >= 0; --satır)
         if (yazımlar[static_cast<size_t>(satır)] == Yazım::Yazıldı) liste.removeRow(satır);
+    // The figure beside the choice still made follows: the committed rows now count, the lines
+    // left pending still count against them.
     if (liste.rowCount() == 0) ListeyiTemizleDüğmesi_Click();
-    else ToplamıGöster();
-    // The figure beside the choice still made is the one the committed rows now give.
-    MevcutStokGöster();
+    else {
+        ToplamıGöster();
+        MevcutStokGöster();
+    }
     if (std::find(yazımlar.begin(), yazımlar.end(), Yazım::Sığmadı) != yazımlar.end())
         MesajGöster(parametreler_.Stok.mesaj, controls::Icon::Information);
 }
