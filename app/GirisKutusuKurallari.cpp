@@ -1,5 +1,6 @@
 #include "app/GirisKutusuKurallari.h"
 
+#include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/OrtakYordamlarModulu.h"
 #include "app/TelefonMaskesi.h"
@@ -8,6 +9,7 @@
 #include "platform/controls/KeyRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/NumberBox.h"
+#include "platform/system/Regional.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -114,6 +116,20 @@ void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, co
     if (kurallar & (Kural::K | Kural::A)) kesmeİşaretiKuralı(kutu);
 
     if (kurallar & Kural::B) bulKuralı(satır, ortaklar.liste);
+}
+
+QString SayıSınırıMesajı()
+{
+    return QStringLiteral("Girdiğiniz SAYI en çok ") + regional::formatCents(regional::kLargestCents) +
+           QStringLiteral(" olabilir!");
+}
+
+bool SayıSınırınıAşanıReddet(QLineEdit* kutu)
+{
+    if (!regional::beyondLargest(kutu->text())) return false;
+    MesajGöster(SayıSınırıMesajı(), controls::Icon::Information);
+    kutu->setFocus();
+    return true;
 }
 
 QString KesmeİşaretiniDeğiştir(const QString& metin)

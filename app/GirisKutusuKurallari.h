@@ -31,6 +31,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 namespace controls {
 class ListBox;
@@ -61,6 +62,13 @@ struct KuralOrtakları {
 // Attaches the rules to a text box (line, multi-line or editable combo box), list box, combo box or
 // date box and its caption label. S2, S0, A, B, P and D need a one-line text box.
 void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, const KuralOrtakları& ortaklar = {});
+
+// The number boxes (S2, S0) of every window that stores what they hold take at most the largest
+// number the program keeps to the hundredth (regional::kLargestCents); this is the one message
+// that refuses more.
+QString SayıSınırıMesajı();
+// When the box holds a number beyond the largest: the message, then the focus to the box; true then.
+bool SayıSınırınıAşanıReddet(QLineEdit* kutu);
 
 // Every "'" becomes "’", then the blanks (U+0020 only) at both ends go.
 QString KesmeİşaretiniDeğiştir(const QString& metin);

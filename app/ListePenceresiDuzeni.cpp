@@ -174,8 +174,10 @@ HücreOkuyucu İkiOndalık(const QString& alan)
 HücreOkuyucu Fark(int sütun, int eksilen)
 {
     return [sütun, eksilen](const jet::Recordset&, const QStringList& öncekiler) {
-        return regional::formatCents(regional::parseCents(öncekiler.value(sütun - 1)).value_or(0) -
-                                     regional::parseCents(öncekiler.value(eksilen - 1)).value_or(0));
+        regional::Total fark;
+        fark.add(öncekiler.value(sütun - 1));
+        fark.add(öncekiler.value(eksilen - 1), -1);
+        return fark.text();
     };
 }
 
@@ -256,7 +258,7 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
     controls::ListView& liste = *liste_;
     // Totals of the shown texts in hundredths: right to the last shown digit whatever binary
     // fractions would make of them.
-    std::vector<qint64> toplamlar(oluşturma.toplamlar.size());
+    std::vector<regional::Total> toplamlar(oluşturma.toplamlar.size());
 
     DenetimliAdım([&] {
         if (!kaynak.kayıtlı) {
@@ -290,7 +292,7 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
             ilerlemeDeğeri(sıra);
             const QStringList hücreler = SatırOku(kayıtlar, oluşturma.hücreler);
             for (size_t i = 0; i < toplamlar.size(); ++i)
-                toplamlar[i] += regional::parseCents(hücreler.value(oluşturma.toplamlar[i].sütun - 1)).value_or(0);
+                toplamlar[i].add(hücreler.value(oluşturma.toplamlar[i].sütun - 1));
             bekleyenler << hücreler;
             if (bekleyenler.size() == kSatırDemeti) bekleyenleriEkle();
             kayıtlar.moveNext();
@@ -301,7 +303,7 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
     DenetimliAdım([&] { kayıtlar.close(); });
 
     for (size_t i = 0; i < toplamlar.size(); ++i)
-        oluşturma.toplamlar[i].kutu->setText(regional::formatCents(toplamlar[i]));
+        oluşturma.toplamlar[i].kutu->setText(toplamlar[i].text());
     SayıEtiketiniYaz();
     İlerlemeFormunuKaldır();
 }

@@ -6,6 +6,7 @@
 #include "app/Mesajlar.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "app/Yerlesim.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
@@ -53,6 +54,14 @@ QLineEdit* metinKutusu(QWidget* sahip, int enÇok)
     return kutu;
 }
 
+// A number box's limit bounds typing only: the level written anew on leaving stays whole.
+QLineEdit* sayıKutusu(QWidget* sahip, int enÇok)
+{
+    auto* kutu = new QLineEdit(sahip);
+    controls::limitTyping(kutu, enÇok);
+    return kutu;
+}
+
 }  // namespace
 
 KritikStokBelirlemeFormu::KritikStokBelirlemeFormu()
@@ -61,7 +70,7 @@ KritikStokBelirlemeFormu::KritikStokBelirlemeFormu()
       ToplamÜrünAğırlığıKutusu(göstergeKutusu(this)),
       ToplamKritikStokAğırlığıKutusu(göstergeKutusu(this)),
       ÜrünKritikStokAğırlığıKutusu(göstergeKutusu(this)),
-      KritikStokMiktarıKutusu(metinKutusu(this, 20)),
+      KritikStokMiktarıKutusu(sayıKutusu(this, 20)),
       KaydetDüğmesi(new QPushButton(QStringLiteral("Kaydet"), this)),
       KapatDüğmesi(new QPushButton(QStringLiteral("Kapat (Esc)"), this))
 {
@@ -293,6 +302,7 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
         KritikStokMiktarıKutusu->setFocus();
         return;
     }
+    if (SayıSınırınıAşanıReddet(KritikStokMiktarıKutusu)) return;
     KaydetDüğmesi->setEnabled(false);
 
     const QString depoNo = QString::number(SeçiliDepoNo());

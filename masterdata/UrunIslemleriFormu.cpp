@@ -101,7 +101,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
     ÜrünKoduKutusu->setMaxLength(128);
     ÜreticiKoduKutusu->setMaxLength(128);
     controls::limitLength(ÜrünAdıKutusu, 255);
-    for (QLineEdit* sayı : {BirimAğırlığıKutusu, PaketlemeAdediKutusu, AskılamaSayısıKutusu}) sayı->setMaxLength(20);
+    for (QLineEdit* sayı : {BirimAğırlığıKutusu, PaketlemeAdediKutusu, AskılamaSayısıKutusu}) controls::limitTyping(sayı, 20);
     for (QPlainTextEdit* çokSatırlı : {ÜrünAdıKutusu, AçıklamaKutusu}) çokSatırlı->setTabChangesFocus(true);
     BirimTürüKutusu->setEditable(true);
     BirimTürüKutusu->lineEdit()->setMaxLength(50);
@@ -286,8 +286,11 @@ bool ÜrünİşlemleriFormu::KaydetmeDenetimleri()
                [this](const QString& bulunan) { return bulunan == EskiÜrünKodu; }) ||
         !Dolu(ÜrünAdıKutusu, QStringLiteral("ÜRÜN ADI")))
         return false;
+    QLineEdit* const sayılar[] = {BirimAğırlığıKutusu, PaketlemeAdediKutusu, AskılamaSayısıKutusu};
+    for (QLineEdit* sayı : sayılar)
+        if (SayıSınırınıAşanıReddet(sayı)) return false;
     // A box without a number stores 0.
-    for (QLineEdit* sayı : {BirimAğırlığıKutusu, PaketlemeAdediKutusu, AskılamaSayısıKutusu})
+    for (QLineEdit* sayı : sayılar)
         if (!regional::parseNumber(sayı->text())) sayı->setText(QStringLiteral("0"));
     return true;
 }

@@ -77,15 +77,15 @@ void HareketleriListele(const HareketDökümü& döküm, const QString& sorgu, c
 void ToplamlarıYaz(const HareketDökümü& döküm, const std::function<double()>& girişToplamı,
                    const std::function<double()>& çıkışToplamı)
 {
-    qint64 giren = 0;
-    qint64 çıkan = 0;
+    // The figure left is the difference of the two shown, to the last shown digit.
+    regional::Total mevcut;
     DenetimliAdım([&] {
-        giren = regional::cents(girişToplamı());
-        döküm.girişToplamı->setText(regional::formatCents(giren));
+        döküm.girişToplamı->setText(regional::formatNumber(girişToplamı()));
+        mevcut.add(döküm.girişToplamı->text());
     });
     DenetimliAdım([&] {
-        çıkan = regional::cents(çıkışToplamı());
-        döküm.çıkışToplamı->setText(regional::formatCents(çıkan));
+        döküm.çıkışToplamı->setText(regional::formatNumber(çıkışToplamı()));
+        mevcut.add(döküm.çıkışToplamı->text(), -1);
     });
-    döküm.mevcut->setText(regional::formatCents(giren - çıkan));
+    döküm.mevcut->setText(mevcut.text());
 }

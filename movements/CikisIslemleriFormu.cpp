@@ -142,6 +142,7 @@ std::vector<EklemeDenetimi> ÇıkışİşlemleriFormu::EklemeDenetimleri()
          QStringLiteral("Bu ÇIKIŞ İŞLEMİ listeye daha önce eklenmiş!\r\n\r\nLütfen, firmayı, ürünü ya da depoyu değiştiriniz."),
          FirmaListesi},
         {[this] { return KişiBoş(); }, QStringLiteral("Lütfen, ÇIKIŞI YAPANI giriniz!"), ÇıkışıYapanKutusu},
+        MiktarSınırıDenetimi(),
         {[this] { return MiktarYok(); }, QStringLiteral("Lütfen, ÇIKIŞ MİKTARINI giriniz!"), ÇıkışMiktarıKutusu},
         {[this, kullanılabilir] { return kullanılabilir() < MiktarYüzdelik(); },
          parametreler_.Stok.mesaj, ÇıkışMiktarıKutusu,

@@ -158,6 +158,7 @@ std::vector<EklemeDenetimi> DepodanDepoyaTransferFormu::EklemeDenetimleri()
          QStringLiteral("Bu TRANSFER İŞLEMİ listeye daha önce eklenmiş!\r\n\r\nLütfen, ürünü ya da depoyu değiştiriniz."),
          DepoListesi},
         {[this] { return KişiBoş(); }, QStringLiteral("Lütfen, TRANSFERİ YAPANI giriniz!"), TransferiYapanKutusu},
+        MiktarSınırıDenetimi(),
         {[this] { return MiktarYok(); }, QStringLiteral("Lütfen, TRANSFER MİKTARINI giriniz!"), TransferMiktarıKutusu},
         // What the source still holds of the product once the pending lines have taken their part;
         // with nothing left, every quantity is refused here.

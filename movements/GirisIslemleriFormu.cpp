@@ -134,6 +134,7 @@ std::vector<EklemeDenetimi> GirişİşlemleriFormu::EklemeDenetimleri()
          QStringLiteral("Bu GİRİŞ İŞLEMİ listeye daha önce eklenmiş!\r\n\r\nLütfen, firmayı, ürünü ya da depoyu değiştiriniz."),
          FirmaListesi},
         {[this] { return KişiBoş(); }, QStringLiteral("Lütfen, GİRİŞİ YAPANI giriniz!"), GirişiYapanKutusu},
+        MiktarSınırıDenetimi(),
         {[this] { return MiktarYok(); }, QStringLiteral("Lütfen, GİRİŞ MİKTARINI giriniz!"), GirişMiktarıKutusu},
     };
 }

@@ -8,6 +8,7 @@
 #include "movements/HareketBilgileriDuzeni.h"
 #include "movements/HareketToplamlari.h"
 #include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Regional.h"
@@ -39,7 +40,7 @@ HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParame
     tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     BilgiSatırınıYerleştir(0, Etiket[0], tarih_, 1500);
     Etiket[1]->setText(parametreler_.miktarEtiketi);
-    miktar_->setMaxLength(20);
+    controls::limitTyping(miktar_, 20);
     miktar_->setAlignment(Qt::AlignRight);
     BilgiSatırınıYerleştir(1, Etiket[1], miktar_, 1500);
 
@@ -70,6 +71,7 @@ void HareketDeğiştirmeDüzeni::Form_Load()
 
 void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
 {
+    if (SayıSınırınıAşanıReddet(miktar_)) return;
     if (regional::parseCents(miktar_->text()).value_or(0) <= 0) {
         Reddet(parametreler_.miktarMesajı);
         return;

@@ -7,6 +7,7 @@
 #include "app/Yerlesim.h"
 #include "movements/HareketBilgileriDuzeni.h"
 #include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Regional.h"
@@ -42,7 +43,7 @@ StoğaİadeEtFormu::StoğaİadeEtFormu()
     İadeTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     BilgiSatırınıYerleştir(0, Etiket[0], İadeTarihiKutusu, 1500);
     Etiket[1]->setText(QStringLiteral("İade &Miktarı :"));
-    İadeMiktarıKutusu->setMaxLength(10);
+    controls::limitTyping(İadeMiktarıKutusu, 10);
     İadeMiktarıKutusu->setAlignment(Qt::AlignRight);
     BilgiSatırınıYerleştir(1, Etiket[1], İadeMiktarıKutusu, 1500);
     BilgiDüğmeleriniYerleştir(this, İadeEtDüğmesi, İptalDüğmesi, 2);
@@ -66,6 +67,7 @@ void StoğaİadeEtFormu::Form_Load()
 
 void StoğaİadeEtFormu::İadeEtDüğmesi_Click()
 {
+    if (SayıSınırınıAşanıReddet(İadeMiktarıKutusu)) return;
     const qint64 iade = regional::parseCents(İadeMiktarıKutusu->text()).value_or(0);
     if (iade <= 0) {
         Reddet(QStringLiteral("Stoğa iade edilecek MİKTARI giriniz!"));

@@ -11,6 +11,7 @@
 #include "app/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/NumberBox.h"
@@ -97,7 +98,7 @@ YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri para
 void YapılacakListeDüzeni::RolleriVer(Roller roller)
 {
     roller_ = std::move(roller);
-    roller_.miktar->setMaxLength(20);
+    controls::limitTyping(roller_.miktar, 20);
     // A person's name takes no more than its field holds: a longer one typed or pasted is cut at the box.
     roller_.kişi->lineEdit()->setMaxLength(255);
 
@@ -164,9 +165,18 @@ void YapılacakListeDüzeni::MevcutStokGöster()
     if (ÜrünListesi->listIndex() < 0 || DepoListesi->listIndex() < 0) return;
     const qint64 ürünNo = ÜrünListesi->itemData(ÜrünListesi->listIndex());
     const qint64 depoNo = DepoListesi->itemData(DepoListesi->listIndex());
-    qint64 yüzdelik = 0;
-    DenetimliAdım([&] { yüzdelik = DepoMevcudu(ürünNo, depoNo); });
-    const QString mevcut = regional::formatCents(yüzdelik);
+    qint64 kalan = 0;
+    DenetimliAdım([&] { kalan = DepoMevcudu(ürünNo, depoNo); });
+    // Where lines take stock out, the figure is what the pending lines of the same product and
+    // warehouse leave of it: the very figure the add checks a new line against.
+    const StokDenetimi& stok = parametreler_.Stok;
+    const controls::ListView& liste = *roller_.liste;
+    if (stok.ürünSütunu > 0)
+        for (int satır = 0; satır < liste.rowCount(); ++satır)
+            if (liste.cellText(satır, stok.ürünSütunu) == QString::number(ürünNo)
+                && liste.cellText(satır, stok.depoSütunu) == QString::number(depoNo))
+                kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
+    const QString mevcut = regional::formatCents(kalan);
     MevcutÜrünSayısıKutusu->setText(mevcut);
     MevcutÜrünAğırlığıKutusu->setText(regional::formatNumber(regional::parseNumber(mevcut).value_or(0) * SeçiliBirimAğırlığı));
 }
@@ -265,15 +275,12 @@ qint64 YapılacakListeDüzeni::MiktarYüzdelik() const
 
 qint64 YapılacakListeDüzeni::KullanılabilirYüzdelik() const
 {
-    qint64 kalan = Yüzdelik(MevcutÜrünSayısıKutusu->text());
-    const QString ürünNo = QString::number(ÜrünListesi->itemData(ÜrünListesi->listIndex()));
-    const QString depoNo = QString::number(DepoListesi->itemData(DepoListesi->listIndex()));
-    const StokDenetimi& stok = parametreler_.Stok;
-    const controls::ListView& liste = *roller_.liste;
-    for (int satır = 0; satır < liste.rowCount(); ++satır)
-        if (liste.cellText(satır, stok.ürünSütunu) == ürünNo && liste.cellText(satır, stok.depoSütunu) == depoNo)
-            kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
-    return kalan;
+    return Yüzdelik(MevcutÜrünSayısıKutusu->text());
+}
+
+EklemeDenetimi YapılacakListeDüzeni::MiktarSınırıDenetimi() const
+{
+    return {[this] { return regional::beyondLargest(roller_.miktar->text()); }, SayıSınırıMesajı(), roller_.miktar};
 }
 
 QString YapılacakListeDüzeni::TarihMetni() const
@@ -308,6 +315,8 @@ void YapılacakListeDüzeni::SatırıÇıkar()
     if (satır < 0) return;
     SeçiliSıraNo = satır + 1;
     liste.removeRow(satır);
+    // The removed line gives its part back to the figure beside the choice still made.
+    MevcutStokGöster();
     if (liste.rowCount() == 0) {
         ListeDurumu(false);
         return;
@@ -321,6 +330,7 @@ void YapılacakListeDüzeni::ListeyiTemizleDüğmesi_Click()
 {
     roller_.liste->clear();
     ListeDurumu(false);
+    MevcutStokGöster();
 }
 
 // The sort reorders the lines themselves, so the commit, the slip and the export follow the order
@@ -343,10 +353,13 @@ void YapılacakListeDüzeni::ListeyiKaydet()
     // warehouse holds by now, stays for another try.
     for (int satır = satırSayısı - 1; satır >= 0; --satır)
         if (yazımlar[static_cast<size_t>(satır)] == Yazım::Yazıldı) liste.removeRow(satır);
+    // The figure beside the choice still made follows: the committed rows now count, the lines
+    // left pending still count against them.
     if (liste.rowCount() == 0) ListeyiTemizleDüğmesi_Click();
-    else ToplamıGöster();
-    // The figure beside the choice still made is the one the committed rows now give.
-    MevcutStokGöster();
+    else {
+        ToplamıGöster();
+        MevcutStokGöster();
+    }
     if (std::find(yazımlar.begin(), yazımlar.end(), Yazım::Sığmadı) != yazımlar.end())
         MesajGöster(parametreler_.Stok.mesaj, controls::Icon::Information);
 }
@@ -433,11 +446,10 @@ void YapılacakListeDüzeni::ListeDurumu(bool dolu)
 void YapılacakListeDüzeni::ToplamıGöster()
 {
     const controls::ListView& liste = *roller_.liste;
-    qint64 toplam = 0;
-    for (int satır = 0; satır < liste.rowCount(); ++satır)
-        toplam += Yüzdelik(liste.cellText(satır, parametreler_.AğırlıkSütunu));
-    ToplamAğırlık = static_cast<double>(toplam) / 100.0;
-    ToplamAğırlıkKutusu->setText(regional::formatCents(toplam));
+    regional::Total toplam;
+    for (int satır = 0; satır < liste.rowCount(); ++satır) toplam.add(liste.cellText(satır, parametreler_.AğırlıkSütunu));
+    ToplamAğırlık = toplam.value();
+    ToplamAğırlıkKutusu->setText(toplam.text());
 }
 
 // --- Layout ---------------------------------------------------------------------------------------

@@ -134,6 +134,10 @@ protected:
     // The shared steps.
     void Form_Load() override;
     void ÜrünListesi_Click();
+    // The available figure of the chosen product and warehouse, and its weight: what the committed
+    // rows hold there, less, in a window whose lines take stock out, what the pending lines of the
+    // same product and warehouse take. It follows every remove, clear and commit; an add clears the
+    // choice, and the figure with it.
     void MevcutStokGöster();
     void ListeyeEkleDüğmesi_Click();
     bool KişiNumarasıBul();
@@ -152,11 +156,13 @@ protected:
     bool AynıSatırVar() const;
     bool KişiBoş() const;
     bool MiktarYok() const;
-    // Quantities in hundredths, as they are shown: the quantity box, and the available figure of
-    // the chosen product and warehouse less the quantities of the pending lines that take the
-    // same product out of the same warehouse.
+    // Quantities in hundredths, as they are shown: the quantity box, and the available figure
+    // beside the choice (MevcutStokGöster).
     qint64 MiktarYüzdelik() const;
     qint64 KullanılabilirYüzdelik() const;
+    // The check that refuses a quantity beyond the largest the program holds, with the one message
+    // every number box gives; it stands before the check for an empty quantity.
+    EklemeDenetimi MiktarSınırıDenetimi() const;
     QString TarihMetni() const;
     QString AğırlıkMetni() const;
     // The name of the chosen record: the list's text when it shows names, else looked up.

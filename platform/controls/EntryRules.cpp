@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <algorithm>
+#include <memory>
 #include <QValidator>
 
 namespace controls {
@@ -136,6 +137,24 @@ void digitsOnly(QLineEdit* box)
         if (!isAsciiDigit(key) && key != u'\b') key = QChar();
     });
     box->setValidator(new DigitsValidator(box));
+}
+
+void limitTyping(QLineEdit* box, int maxLength)
+{
+    constexpr int kQtsOwnDefault = 32767;
+    box->setMaxLength(kQtsOwnDefault);
+    // The length before each change: textEdited comes before textChanged for the same edit.
+    auto before = std::make_shared<qsizetype>(box->text().size());
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, maxLength, before] {
+        const QString text = box->text();
+        const qsizetype excess = text.size() - std::max<qsizetype>(maxLength, *before);
+        if (excess <= 0) return;
+        const qsizetype caret = box->cursorPosition();
+        const qsizetype from = std::max<qsizetype>(0, caret - excess);
+        box->setText(text.left(from) + text.mid(from + excess));
+        box->setCursorPosition(static_cast<int>(from));
+    });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, before] { *before = box->text().size(); });
 }
 
 void limitLength(QPlainTextEdit* box, int maxLength)

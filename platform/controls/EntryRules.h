@@ -49,6 +49,14 @@ void upperCaseTypedKeys(QWidget* box);
 // one-line box whose limit bounds typing only.
 void limitLength(QPlainTextEdit* box, int maxLength);
 
+// A one-line box takes at most so many characters from the user: a typed key or a paste that would
+// make its text longer than that, or than it already is, is cut back to that length, the
+// characters it added going first. Text the program puts in (a number written anew on leaving, a
+// stored figure) stays whole, as the box's own maxLength would not leave it. The cut is made while
+// the box reports the user's edit, so a text-change handler of such a box reads the box's text,
+// not the text the signal carries.
+void limitTyping(QLineEdit* box, int maxLength);
+
 // Only the digits 0 to 9 reach the box: other typed keys (Enter included) are dropped and the
 // other characters of pasted text are removed.
 void digitsOnly(QLineEdit* box);

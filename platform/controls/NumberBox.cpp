@@ -17,9 +17,7 @@ bool numberBoxAcceptsKey(QChar key, NumberKind kind)
 
 QString numberTextOnLeaving(const QString& text, NumberKind kind)
 {
-    const std::optional<double> value = regional::parseNumber(text);
-    if (!value) return text;
-    return regional::formatNumber(*value, kind == NumberKind::Decimal ? 2 : 0);
+    return regional::rewriteNumber(text, kind == NumberKind::Decimal ? 2 : 0).value_or(text);
 }
 
 void numberBox(QLineEdit* box, NumberKind kind)

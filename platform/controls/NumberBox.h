@@ -3,8 +3,11 @@
 // regional way ("1.234,50"). Typing lets through only digits and Backspace, and in a decimal box
 // the decimal comma; a key that would leave a decimal box holding no number is taken back at once
 // (a second comma, a comma in an empty box). Leaving the box writes a number anew with two decimals
-// (decimal) or none (count) and the digit grouping; an empty box stays empty, and a text that is
-// no number (pasted, say) stays as it is for the window's own checks.
+// (decimal) or none (count) and the digit grouping, digit by digit from the typed text, whole
+// however long it is; an empty box stays empty, and a text that is no number (pasted, say) stays as
+// it is for the window's own checks. A number box with a length limit takes it through
+// limitTyping (EntryRules.h), never through the box's own maxLength, which would cut the
+// rewritten text.
 #include <QChar>
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "masterdata/KritikStokBelirlemeFormu.h"
 
+#include "app/GirisKutusuKurallari.h"
 #include "app/IlerlemeGosterFormu.h"
 #include "app/KomutDagitici.h"
 #include "masterdata/TanimlamaPencereleri.h"
@@ -178,7 +179,7 @@ TEST_F(KritikStokPenceresi, Command111ShowsTheFilledWindowWithItsTextsAndEscUnlo
         EXPECT_EQ(p.KapatDüğmesi->text(), QStringLiteral("Kapat (Esc)"));
         EXPECT_EQ(p.DepoBulKutusu->maxLength(), 255);
         EXPECT_EQ(p.ÜrünBulKutusu->maxLength(), 255);
-        EXPECT_EQ(p.KritikStokMiktarıKutusu->maxLength(), 20);
+        EXPECT_EQ(sürme::yazılabilenUzunluk(p.KritikStokMiktarıKutusu), 20);
         for (QLineEdit* gösterge : {p.ToplamÜrünAğırlığıKutusu, p.ToplamKritikStokAğırlığıKutusu, p.ÜrünKritikStokAğırlığıKutusu})
             EXPECT_TRUE(gösterge->isReadOnly() && gösterge->focusPolicy() == Qt::NoFocus);
         for (int i = 0; i < 5; ++i) {
@@ -306,6 +307,46 @@ TEST_F(KritikStokPenceresi, TheFirstSaveInsertsTheNextSavesOfThePairUpdateItsOne
     }
     EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM KritikStokBilgileriTablosu")).toInteger(), 4);
     EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+// The level box shows a level whole whatever its length limit, keeps it to the hundredth up to
+// 9.999.999.999.999,99 and refuses more with the one message of every number box.
+TEST_F(KritikStokPenceresi, TheLevelBoxKeepsEveryLevelAsTypedUpToTheLargest)
+{
+    const struct {
+        const char* yazılan;
+        const char* kutuda;
+        std::optional<double> saklanan;
+    } durumlar[] = {
+        {"1234567,5", "1.234.567,50", 1234567.5},
+        {"100000000000,01", "100.000.000.000,01", 100000000000.01},
+        {"9999999999999,99", "9.999.999.999.999,99", 9999999999999.99},
+        {"10000000000000", "10.000.000.000.000,00", std::nullopt},
+        {"12345678901234567890123", "12.345.678.901.234.567.890,00", std::nullopt},  // twenty keys taken
+    };
+    auto& p = aç();
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazılan);
+        const qsizetype sorulmuş = boxes.texts().size();
+        seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+        miktarYaz(p, QString::fromUtf8(d.yazılan));
+        sürme::odakla(p.KaydetDüğmesi);
+        EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QString::fromUtf8(d.kutuda));
+        sürme::tıkla(p.KaydetDüğmesi);
+        if (!d.saklanan) {
+            EXPECT_EQ(boxes.texts().mid(sorulmuş), QStringList(SayıSınırıMesajı()));
+            EXPECT_EQ(QApplication::focusWidget(), p.KritikStokMiktarıKutusu);
+            EXPECT_EQ(seviyeler(merkez, QStringLiteral("VİDA")), QList<double>({9999999999999.99}));
+            continue;
+        }
+        EXPECT_EQ(boxes.texts().mid(sorulmuş), QStringList());
+        EXPECT_EQ(seviyeler(merkez, QStringLiteral("VİDA")), QList<double>({*d.saklanan}));
+        seç(p.ÜrünListesi, QStringLiteral("VİDA"));
+        EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), QString::fromUtf8(d.kutuda)) << "shown back from the stored level";
+    }
+    // Its weight at 0,50 a unit: 4.999.999.999.999,995, its half rounded up.
+    EXPECT_EQ(p.ÜrünKritikStokAğırlığıKutusu->text(), QStringLiteral("5.000.000.000.000,00"));
 }
 
 TEST_F(KritikStokPenceresi, OnlyTypingInTheLevelBoxTurnsKaydetOnOrOff)

@@ -1,9 +1,11 @@
 #include "masterdata/UrunIslemleriFormu.h"
 
 #include "app/Ayarlar.h"
+#include "app/GirisKutusuKurallari.h"
 #include "app/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/PictureBox.h"
+#include "platform/system/Regional.h"
 #include "tests/masterdata/TanimlamaFixture.h"
 
 #include <QLineEdit>
@@ -107,6 +109,55 @@ TEST_F(ÜrünPenceresi, NumberBoxesWithoutANumberStoreZeroAndRegionalNumbersAreS
     EXPECT_EQ(p().BirimAğırlığıKutusu->text(), QStringLiteral("1.234,50")) << "shown back from the stored number";
     EXPECT_EQ(p().PaketlemeAdediKutusu->text(), QStringLiteral("1.234"));
     EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+// The number boxes show a number whole whatever their length limit, keep it up to
+// 9.999.999.999.999,99 as typed and refuse more with the one message of every number box.
+TEST_F(ÜrünPenceresi, NumberBoxesKeepEveryNumberAsTypedUpToTheLargest)
+{
+    const struct {
+        const char* ağırlık;
+        const char* paket;
+        const char* askı;
+        QStringList kutularda;
+        int reddeden;  // the box refused (0 to 2), or -1
+    } durumlar[] = {
+        {"1234567,5", "1000000", "123456789", {"1.234.567,50", "1.000.000", "123.456.789"}, -1},
+        {"9999999999999,99", "9999999999999", "100000000000", {"9.999.999.999.999,99", "9.999.999.999.999", "100.000.000.000"}, -1},
+        {"10000000000000", "1", "1", {"10.000.000.000.000,00", "1", "1"}, 0},
+        {"1", "12345678901234567890123", "1", {"1,00", "12.345.678.901.234.567.890", "1"}, 1},
+        {"1", "1", "10000000000000", {"1,00", "1", "10.000.000.000.000"}, 2},
+    };
+    int kod = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ağırlık);
+        const qsizetype sorulmuş = boxes.texts().size();
+        const QString ürünKodu = QStringLiteral("B-%1").arg(++kod);
+        ekle(ürünKodu, QStringLiteral("BÜYÜK ") + ürünKodu);
+        QLineEdit* const kutular[] = {p().BirimAğırlığıKutusu, p().PaketlemeAdediKutusu, p().AskılamaSayısıKutusu};
+        for (const auto& [kutu, yazılan] : {std::pair{kutular[0], d.ağırlık}, {kutular[1], d.paket}, {kutular[2], d.askı}}) {
+            sürme::odakla(kutu);
+            kutu->clear();
+            sürme::yaz(kutu, QString::fromUtf8(yazılan));
+        }
+        sürme::odakla(p().AçıklamaKutusu);
+        EXPECT_EQ(QStringList({kutular[0]->text(), kutular[1]->text(), kutular[2]->text()}), d.kutularda);
+        kaydet();
+        if (d.reddeden >= 0) {
+            EXPECT_EQ(boxes.texts().mid(sorulmuş), QStringList(SayıSınırıMesajı()));
+            EXPECT_EQ(odak(), kutular[d.reddeden]);
+            EXPECT_TRUE(düzenlemeKipinde());
+            EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu WHERE UrunKodu='%1'").arg(ürünKodu)).toInteger(), 0);
+            sürme::tıkla(p().KapatİptalDüğmesi);
+            continue;
+        }
+        EXPECT_EQ(boxes.texts().mid(sorulmuş), QStringList());
+        EXPECT_EQ(alan(QStringLiteral("BirimAgirligi"), ürünKodu).toDouble(), *regional::parseNumber(QString::fromUtf8(d.ağırlık)));
+        EXPECT_EQ(alan(QStringLiteral("PaketlemeAdedi"), ürünKodu).toInteger(), QString::fromUtf8(d.paket).toLongLong());
+        EXPECT_EQ(alan(QStringLiteral("AskilamaSayisi"), ürünKodu).toInteger(), QString::fromUtf8(d.askı).toLongLong());
+        EXPECT_EQ(QStringList({kutular[0]->text(), kutular[1]->text(), kutular[2]->text()}), d.kutularda)
+            << "shown back from the stored numbers";
+    }
 }
 
 TEST_F(ÜrünPenceresi, APastedNameLosesItsTabsAndLineBreaksWhenTheBoxIsLeft)

@@ -64,6 +64,23 @@ TEST_F(IadeListesi, ChoosingAFirmListsItsReturnsOfThePeriodWholeEvenWhenTheirExi
     EXPECT_EQ(sorulanlar(), QStringList());
 }
 
+// Returns of the largest quantity each: every row shows what is stored, and their total, beyond
+// what one double keeps to the hundredth, is summed in hundredths and shown exactly.
+TEST_F(IadeListesi, ReturnsOfTheLargestQuantityAreListedAndTotalledExactly)
+{
+    for (int i = 0; i < 10; ++i) iade(80 + i, 2, 2, 2, "3/3/2026", "9999999999999,99");
+    komutla<Pencere>(208, [&](Pencere& p) {
+        firmaSeç(p, 2);
+        const QList<QStringList> satırlar = listeSatırları(*p.İadeListesi);
+        ASSERT_EQ(satırlar.size(), 11);
+        EXPECT_EQ(satırlar[0], QStringList({"Y-300", "YÜN ÇİLE", "ARKA DEPO", "30.06.2025", "1,00"}));
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_EQ(satırlar[i], QStringList({"K-200", "KETEN KUMAŞ", "ŞUBE DEPO", "03.03.2026", "9.999.999.999.999,99"}));
+        EXPECT_EQ(p.ToplamİadeKutusu->text(), QStringLiteral("100.000.000.000.000,90"));
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
 TEST_F(IadeListesi, TheRefusalsAndTheFindBoxLeaveTheListEmpty)
 {
     komutla<Pencere>(208, [&](Pencere& p) {

@@ -141,10 +141,11 @@ TEST_F(EklemeDenetimleri, ExitWindowChecksStockLessThePendingLinesAndRefusesZero
                  "Lütfen ÇIKIŞ NEDENİ'ni belirtiniz.", p.ÇıkışNedeniKutusu},
                 {"reason", [&] { p.ÇıkışNedeniKutusu->setCurrentIndex(6); }, nullptr, nullptr},
             });
-    // Nothing is left of product 1 in warehouse 1 for a third line, though 10,00 stands committed.
+    // Nothing is left of product 1 in warehouse 1 for a third line, though 10,00 stands committed:
+    // the figure shows it.
     depoSeç(p, 1);
     seç(p.ÜrünListesi, 1);
-    EXPECT_EQ(p.MevcutÜrünSayısıKutusu->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(p.MevcutÜrünSayısıKutusu->text(), QStringLiteral("0,00"));
     seç(p.FirmaListesi, 1);
     sürme::tıkla(p.ListeyeEkleDüğmesi);
     EXPECT_EQ(sorulanlar(), QStringList(QString::fromUtf8(stokYok)));

@@ -133,7 +133,7 @@ TEST_F(HareketDeğiştirme, TheOpenerFillsTheBoxesAndTheReasonListOffersTheSeven
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Giriş İşlemi Değiştirme"));
         EXPECT_EQ(d.Çerçeve->title(), QStringLiteral("Giriş Bilgileri "));
         EXPECT_EQ(d.GirişMiktarıKutusu->text(), QStringLiteral("5,00"));
-        EXPECT_EQ(d.GirişMiktarıKutusu->maxLength(), 20);
+        EXPECT_EQ(sürme::yazılabilenUzunluk(d.GirişMiktarıKutusu), 20);
     });
 }
 

@@ -100,19 +100,20 @@ protected:
 TEST_F(KaydetmeStokDenetimi, NoSequenceOfAddsCommitsAndOtherExitsIssuesMoreThanTheWarehouseHolds)
 {
     const Durum durumlar[] = {
-        {"add 4, commit: the figure follows; a line of 10 is then refused at its add",
+        {"add 4, commit: the figure shows what the line leaves, before the commit and after; a line of 10 is then refused at "
+         "its add",
          {"10"},
          {{Eylem::Ekle, "4"},
-          {Eylem::Seç, nullptr, 1, false, "10,00"},
+          {Eylem::Seç, nullptr, 1, false, "6,00"},
           {Eylem::Kaydet, nullptr, 1, false, "6,00"},
           {Eylem::Ekle, "10", 1, true},
           {Eylem::Ekle, "6"},
           {Eylem::Kaydet}},
          "0,00",
          0},
-        {"another program issues between the add and the commit: the line stays pending",
+        {"another program issues between the add and the commit: the line stays pending, the figure 3 short of it",
          {"10"},
-         {{Eylem::Ekle, "10"}, {Eylem::BaşkasıAlır, "3"}, {Eylem::Seç}, {Eylem::Kaydet, nullptr, 1, true, "7,00"}},
+         {{Eylem::Ekle, "10"}, {Eylem::BaşkasıAlır, "3"}, {Eylem::Seç}, {Eylem::Kaydet, nullptr, 1, true, "-3,00"}},
          "7,00",
          1},
         {"what another program leaves is exactly the line: it is committed",

@@ -205,7 +205,7 @@ TEST_F(StoğaİadeEtme, TheReturnDateIsTheOneChosenAndCancellingWritesNothing)
         EXPECT_EQ(d.Çerçeve->title(), QStringLiteral("İade Bilgileri "));
         EXPECT_EQ(d.İadeTarihiKutusu->date(), QDate(2026, 3, 5));
         EXPECT_EQ(d.İadeMiktarıKutusu->text(), QString());
-        EXPECT_EQ(d.İadeMiktarıKutusu->maxLength(), 10);
+        EXPECT_EQ(sürme::yazılabilenUzunluk(d.İadeMiktarıKutusu), 10);
         sürme::odakla(d.İadeTarihiKutusu);
         d.İadeTarihiKutusu->setDate(QDate(2024, 3, 5));
         yazVeÇık(d.İadeMiktarıKutusu, "2", d.İadeEtDüğmesi);

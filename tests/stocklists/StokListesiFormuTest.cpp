@@ -272,4 +272,39 @@ TEST_F(GüncelStokListesi, NumberColumnsSortByValueNegativeFirstAndTheLayoutIsKe
     EXPECT_EQ(yeniden.StokListesi->columnWidthTwips(2), 3000);
 }
 
+// A product holding the largest quantity a box takes, at 2,50 a unit: each figure as stored, the
+// figures left and the total summed from the shown texts in hundredths, exactly.
+TEST_F(GüncelStokListesi, FiguresOfTheLargestQuantityAreListedAndTotalledExactly)
+{
+    const qint64 büyük = hareketler.product(QStringLiteral("B-900"), QStringLiteral("BÜYÜK"), QStringLiteral("2,5"));
+    hareketler.entry(büyük, 1, 9999999999999.99, QDate(2026, 1, 10));
+    hareketler.exit(büyük, 1, 1, QDate(2026, 2, 1));
+    StokListesiFormu& p = aç<StokListesiFormu>();
+    sürme::tıkla(p.ListeleDüğmesi);
+    EXPECT_EQ(sıralıSatırlar(*p.StokListesi)[0], QStringList({"B-900", "BÜYÜK", "9.999.999.999.999,99", "24.999.999.999.999,98",
+                                                               "1,00", "2,50", "9.999.999.999.998,99", "24.999.999.999.997,48"}));
+    EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("25.000.000.000.177,49"));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+// Figures far beyond what a box takes (a file written by other tools) are shown whole: never a
+// broken text, never a stock of nought.
+TEST_F(GüncelStokListesi, FiguresBeyondTheLargestQuantityAreShownWhole)
+{
+    const qint64 hacim = hareketler.product(QStringLiteral("H-999"), QStringLiteral("HACİM"), QStringLiteral("1"));
+    db.execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                              "VALUES (%1, 1, 1, #1/10/2026#, 1E17)")
+                   .arg(hacim));
+    db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
+                              "VALUES (%1, 1, 0, #2/1/2026#, 5E16)")
+                   .arg(hacim));
+    StokListesiFormu& p = aç<StokListesiFormu>();
+    sürme::tıkla(p.ListeleDüğmesi);
+    EXPECT_EQ(sıralıSatırlar(*p.StokListesi)[0],
+              QStringList({"H-999", "HACİM", "100.000.000.000.000.000,00", "100.000.000.000.000.000,00", "50.000.000.000.000.000,00",
+                           "50.000.000.000.000.000,00", "50.000.000.000.000.000,00", "50.000.000.000.000.000,00"}));
+    EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("50.000.000.000.000.180,01"));
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -40,6 +41,18 @@ inline void yaz(QWidget* kutu, const QString& metin)
         const int tuş = c.unicode() > 0x20 && c.unicode() < 0x7F ? c.toUpper().unicode() : int(Qt::Key_unknown);
         tuşaBas(kutu, tuş, QString(c));
     }
+}
+
+// How many characters typing puts into a one-line box, whose limit may bound typing only: digits
+// typed into it emptied, counted, and its text put back.
+inline qsizetype yazılabilenUzunluk(QLineEdit* kutu)
+{
+    const QString önceki = kutu->text();
+    kutu->clear();
+    yaz(kutu, QString(300, u'1'));
+    const qsizetype uzunluk = kutu->text().size();
+    kutu->setText(önceki);
+    return uzunluk;
 }
 
 // Keys pressed where the focus is, so that a key no control takes reaches the window.

@@ -228,4 +228,39 @@ TEST(EntryRules, AMultiLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProg
     EXPECT_EQ(box.toPlainText(), "A LONGER STORED TEXT");
 }
 
+TEST(EntryRules, AOneLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProgramsText)
+{
+    QLineEdit box;
+    controls::limitTyping(&box, 5);
+    sürme::etkinGöster(box);
+    sürme::yaz(&box, "ABCDEFG");
+    EXPECT_EQ(box.text(), "ABCDE");
+
+    box.setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("xyz");
+    box.paste();
+    EXPECT_EQ(box.text(), "ABCDE") << "a full box takes nothing more";
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    box.home(false);
+    box.paste();
+    EXPECT_EQ(box.text(), "xyABC") << "a paste is cut to what still fits";
+    EXPECT_EQ(box.cursorPosition(), 2);
+
+    box.setText("A LONGER STORED TEXT");
+    EXPECT_EQ(box.text(), "A LONGER STORED TEXT");
+    // A longer text takes no further key until the user has taken it down to the limit, and gives
+    // way to typing over it.
+    box.end(false);
+    sürme::yaz(&box, "X");
+    EXPECT_EQ(box.text(), "A LONGER STORED TEXT");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    sürme::yaz(&box, "XY");
+    EXPECT_EQ(box.text(), "A LONGER STORED TEX");
+    box.selectAll();
+    sürme::yaz(&box, "1234567");
+    EXPECT_EQ(box.text(), "12345");
+}
+
 }  // namespace

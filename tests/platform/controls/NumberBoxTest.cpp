@@ -86,6 +86,41 @@ TEST(NumberBox, WritesANumberAnewWithGroupingAndDecimalsAndLeavesOtherTexts)
         EXPECT_EQ(controls::numberTextOnLeaving(QString::fromUtf8(c.text), c.kind), QString::fromUtf8(c.left)) << c.text;
 }
 
+// A box's length limit stops typing only: the number written anew on leaving, grouping dots and
+// decimals added, stays whole however long it grows.
+TEST(NumberBox, ALimitStopsTypingButNeverCutsTheNumberWrittenAnew)
+{
+    const struct {
+        NumberKind kind;
+        int limit;
+        const char* keys;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {NumberKind::Decimal, 10, "1234567,5", "1234567,5", "1.234.567,50"},
+        {NumberKind::Decimal, 10, "123456789", "123456789", "123.456.789,00"},
+        {NumberKind::Decimal, 10, "999999999999", "9999999999", "9.999.999.999,00"},
+        {NumberKind::Decimal, 20, "9999999999999,99", "9999999999999,99", "9.999.999.999.999,99"},
+        {NumberKind::Decimal, 20, "1000000000000000", "1000000000000000", "1.000.000.000.000.000,00"},
+        {NumberKind::Decimal, 20, "123456789012345678901234", "12345678901234567890", "12.345.678.901.234.567.890,00"},
+        {NumberKind::Count, 20, "12345678901234567890", "12345678901234567890", "12.345.678.901.234.567.890"},
+    };
+    for (const auto& c : cases) {
+        NumberWindow window(c.kind);
+        controls::limitTyping(window.box, c.limit);
+        EXPECT_EQ(window.typeAndLeave(QString::fromUtf8(c.keys)), QString::fromUtf8(c.left)) << c.keys;
+        EXPECT_EQ(window.typed, QString::fromUtf8(c.typed)) << c.keys;
+    }
+
+    // Entered and left again, the longer text stays as it is.
+    NumberWindow window(NumberKind::Decimal);
+    controls::limitTyping(window.box, 10);
+    window.typeAndLeave(QStringLiteral("1234567,5"));
+    window.box->setFocus();
+    window.next->setFocus();
+    EXPECT_EQ(window.box->text(), QStringLiteral("1.234.567,50"));
+}
+
 TEST(NumberBox, ACommaBeforeTypedDigitsStays)
 {
     NumberWindow window(NumberKind::Decimal);
