@@ -9,8 +9,6 @@
 #include "platform/controls/ComboBox.h"
 #include "tests/movements/HareketDuzeltmeFixture.h"
 
-#include <cstdlib>
-
 namespace {
 
 // A quantity typed, as the box shows it once left, and as the database keeps it (nullptr: refused).
@@ -33,9 +31,10 @@ const Miktar kMiktarlar[] = {
     {"12345678901234567890", "12.345.678.901.234.567.890,00", nullptr},
 };
 
+// Read with a point, whatever the locale the tests run under.
 double sayı(const char* metin)
 {
-    return std::strtod(metin, nullptr);
+    return QByteArray(metin).toDouble();
 }
 
 class BüyükMiktar : public HareketDüzeltmeTest {
