@@ -151,10 +151,14 @@ private:
     std::map<int, Value> parameters_;
 };
 
+// How long a connection waits for another connection's write before it fails with 3218.
+inline constexpr int kBusyTimeoutMilliseconds = 20000;
+
 struct OpenOptions {
     bool exclusive = false;
     bool readOnly = false;
     QString connect;  // ";Pwd=secret" and optional locale parts
+    int busyTimeoutMilliseconds = kBusyTimeoutMilliseconds;  // the wait for another connection's write
 };
 
 // One open database file.
@@ -191,9 +195,6 @@ private:
     explicit Connection(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
-
-// How long a connection waits for another connection's write before it fails with 3218.
-inline constexpr int kBusyTimeoutMilliseconds = 20000;
 
 enum class Soundness { Sound, Damaged };
 // Looks at a database file through a read-only connection. Damaged: the file is no database of
