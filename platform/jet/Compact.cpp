@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cstring>
 #include <sqlite3.h>
+#include <vector>
 
 namespace jet {
 
@@ -78,7 +80,141 @@ void finishCopy(const QString& path, const QString& sourceRecord, const QString&
     checkCopy(db, path);
 }
 
+// A digest of a set of rows: the sum of a 64-bit hash of each row, which does not depend on the
+// order in which the rows are read. The rows of a table and the entries of one of its indexes give
+// the same digest when they hold the same values, and, but for a chance of one in 2^64, only then.
+quint64 mixed(quint64 x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+quint64 hashOf(sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    switch (type) {
+    case SQLITE_NULL:
+        return mixed(SQLITE_NULL);
+    case SQLITE_INTEGER:
+        return mixed(static_cast<quint64>(sqlite3_value_int64(value)) + SQLITE_INTEGER);
+    case SQLITE_FLOAT: {
+        const double number = sqlite3_value_double(value);
+        quint64 bits = 0;
+        std::memcpy(&bits, &number, sizeof bits);
+        return mixed(bits + SQLITE_FLOAT);
+    }
+    default: {
+        // Text and blobs by their bytes as stored.
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+        const int size = sqlite3_value_bytes(value);
+        quint64 hash = 0xcbf29ce484222325ULL ^ static_cast<quint64>(type);
+        for (int i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
+        return mixed(hash + static_cast<quint64>(size));
+    }
+    }
+}
+
+void digestStep(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    auto* digest = static_cast<quint64*>(sqlite3_aggregate_context(context, sizeof(quint64)));
+    if (!digest) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    quint64 row = 0;
+    for (int i = 0; i < count; ++i) row = mixed(row * 31 + hashOf(values[i]));
+    *digest += row;
+}
+
+void digestFinal(sqlite3_context* context)
+{
+    const auto* digest = static_cast<const quint64*>(sqlite3_aggregate_context(context, 0));
+    sqlite3_result_int64(context, digest ? static_cast<sqlite3_int64>(*digest) : 0);
+}
+
+QString textOf(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+}
+
+struct IndexFields {
+    QString name;
+    QString fields;  // its key fields and the row's key, as a select list
+};
+
+// The indexes of a table, each with the fields a read of it gives; nothing, with plain false, when
+// the table has a key of its own in place of the row's key, or an index on an expression or on
+// some of its rows only.
+std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plain)
+{
+    plain = detail::queryValue(db, QStringLiteral("SELECT wr FROM pragma_table_list(?1)"), {Value(table)}).toInteger() == 0;
+    std::vector<IndexFields> indexes;
+    const detail::StatementPtr list = detail::prepare(db, QStringLiteral("SELECT name, partial FROM pragma_index_list(?1)"));
+    detail::bind(list.get(), 1, Value(table));
+    while (plain && detail::step(db, list.get())) {
+        IndexFields index{textOf(list.get(), 0), QString()};
+        plain = sqlite3_column_int(list.get(), 1) == 0;
+        const detail::StatementPtr fields =
+            detail::prepare(db, QStringLiteral("SELECT cid, name FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno"));
+        detail::bind(fields.get(), 1, Value(index.name));
+        while (plain && detail::step(db, fields.get())) {
+            plain = sqlite3_column_int(fields.get(), 0) >= 0;
+            index.fields += sql::quoteIdentifier(textOf(fields.get(), 1)) + QStringLiteral(", ");
+        }
+        index.fields += QStringLiteral("rowid");
+        indexes.push_back(std::move(index));
+    }
+    if (!plain) indexes.clear();
+    return indexes;
+}
+
 }  // namespace
+
+namespace detail {
+
+// A compaction copies every row and every index entry as it is, damage and all, into pages it
+// writes afresh. What it carries over shows in two reads: each table read once, every row to its
+// last field, which makes the row's head (where it tells the size of each field) read whole, and
+// each index read once, its entries against the rows of its table by their digest. A row that no
+// longer matches an index entry, an entry too many or too few, a head that does not fit its row:
+// each is found as the whole check finds it, without the whole check's search of every index for
+// every row.
+bool rowsMatchTheirIndexes(sqlite3* db)
+{
+    const int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep,
+                                           digestFinal);
+    if (rc != SQLITE_OK) failSqlite(db, rc);
+    std::vector<QString> tables;
+    const StatementPtr schema =
+        prepare(db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND rootpage > 0 ORDER BY name"));
+    while (step(db, schema.get())) tables.push_back(textOf(schema.get(), 0));
+    for (const QString& table : tables) {
+        const QString quoted = sql::quoteIdentifier(table);
+        bool plain = true;
+        const std::vector<IndexFields> indexes = indexesOf(db, table, plain);
+        // A table of another shape is looked at by the whole check, itself and its indexes.
+        if (!plain) {
+            if (queryValue(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)).toText() != QLatin1String("ok")) return false;
+            continue;
+        }
+        const Value last = queryValue(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid DESC"), {Value(table)});
+        QString read = QStringLiteral("count(%1)").arg(sql::quoteIdentifier(last.toText()));
+        for (const IndexFields& index : indexes) read += QStringLiteral(", jet_digest(%1)").arg(index.fields);
+        const StatementPtr rows = prepare(db, QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(read, quoted));
+        step(db, rows.get());
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            const Value entries = queryValue(db, QStringLiteral("SELECT jet_digest(%1) FROM %2 INDEXED BY %3")
+                                                     .arg(indexes[i].fields, quoted, sql::quoteIdentifier(indexes[i].name)));
+            if (entries.toInteger() != sqlite3_column_int64(rows.get(), static_cast<int>(i) + 1)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace detail
 
 void compactDatabase(const QString& source, const QString& destination, const QString& destinationLocale,
                      const QString& sourceConnect)

@@ -143,6 +143,7 @@ qint64 Connection::lastInsertedKey() const
 
 bool Connection::checkIntegrity(Check how)
 {
+    if (how == Check::Compacted) return detail::rowsMatchTheirIndexes(impl_->handle());
     const QString pragma = how == Check::Whole ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
     return detail::queryValue(impl_->handle(), pragma).toText() == QLatin1String("ok");
 }
