@@ -7,8 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 #include <vector>
 
 namespace jet {
@@ -140,6 +145,53 @@ QString textOf(sqlite3_stmt* statement, int column)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
 }
 
+void registerDigest(sqlite3* db)
+{
+    const int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep,
+                                           digestFinal);
+    if (rc != SQLITE_OK) detail::failSqlite(db, rc);
+}
+
+// A query of one row, and the whole numbers it gives.
+struct Read {
+    QString sql;
+    std::vector<qint64> values;
+};
+
+// Runs the reads on the file in their order, each on one of a few connections of their own that
+// read at once. The first failure is raised once all have ended.
+void readAtOnce(const QString& path, std::vector<Read>& reads)
+{
+    std::atomic<size_t> next = 0;
+    std::mutex guard;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            sqlite3* db = nullptr;
+            const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+            const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close_v2);
+            if (rc != SQLITE_OK) detail::failSqlite(db, rc);
+            detail::configureConnection(db);
+            registerDigest(db);
+            for (size_t i = next++; i < reads.size(); i = next++) {
+                const detail::StatementPtr statement = detail::prepare(db, reads[i].sql);
+                if (!detail::step(db, statement.get())) continue;
+                for (int column = 0; column < sqlite3_column_count(statement.get()); ++column)
+                    reads[i].values.push_back(sqlite3_column_int64(statement.get(), column));
+            }
+        } catch (...) {
+            const std::lock_guard lock(guard);
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> others;
+    const size_t count = std::min<size_t>({std::max(std::thread::hardware_concurrency(), 1u), 4, reads.size()});
+    for (size_t i = 1; i < count; ++i) others.emplace_back(work);
+    work();
+    for (std::thread& other : others) other.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
 struct IndexFields {
     QString name;
     QString fields;  // its key fields and the row's key, as a select list
@@ -181,36 +233,47 @@ namespace detail {
 // each index read once, its entries against the rows of its table by their digest. A row that no
 // longer matches an index entry, an entry too many or too few, a head that does not fit its row:
 // each is found as the whole check finds it, without the whole check's search of every index for
-// every row.
+// every row. The reads of the tables and indexes run a few at once.
 bool rowsMatchTheirIndexes(sqlite3* db)
 {
-    const int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep,
-                                           digestFinal);
-    if (rc != SQLITE_OK) failSqlite(db, rc);
-    std::vector<QString> tables;
+    struct Table {
+        size_t rows;                  // the read of its rows: the count, then one digest per index
+        std::vector<size_t> entries;  // the read of each index, after those of the rows: its digest
+    };
+    std::vector<Table> tables;
+    std::vector<Read> reads;  // of the rows of each table, the longest reads
+    std::vector<Read> indexReads;
+    std::vector<QString> names;
     const StatementPtr schema =
         prepare(db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND rootpage > 0 ORDER BY name"));
-    while (step(db, schema.get())) tables.push_back(textOf(schema.get(), 0));
-    for (const QString& table : tables) {
-        const QString quoted = sql::quoteIdentifier(table);
+    while (step(db, schema.get())) names.push_back(textOf(schema.get(), 0));
+    for (const QString& name : names) {
+        const QString quoted = sql::quoteIdentifier(name);
         bool plain = true;
-        const std::vector<IndexFields> indexes = indexesOf(db, table, plain);
+        const std::vector<IndexFields> indexes = indexesOf(db, name, plain);
         // A table of another shape is looked at by the whole check, itself and its indexes.
         if (!plain) {
             if (queryValue(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)).toText() != QLatin1String("ok")) return false;
             continue;
         }
-        const Value last = queryValue(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid DESC"), {Value(table)});
-        QString read = QStringLiteral("count(%1)").arg(sql::quoteIdentifier(last.toText()));
-        for (const IndexFields& index : indexes) read += QStringLiteral(", jet_digest(%1)").arg(index.fields);
-        const StatementPtr rows = prepare(db, QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(read, quoted));
-        step(db, rows.get());
-        for (size_t i = 0; i < indexes.size(); ++i) {
-            const Value entries = queryValue(db, QStringLiteral("SELECT jet_digest(%1) FROM %2 INDEXED BY %3")
-                                                     .arg(indexes[i].fields, quoted, sql::quoteIdentifier(indexes[i].name)));
-            if (entries.toInteger() != sqlite3_column_int64(rows.get(), static_cast<int>(i) + 1)) return false;
+        const Value last = queryValue(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid DESC"), {Value(name)});
+        QString rows = QStringLiteral("count(%1)").arg(sql::quoteIdentifier(last.toText()));
+        for (const IndexFields& index : indexes) rows += QStringLiteral(", jet_digest(%1)").arg(index.fields);
+        Table table{reads.size(), {}};
+        reads.push_back({QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(rows, quoted), {}});
+        for (const IndexFields& index : indexes) {
+            table.entries.push_back(indexReads.size());
+            indexReads.push_back(
+                {QStringLiteral("SELECT jet_digest(%1) FROM %2 INDEXED BY %3").arg(index.fields, quoted, sql::quoteIdentifier(index.name)), {}});
         }
+        tables.push_back(std::move(table));
     }
+    const size_t firstIndexRead = reads.size();
+    std::move(indexReads.begin(), indexReads.end(), std::back_inserter(reads));
+    readAtOnce(QString::fromUtf8(sqlite3_db_filename(db, "main")), reads);
+    for (const Table& table : tables)
+        for (size_t i = 0; i < table.entries.size(); ++i)
+            if (reads[firstIndexRead + table.entries[i]].values.at(0) != reads[table.rows].values.at(i + 1)) return false;
     return true;
 }
 
