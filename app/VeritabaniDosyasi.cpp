@@ -7,6 +7,7 @@
 #include "app/OrtakYordamlarModulu.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/ImmediateEnd.h"
 #include "platform/system/RunTimeError.h"
 #include "resources/DatabasePassword.h"
@@ -49,9 +50,10 @@ QString türkçeYerelBağlantı()
     throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yol));
 }
 
+// A folder that another program starting at the same moment made meanwhile is as good as made.
 void klasörOluştur(const QString& klasör)
 {
-    if (!sys::files().createFolder(klasör)) erişimHatası(klasör);
+    if (!sys::files().createFolder(klasör) && !DosyaVarMı(klasör)) erişimHatası(klasör);
 }
 
 // The files a refresh or a restore writes on its way, left behind when the program was ended in
@@ -72,19 +74,24 @@ bool veritabanıOlarakAçılamıyor(const QString& dosya)
     return açılamıyor;
 }
 
-// A database file that cannot be opened is never deleted: it is kept beside, under the time it was
-// found so, and the user is told its new name. False when it could not be moved.
-bool kenaraAl(const QString& veritabanı)
+// A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
+// the time it was found so. Its new name; empty when it could not be moved.
+QString kenaraAl(const QString& veritabanı)
 {
     const QDir klasör = QFileInfo(veritabanı).absoluteDir();
     const QString zaman = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString ad = QStringLiteral("Qlm-hasarli-%1.vtb").arg(zaman);
     for (int sıra = 2; sys::files().exists(klasör.filePath(ad)); ++sıra) ad = QStringLiteral("Qlm-hasarli-%1-%2.vtb").arg(zaman).arg(sıra);
-    if (!sys::files().moveFile(veritabanı, klasör.filePath(ad))) return false;
-    MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız açılamadığı için ") + tırnaklı(ad) +
+    return sys::files().moveFile(veritabanı, klasör.filePath(ad)) ? ad : QString();
+}
+
+// The user is told under which name the file is kept, and why ("açılamadığı için", "hasarlı
+// olduğu için").
+void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
+{
+    MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız ") + neden + u' ' + tırnaklı(ad) +
                     QStringLiteral(" adıyla saklandı."),
                 controls::Icon::Exclamation);
-    return true;
 }
 
 // The backups before the newest one are named by the day each was made.
@@ -117,47 +124,101 @@ bool bütünDenetimdenGeçmez(const QString& dosya)
     return jet::examineDatabaseFile(dosya, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged;
 }
 
-// Why a refresh failed, in words the user can act on. Only a database that could not be read to
-// the end, or whose copy did not pass its check, is itself looked at whole.
-QString yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const QString& veritabanı)
+// A damaged backup is never copied: nothing is written, and the user is told why. True when it is
+// damaged.
+bool yedekHasarlı(const QString& yedek)
 {
-    if (hata.numara == jet::errors::kDiskFull) return QStringLiteral("Yedek klasöründe yeterli boş alan yok!");
-    if (!QFileInfo(YedekKlasörü()).isWritable()) return QStringLiteral("Yedek klasörüne yazılamıyor!");
     bool hasarlı = false;
-    if (hata.numara == jet::errors::kCannotOpenFile) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
-    return hasarlı ? tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!") : hata.mesaj;
+    HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(yedek); });
+    if (hasarlı)
+        MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten "
+                                                         "oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
+                    controls::Icon::Critical);
+    return hasarlı;
 }
 
-// A new backup. Only a copy that passes a whole check takes the backup's place, so a damaged
-// database never replaces a good backup: the compaction carries a row that no longer matches its
-// index into the copy, where the check finds it. The copy is checked rather than the database,
-// since the check takes about ten times as long as the compaction and the database is shared:
-// other programs would wait that long to write. The compacted copy is checked beside the backup and
-// moved into its place, so the refresh needs room for one copy. Every failure is the refresh's
-// own: the user is told why (that the database is damaged, when it is), the backups stay as they
-// were, and the start-up goes on.
-void yedeğiYenile(const QString& veritabanı, const QString& yedek)
+// Whether the backup is due: the database was last written before today and no backup has been
+// written today yet. A database that is only read keeps its date, so by the database's date alone
+// every start of a day without writes would refresh again. A database whose date cannot be read
+// is left alone, and so is its backup.
+bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
 {
-    const bool öncekiVar = DosyaVarMı(yedek);
-    const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
-                                    : QStringLiteral("Veritabanınızın yedeği alınamadı.");
+    const QDateTime bugün(sys::clock().today(), QTime(0, 0));
+    const auto yazıldığıAn = sys::files().lastWriteTime(veritabanı);
+    if (!yazıldığıAn || bugün <= *yazıldığıAn) return false;
+    const auto yedeklendiğiAn = sys::files().lastWriteTime(yedek);
+    return !yedeklendiğiAn || *yedeklendiğiAn < bugün;
+}
+
+// A new backup. Only a copy that passes its check takes the backup's place, so a damaged database
+// never replaces a good backup: the compaction copies every row and every index entry as it is,
+// damage and all, and the check of the copy finds a row that no longer matches its index, or whose
+// fields no longer read. The copy is checked rather than the database, which is shared: other
+// programs would wait for the check to write. The compacted copy is checked beside the backup and
+// moved into its place, so the refresh needs room for one copy. On a failure the copy is removed
+// and the error passed on.
+void yeniYedekYaz(const QString& veritabanı, const QString& yedek)
+{
     const QString yeniYedek = yedek + QStringLiteral(".yeni");
     try {
-        if (!DosyaVarMı(YedekKlasörü())) {
-            if (!DosyaVarMı(ÜreticiKlasörü())) klasörOluştur(ÜreticiKlasörü());
-            klasörOluştur(YedekKlasörü());
-        }
         jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı());
-        if (bütünDenetimdenGeçmez(yeniYedek))
+        if (jet::examineDatabaseFile(yeniYedek, parolaBağlantısı(), jet::Connection::Check::Compacted) == jet::Soundness::Damaged)
             throw jet::Error(jet::errors::kCannotOpenFile, QStringLiteral("Yeni yedek denetimden geçmedi."));
-        if (öncekiVar) öncekiYedeğiSakla(yedek);
+        if (DosyaVarMı(yedek)) öncekiYedeğiSakla(yedek);
         if (!sys::files().moveFile(yeniYedek, yedek)) erişimHatası(yedek);
         eskiYedekleriAt(yedek);
-    } catch (const std::exception&) {
-        const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
+    } catch (...) {
         sys::files().removeFile(yeniYedek);
-        MesajGöster(yenilemeHatasınınNedeni(hata, veritabanı) + u'\n' + sonuç, controls::Icon::Exclamation);
+        throw;
     }
+}
+
+struct YenilemeHatası {
+    QString neden;
+    bool veritabanıHasarlı = false;
+};
+
+// Why a refresh failed, in words the user can act on. Only a database that could not be read to
+// the end, or whose copy did not pass its check, is itself looked at whole.
+YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const QString& veritabanı)
+{
+    if (hata.numara == jet::errors::kDiskFull) return {QStringLiteral("Yedek klasöründe yeterli boş alan yok!")};
+    if (!QFileInfo(YedekKlasörü()).isWritable()) return {QStringLiteral("Yedek klasörüne yazılamıyor!")};
+    bool hasarlı = false;
+    if (hata.numara == jet::errors::kCannotOpenFile) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
+    if (hasarlı) return {tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!"), true};
+    return {hata.mesaj};
+}
+
+// A database found damaged inside: the user is offered its backup in its place. Yes keeps the
+// damaged file aside under a dated name and copies the backup over; a damaged backup, or a
+// database that another program has open or that cannot be moved aside, is told and leaves the
+// database as it is. No, and each of those, goes on with the damaged database.
+void hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
+{
+    const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
+    if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) return;
+    if (yedekHasarlı(yedek)) return;
+    QString ad;
+    bool kopyalandı = false;
+    try {
+        // No other program may have the file open while it is replaced: one that had would go on
+        // writing into the file kept aside.
+        jet::OpenOptions yalnız;
+        yalnız.exclusive = true;
+        yalnız.connect = parolaBağlantısı();
+        const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
+        ad = kenaraAl(veritabanı);
+        if (ad.isEmpty()) erişimHatası(veritabanı);
+        kopyalandı = sys::files().copyFile(yedek, veritabanı);
+    } catch (const std::exception&) {
+        MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
+                    controls::Icon::Exclamation);
+        return;
+    }
+    kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
+    // Without the restored file there is nothing to start on; the backup stays as it was.
+    if (!kopyalandı) veritabanınaUlaşılamıyor();
 }
 
 }  // namespace
@@ -186,34 +247,49 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 {
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
     // A file that is no database is as good as missing when there is a backup to offer.
-    if (DosyaVarMı(veritabanı) && !(DosyaVarMı(yedek) && veritabanıOlarakAçılamıyor(veritabanı) && kenaraAl(veritabanı))) return;
+    if (DosyaVarMı(veritabanı)) {
+        if (!DosyaVarMı(yedek) || !veritabanıOlarakAçılamıyor(veritabanı)) return;
+        const QString ad = kenaraAl(veritabanı);
+        if (ad.isEmpty()) return;
+        kenaraAlındığınıBildir(ad, QStringLiteral("açılamadığı için"));
+    }
     if (!DosyaVarMı(yedek)) veritabanınaUlaşılamıyor();
 
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
-    // A damaged backup is never copied: nothing is written, and the user is told why.
-    bool yedekHasarlı = false;
-    HatasızAdım([&] { yedekHasarlı = bütünDenetimdenGeçmez(yedek); });
-    if (yedekHasarlı) {
-        MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten "
-                                                         "oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
-                    controls::Icon::Critical);
-        sys::endProgramNow();
-    }
+    if (yedekHasarlı(yedek)) sys::endProgramNow();
     // Without the restored file there is nothing to start on; the backup stays as it was.
     if (!sys::files().copyFile(yedek, veritabanı)) veritabanınaUlaşılamıyor();
 }
 
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
 {
-    if (DosyaVarMı(YedekKlasörü())) yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
-    if (DosyaVarMı(yedek)) {
-        // A database whose date cannot be read is left alone, and so is its backup.
-        const auto yazıldığıAn = sys::files().lastWriteTime(veritabanı);
-        const QDateTime bugün(sys::clock().today(), QTime(0, 0));
-        if (!yazıldığıAn || bugün <= *yazıldığıAn) return;
+    bool öncekiVar = false;
+    ÇalışmaHatası hata;
+    try {
+        if (!DosyaVarMı(YedekKlasörü())) {
+            if (!DosyaVarMı(ÜreticiKlasörü())) klasörOluştur(ÜreticiKlasörü());
+            klasörOluştur(YedekKlasörü());
+        }
+        // One refresh at a time: a program started at the same moment that holds the lock is
+        // refreshing, or clearing what an earlier refresh left, and is left to it without a word.
+        const std::unique_ptr<sys::FolderLock> kilit = sys::FolderLock::take(YedekKlasörü());
+        if (!kilit) return;
+        yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
+        öncekiVar = DosyaVarMı(yedek);
+        if (öncekiVar && !yenilemeZamanı(veritabanı, yedek)) return;
+        yeniYedekYaz(veritabanı, yedek);
+        return;
+    } catch (const std::exception&) {
+        hata = HatayıÇöz(std::current_exception());
     }
-    yedeğiYenile(veritabanı, yedek);
+    // Every failure is the refresh's own: the user is told why, the backups stay as they were, and
+    // the start-up goes on; a damaged database is offered its backup in its place.
+    const YenilemeHatası neden = yenilemeHatasınınNedeni(hata, veritabanı);
+    const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
+                                    : QStringLiteral("Veritabanınızın yedeği alınamadı.");
+    MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
+    if (neden.veritabanıHasarlı && öncekiVar) hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek);
 }
 
 void VeritabanınıAç(const QString& veritabanı)

@@ -1,8 +1,8 @@
 #pragma once
 // The database file beside the program and its backup, a compacted copy kept under the Program
 // Files folder: a missing database is restored from the backup when the user agrees, the backup
-// is refreshed at the first start of a day on which the database has not been written yet, and
-// the one connection of the run is opened.
+// is refreshed once a day, at the first start of a day on which the database has not been written
+// yet, and the one connection of the run is opened.
 #include <QString>
 
 // ProgramKlasörü followed by "Qlm.vtb".
@@ -21,11 +21,14 @@ QString YedekDosyasıYolu();
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
 
 // Writes the backup when there is none (creating the maker and backup folders where missing) and
-// refreshes it when the database was last written before today. Qlm.ydk is always the newest
-// backup; the few before it stay beside it as Qlm-yyyy-MM-dd.ydk, named by the day each was made.
-// A damaged database is never copied, and a refresh that fails for any reason tells the user why
-// and keeps the backups as they were; neither stops the start-up. A refresh cut short earlier
-// leaves nothing behind once this has run.
+// refreshes it when the database was last written before today and no backup was written today.
+// Qlm.ydk is always the newest backup; the few before it stay beside it as Qlm-yyyy-MM-dd.ydk,
+// named by the day each was made. A damaged database is never copied, and a refresh that fails for
+// any reason tells the user why and keeps the backups as they were; neither stops the start-up.
+// A database found damaged is offered the backup in its place (the damaged file kept beside it
+// under a dated name); No goes on with it. One refresh runs at a time: a start while another
+// program refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind
+// once this has run.
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
 
 // Opens Veritabanı on the file, shared, for reading and writing, with the database password.

@@ -1,16 +1,20 @@
 // Times the database layer against SQLite's own API on a generated stock of 1,000,000 movement
 // rows: (a) MevcutStokSorgusu for all warehouses and dates through the layer, as a snapshot read
 // to its end, against (b) the same figures by hand-written SQL; (c) compacting the file through
-// the layer against a plain VACUUM INTO; (d) the whole integrity check that the backup refresh runs
-// on its compacted copy, through the layer against PRAGMA integrity_check; (e) the whole current
-// stock list built in its window, offscreen, through its progress job, against (b). Prints each
-// time (the best of a few runs) and the ratio layer / raw, and the check's time beside the
-// compaction's.
+// the layer against a plain VACUUM INTO; (d) the check that the backup refresh runs on its
+// compacted copy, through the layer against the whole PRAGMA integrity_check; (e) the whole current
+// stock list built in its window, offscreen, through its progress job, against (b); (f) the
+// database steps of the first start of a day (the restore test, the backup refresh, the opening and
+// the upgrades) against (c)'s VACUUM INTO, and those of a later start of the same day. Prints each
+// time (the best of a few runs) and the ratio layer / raw.
 #include "GeneratedDatabase.h"
 
 #include "app/IlerlemeGosterFormu.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/VeritabaniDosyasi.h"
+#include "app/VeritabaniYukseltmeleri.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/MessageBoxes.h"
 #include "platform/jet/Jet.h"
 #include "platform/jet/TextRules.h"
 #include "resources/DatabasePassword.h"
@@ -23,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -179,6 +184,75 @@ bool wholeOnRaw(const QString& path)
     return ok;
 }
 
+// The machine of a start-up in a temporary folder: the program folder holds a copy of the database,
+// the Program Files folder the backup folder. Every message box the start-up would show is noted
+// and answered No, so that a start-up that did not go as it should fails the benchmark.
+class StartUpMachine : public controls::MessageBoxService {
+public:
+    explicit StartUpMachine(const QString& database) : previous_(controls::installMessageBoxService(this))
+    {
+        QDir(root_.path()).mkpath(QStringLiteral("program"));
+        QDir(root_.path()).mkpath(QStringLiteral("pf"));
+        qputenv("ProgramFiles", QFile::encodeName(root_.filePath(QStringLiteral("pf"))));
+        ProgramKlasörü = root_.filePath(QStringLiteral("program")) + u'/';
+        if (!QFile::copy(database, VeritabanıDosyasıYolu())) throw std::runtime_error("cannot copy the database");
+    }
+    ~StartUpMachine() override
+    {
+        Veritabanı.reset();
+        controls::installMessageBoxService(previous_);
+    }
+    StartUpMachine(const StartUpMachine&) = delete;
+    StartUpMachine& operator=(const StartUpMachine&) = delete;
+
+    controls::Answer show(const controls::MessageBoxRequest& request) override
+    {
+        boxes.append(request.text);
+        return controls::Answer::No;
+    }
+
+    // The morning of a new day: the database last written yesterday, a backup from the day before.
+    void newDay()
+    {
+        Veritabanı.reset();
+        QDir(YedekKlasörü()).removeRecursively();
+        QDir().mkpath(YedekKlasörü());
+        QFile::copy(QStringLiteral(ZELVORA_BUILD_DIR "/delivered/Qlm.vtb"), YedekDosyasıYolu());
+        setWritten(YedekDosyasıYolu(), QDateTime::currentDateTime().addDays(-2));
+        setWritten(VeritabanıDosyasıYolu(), QDateTime::currentDateTime().addDays(-1));
+    }
+
+    // Steps 9 to 13 of the start-up, which the main window follows.
+    static void startUp()
+    {
+        Veritabanı.reset();
+        EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+        YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+        VeritabanınıAç(VeritabanıDosyasıYolu());
+        VeritabanınıYükselt();
+    }
+
+    // Whether the backup was refreshed today from the database.
+    static bool refreshedToday()
+    {
+        const QFileInfo backup(YedekDosyasıYolu());
+        return backup.lastModified().date() == QDate::currentDate() && backup.size() > QFileInfo(VeritabanıDosyasıYolu()).size() / 2;
+    }
+
+    QStringList boxes;
+
+private:
+    static void setWritten(const QString& path, const QDateTime& written)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(written, QFileDevice::FileModificationTime))
+            throw std::runtime_error("cannot date " + path.toStdString());
+    }
+
+    QTemporaryDir root_;
+    controls::MessageBoxService* previous_;
+};
+
 bool same(const Figures& a, const Figures& b)
 {
     const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x)); };
@@ -266,7 +340,7 @@ int main(int argc, char** argv)
         jet::compactDatabase(path, layerCopy, kLocale + connect, kLocale + connect);
         bool sound = true;
         const Timings check = bestOfTurns(
-            [&] { sound = jet::examineDatabaseFile(layerCopy, connect, jet::Connection::Check::Whole) == jet::Soundness::Sound && sound; },
+            [&] { sound = jet::examineDatabaseFile(layerCopy, connect, jet::Connection::Check::Compacted) == jet::Soundness::Sound && sound; },
             [&] { sound = wholeOnRaw(layerCopy) && sound; });
         QFile::remove(layerCopy);
         if (!sound) {
@@ -274,13 +348,40 @@ int main(int argc, char** argv)
             return 1;
         }
 
+        StartUpMachine machine(path);
+        machine.newDay();
+        bool refreshed = true;
+        const Timings firstStart = bestOfTurns(
+            [&] {
+                StartUpMachine::startUp();
+                refreshed = StartUpMachine::refreshedToday() && refreshed;
+            },
+            [&] { vacuumInto(path, rawCopy); },
+            [&] {
+                QFile::remove(rawCopy);
+                machine.newDay();
+            });
+        StartUpMachine::startUp();
+        const QDateTime backupWritten = QFileInfo(YedekDosyasıYolu()).lastModified();
+        const double laterStart = seconds(StartUpMachine::startUp);
+        if (!refreshed || !machine.boxes.isEmpty()) {
+            std::printf("the first start of a day did not refresh the backup: %s\n", qPrintable(machine.boxes.join(u'|')));
+            return 1;
+        }
+        if (QFileInfo(YedekDosyasıYolu()).lastModified() != backupWritten) {
+            std::printf("a later start of the same day refreshed the backup again\n");
+            return 1;
+        }
+
         std::printf("\n");
         line("(a/b) MevcutStokSorgusu, snapshot read to end", query);
         line("(c) compaction against VACUUM INTO", compaction);
-        line("(d) whole integrity check against PRAGMA", check);
+        line("(d) refresh's check against integrity_check", check);
         line("(e) current stock list window against (b)", list);
-        std::printf("\nbackup refresh: whole integrity check %.3f s beside compaction %.3f s (check/compaction %.2f)\n", check.layer,
-                    compaction.layer, check.layer / compaction.layer);
+        line("(f) first start of a day against VACUUM INTO", firstStart);
+        std::printf("\nbackup refresh: check of the compacted copy %.3f s beside compaction %.3f s (check/compaction %.2f)\n",
+                    check.layer, compaction.layer, check.layer / compaction.layer);
+        std::printf("a later start of the same day %.3f s (no refresh)\n", laterStart);
         return 0;
     });
 }

@@ -27,10 +27,10 @@ QString storedPasswordRecord(sqlite3* db, const QString& path)
 
 namespace detail {
 
-void configureConnection(sqlite3* db)
+void configureConnection(sqlite3* db, int busyTimeoutMilliseconds)
 {
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     const int rc = registerTextRules(db);
@@ -67,7 +67,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         detail::fail(errors::kCannotOpenFile, path);
     }
     if (!options.readOnly && sqlite3_db_readonly(impl->db, "main") == 1) detail::fail(errors::kCannotOpenFile, path);
-    detail::configureConnection(impl->db);
+    detail::configureConnection(impl->db, options.busyTimeoutMilliseconds);
     const QString record = storedPasswordRecord(impl->db, path);
     if (!detail::passwordMatches(record, detail::passwordOf(options.connect))) detail::fail(errors::kNotValidPassword);
     return std::unique_ptr<Connection>(new Connection(std::move(impl)));
@@ -143,6 +143,7 @@ qint64 Connection::lastInsertedKey() const
 
 bool Connection::checkIntegrity(Check how)
 {
+    if (how == Check::Compacted) return detail::rowsMatchTheirIndexes(impl_->handle());
     const QString pragma = how == Check::Whole ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
     return detail::queryValue(impl_->handle(), pragma).toText() == QLatin1String("ok");
 }

@@ -16,7 +16,9 @@ namespace detail {
 // The settings of every connection to a database file: the text rules, a wait of some seconds
 // when another connection is writing (a second writer waits, it does not fail), no double-quoted
 // strings, the rollback journal with full syncs.
-void configureConnection(sqlite3* db);
+void configureConnection(sqlite3* db, int busyTimeoutMilliseconds = kBusyTimeoutMilliseconds);
+// The check of a compacted copy (Connection::Check::Compacted), in Compact.cpp.
+bool rowsMatchTheirIndexes(sqlite3* db);
 }  // namespace detail
 
 struct Connection::Impl final : sql::Catalog {

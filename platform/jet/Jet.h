@@ -151,10 +151,14 @@ private:
     std::map<int, Value> parameters_;
 };
 
+// How long a connection waits for another connection's write before it fails with 3218.
+inline constexpr int kBusyTimeoutMilliseconds = 20000;
+
 struct OpenOptions {
     bool exclusive = false;
     bool readOnly = false;
     QString connect;  // ";Pwd=secret" and optional locale parts
+    int busyTimeoutMilliseconds = kBusyTimeoutMilliseconds;  // the wait for another connection's write
 };
 
 // One open database file.
@@ -180,8 +184,12 @@ public:
     qint64 lastInsertedKey() const;
 
     // An integrity check of the open file: a quick one reads every page and record, a whole one
-    // also compares every index with the rows it indexes.
-    enum class Check { Quick, Whole };
+    // also compares every index with the rows it indexes. The check of a compacted copy reads every
+    // row to its last field and compares every index with the rows it indexes, reading each table
+    // and each index once from end to end: it finds what the whole check finds in the rows and
+    // indexes that a compaction copies as they are, in a fraction of its time, and leaves out the
+    // walk of the pages, which the compaction wrote afresh.
+    enum class Check { Quick, Whole, Compacted };
     bool checkIntegrity(Check how = Check::Quick);
 
     struct Impl;
@@ -191,9 +199,6 @@ private:
     explicit Connection(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
-
-// How long a connection waits for another connection's write before it fails with 3218.
-inline constexpr int kBusyTimeoutMilliseconds = 20000;
 
 enum class Soundness { Sound, Damaged };
 // Looks at a database file through a read-only connection. Damaged: the file is no database of

@@ -3,6 +3,7 @@
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
+#include "tests/support/FileDamage.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include <QCryptographicHash>
@@ -92,36 +93,195 @@ protected:
     }
 };
 
-// Two bytes changed inside the text of a row: the file still opens and reads, only a comparison of
-// its index with its rows shows the damage.
-void damageARow(const QString& path, const QByteArray& text)
+enum class File { Missing, Good, Empty, Truncated, NoDatabase };
+
+void shape(const QString& path, File how)
 {
-    QByteArray content = contentOf(path);
-    const qsizetype at = content.indexOf(text);
-    ASSERT_GE(at, 0);
-    content[at + 1] = 'X';
-    content[at + 2] = 'Y';
-    writeContent(path, content);
+    switch (how) {
+    case File::Missing: QFile::remove(path); break;
+    case File::Good: break;
+    case File::Empty: writeContent(path, {}); break;
+    case File::Truncated: writeContent(path, contentOf(path).left(QFileInfo(path).size() / 2)); break;
+    case File::NoDatabase: writeContent(path, QByteArray(8192, 'x')); break;
+    }
 }
 
-TEST_F(BackupFaults, ADamagedDatabaseNeverReplacesTheBackupsAndTheUserIsToldOnce)
+enum class Damage { RowText, IndexEntry, Garbage, GarbledRowHead };
+
+// A database written yesterday, damaged inside: two bytes of a row's text or of an index entry
+// (the file still opens and reads, only a comparison of the index with its rows shows it), 3,000
+// bytes of garbage over the rows of a full page, or garbage over the head of a row, where the row
+// describes its fields.
+class DamagedDatabase : public BackupFaults {
+protected:
+    void placeDamaged(Damage damage)
+    {
+        if (damage == Damage::RowText || damage == Damage::IndexEntry) {
+            placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
+            damage::changeText(database(), damage == Damage::RowText ? QStringLiteral("DepoBilgileriTablosu") : QStringLiteral("DepoAdiDizini"),
+                               "MERKEZ DEPO");
+        } else {
+            placeDatabase(yesterday());
+            const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
+            jet::Transaction together(*db);
+            for (int i = 1; i <= 200; ++i)
+                db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi, DepoYeri) VALUES ('D%1', 'DEPO %1', "
+                                           "'YER %1 KORİDOR B RAF 12 GÖZ 4')")
+                                .arg(i, 3, 10, QLatin1Char('0')));
+            together.commit();
+            db->close();
+            if (damage == Damage::Garbage) damage::garbleRowsAround(database(), "YER 020", 3000);
+            else damage::garbleBefore(database(), "D020DEPO 020", 7);
+        }
+        setWritten(database(), yesterday());
+    }
+};
+
+const QString kDamagedQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
+
+TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNoGoesOnWithIt)
 {
+    const struct {
+        const char* what;
+        Damage damage;
+    } cases[] = {
+        {"two bytes of a row's text", Damage::RowText},
+        {"two bytes of an index entry", Damage::IndexEntry},
+        {"3,000 bytes of garbage over the rows", Damage::Garbage},
+        {"garbage over the head of a row", Damage::GarbledRowHead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeBackup(yesterday().addDays(-2));
+        QFile::copy(backup(), backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"));
+        placeDamaged(c.damage);
+        if (c.damage == Damage::RowText || c.damage == Damage::IndexEntry) {
+            EXPECT_EQ(jet::examineDatabaseFile(database(), TestDatabase::connectText(), jet::Connection::Check::Quick), jet::Soundness::Sound)
+                << "a quick check does not see this damage";
+        }
+        const auto before = folderState(backupFolder());
+        const QByteArray damaged = contentOf(database());
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Ok).answer(Answer::No);
+
+        EXPECT_TRUE(startUp());
+
+        ASSERT_EQ(asked.texts(), (QStringList{kDamagedDatabase, kDamagedQuestion}));
+        EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
+        EXPECT_EQ(asked.asked()[1].icon, Icon::Question);
+        EXPECT_EQ(asked.asked()[1].buttons, controls::Buttons::YesNo);
+        EXPECT_EQ(folderState(backupFolder()), before);
+        EXPECT_EQ(contentOf(database()), damaged) << "No keeps the database as it is";
+        EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList());
+        EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+        Veritabanı.reset();
+    }
+}
+
+TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
+{
+    const QRegularExpression keptAside(QStringLiteral(
+        "^\"Qlm\\.vtb\" adlı veritabanı dosyanız hasarlı olduğu için \"(Qlm-hasarli-\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.vtb)\" adıyla saklandı\\.$"));
+    const struct {
+        const char* what;
+        bool backupDamaged;
+        bool openElsewhere;
+        QString refused;  // empty: restored
+    } cases[] = {
+        {"a sound backup: restored", false, false, QString()},
+        {"a damaged backup: told, nothing written", true, false, kDamagedBackup},
+        {"the database open in another program: told, nothing written", false, true,
+         QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız yedekten oluşturulamadı.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeBackup(yesterday().addDays(-2));
+        if (c.backupDamaged) shape(backup(), File::Truncated);
+        setWritten(backup(), yesterday().addDays(-2));
+        placeDamaged(Damage::RowText);
+        const auto backupsBefore = folderState(backupFolder());
+        const QByteArray damaged = contentOf(database());
+        const std::unique_ptr<jet::Connection> elsewhere =
+            c.openElsewhere ? jet::Connection::open(database(), TestDatabase::sharedOptions()) : nullptr;
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Ok).answer(Answer::Yes);
+
+        EXPECT_TRUE(startUp());
+
+        const QStringList shown = asked.texts();
+        ASSERT_EQ(shown.size(), 3);
+        EXPECT_EQ(shown.mid(0, 2), (QStringList{kDamagedDatabase, kDamagedQuestion}));
+        EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
+        EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+        Veritabanı.reset();
+        if (!c.refused.isEmpty()) {
+            EXPECT_EQ(shown[2], c.refused.contains(u'%') ? c.refused.arg(database()) : c.refused);
+            EXPECT_EQ(contentOf(database()), damaged);
+            EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList());
+            continue;
+        }
+        const QRegularExpressionMatch kept = keptAside.match(shown[2]);
+        ASSERT_TRUE(kept.hasMatch()) << shown[2].toStdString();
+        EXPECT_EQ(asked.asked()[2].icon, Icon::Exclamation);
+        EXPECT_EQ(contentOf(programFolder() + kept.captured(1)), damaged) << "the damaged file is kept, never deleted";
+        EXPECT_EQ(contentOf(database()), contentOf(backup()));
+    }
+}
+
+TEST_F(BackupFaults, TheBackupIsRefreshedOnceADayAlsoOnADayOnWhichTheDatabaseIsOnlyRead)
+{
+    placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
     placeBackup(yesterday().addDays(-2));
-    QFile::copy(backup(), backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"));
-    placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
-    damageARow(database(), "MERKEZ DEPO");
-    setWritten(database(), yesterday());
-    EXPECT_TRUE(jet::examineDatabaseFile(database(), TestDatabase::connectText(), jet::Connection::Check::Quick) ==
-                jet::Soundness::Sound)
-        << "a quick check does not see this damage";
-    const auto before = folderState(backupFolder());
+    // How many times a start-up put a new backup in Qlm.ydk's place.
+    const auto refreshes = [&] {
+        calls::startLog();
+        EXPECT_TRUE(startUp());
+        Veritabanı.reset();
+        int count = 0;
+        for (const calls::Call& call : calls::takeLog())
+            if (call.kind == calls::Call::Kind::Rename && call.to == backup()) ++count;
+        return count;
+    };
+    EXPECT_EQ(refreshes(), 1) << "the first start of the day";
+    EXPECT_EQ(refreshes(), 0) << "a second start of the same day";
+    EXPECT_EQ(refreshes(), 0) << "a third";
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    clock.set(tomorrow);
+    EXPECT_EQ(refreshes(), 1) << "the first start of the next day";
+    setWritten(backup(), QDateTime(tomorrow, QTime(9, 0)));  // the time that refresh would have had
+    EXPECT_EQ(refreshes(), 0) << "a second start of the next day";
+    EXPECT_TRUE(boxes.asked().isEmpty());
+    EXPECT_EQ(warehousesIn(backup()), QStringList{QStringLiteral("MERKEZ")});
+}
+
+TEST_F(BackupFaults, TwoProgramsStartingAtOnceRefreshTheBackupOnceWithoutAWord)
+{
+    placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
+    placeBackup(yesterday().addDays(-2));
+    // The first program stops in the middle of its refresh, with its compacted copy written and not
+    // yet in place; the second starts meanwhile.
+    const pid_t first = fork();
+    if (first == 0) {
+        calls::stopAtFlushOf(QStringLiteral("Qlm.ydk.yeni"));
+        const bool started = startUp();
+        _exit(started && boxes.asked().isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(first, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the first program stopped in its refresh";
 
     EXPECT_TRUE(startUp());
+    Veritabanı.reset();
+    EXPECT_TRUE(boxes.asked().isEmpty()) << "the second program leaves the refresh to the first";
 
-    ASSERT_EQ(texts(), QStringList{kDamagedDatabase});
-    EXPECT_EQ(boxes.asked()[0].icon, Icon::Exclamation);
-    EXPECT_EQ(folderState(backupFolder()), before);
-    EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+    kill(first, SIGCONT);
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first program finished its refresh without a word";
+    EXPECT_EQ(namesIn(backupFolder()),
+              (QStringList{QStringLiteral("Qlm-%1.ydk").arg(yesterday().addDays(-2).date().toString(Qt::ISODate)), QStringLiteral("Qlm.ydk")}));
+    EXPECT_EQ(warehousesIn(backup()), QStringList{QStringLiteral("MERKEZ")});
 }
 
 TEST_F(BackupFaults, TheNewestBackupIsQlmYdkWithTheFewBeforeItKeptUnderTheirDays)
@@ -188,19 +348,6 @@ TEST_F(BackupFaults, AFullOrReadOnlyBackupFolderFailsOnlyTheRefreshAndARefreshNe
         EXPECT_EQ(asked.asked()[0].text, c.box);
         EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
         EXPECT_EQ(folderState(backupFolder()), before) << "the old backup stays, nothing is left beside it";
-    }
-}
-
-enum class File { Missing, Good, Empty, Truncated, NoDatabase };
-
-void shape(const QString& path, File how)
-{
-    switch (how) {
-    case File::Missing: QFile::remove(path); break;
-    case File::Good: break;
-    case File::Empty: writeContent(path, {}); break;
-    case File::Truncated: writeContent(path, contentOf(path).left(QFileInfo(path).size() / 2)); break;
-    case File::NoDatabase: writeContent(path, QByteArray(8192, 'x')); break;
     }
 }
 

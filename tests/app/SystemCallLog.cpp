@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace calls {
 
@@ -14,13 +15,25 @@ namespace {
 std::mutex guard;
 bool logging = false;
 std::vector<Call> log;
-QString killText;
+QString signalText;
+int signalNumber = 0;
 
 void note(Call call)
 {
+    int signal = 0;
+    {
+        const std::lock_guard lock(guard);
+        if (signalNumber != 0 && call.kind == Call::Kind::Flush && call.path.contains(signalText)) signal = std::exchange(signalNumber, 0);
+        if (logging) log.push_back(std::move(call));
+    }
+    if (signal != 0) kill(getpid(), signal);
+}
+
+void signalAtFlushOf(const QString& text, int signal)
+{
     const std::lock_guard lock(guard);
-    if (!killText.isEmpty() && call.kind == Call::Kind::Flush && call.path.contains(killText)) kill(getpid(), SIGKILL);
-    if (logging) log.push_back(std::move(call));
+    signalText = text;
+    signalNumber = signal;
 }
 
 QString pathOf(int descriptor)
@@ -48,8 +61,12 @@ std::vector<Call> takeLog()
 
 void killAtFlushOf(const QString& text)
 {
-    const std::lock_guard lock(guard);
-    killText = text;
+    signalAtFlushOf(text, SIGKILL);
+}
+
+void stopAtFlushOf(const QString& text)
+{
+    signalAtFlushOf(text, SIGSTOP);
 }
 
 }  // namespace calls

@@ -1,9 +1,12 @@
 // Compacting a database file into a new copy: what the copy carries and when it is refused.
+#include "platform/jet/JetSchema.h"
 #include "tests/platform/jet/JetErrorNumber.h"
+#include "tests/support/FileDamage.h"
 #include "tests/support/StockRows.h"
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using jet::Value;
@@ -103,6 +106,61 @@ TEST_F(JetCompact, ACopyRestoredOverTheDatabaseOpensLikeIt)
     ASSERT_TRUE(QFile::remove(db.path()));
     ASSERT_TRUE(QFile::copy(backup, db.path()));
     EXPECT_EQ(db.value(QStringLiteral("SELECT UrunAdi FROM UrunBilgileriTablosu")), Value(QStringLiteral("VİDA")));
+}
+
+TEST_F(JetCompact, TheCheckOfACompactedCopyFindsTheDamageTheCompactionCarriesOver)
+{
+    // Rows enough to fill pages, and a table of another shape: an index on some of its rows only.
+    jet::Transaction together(db.connection());
+    for (int i = 1; i <= 200; ++i)
+        db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi, DepoYeri) VALUES ('D%1', 'DEPO %1', "
+                                  "'YER %1 KORİDOR B RAF 12 GÖZ 4')")
+                       .arg(i, 3, 10, QLatin1Char('0')));
+    together.commit();
+    jet::executeNative(db.connection(), QStringLiteral("CREATE TABLE Notlar (Metin TEXT); "
+                                                       "CREATE INDEX NotlarDizini ON Notlar (Metin) WHERE Metin IS NOT NULL; "
+                                                       "INSERT INTO Notlar VALUES ('KISMİ DİZİN'), (NULL)"));
+    db.close();
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> damage;
+        jet::Soundness copy;
+    } cases[] = {
+        {"no damage", [](const QString&) {}, jet::Soundness::Sound},
+        {"two bytes of a row's text", [](const QString& file) { damage::changeText(file, QStringLiteral("UrunBilgileriTablosu"), "VİDA"); },
+         jet::Soundness::Damaged},
+        {"two bytes of an index entry", [](const QString& file) { damage::changeText(file, QStringLiteral("UrunAdiDizini"), "VİDA"); },
+         jet::Soundness::Damaged},
+        {"two bytes of an entry of an index on some rows",
+         [](const QString& file) { damage::changeText(file, QStringLiteral("NotlarDizini"), "KISMİ"); }, jet::Soundness::Damaged},
+        {"3,000 bytes of garbage over the rows", [](const QString& file) { damage::garbleRowsAround(file, "YER 020", 3000); },
+         jet::Soundness::Damaged},
+        {"garbage over the head of a row, which the compaction copies as it is",
+         [](const QString& file) { damage::garbleBefore(file, "D020DEPO 020", 7); }, jet::Soundness::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString source = QDir(db.folder()).filePath(QStringLiteral("Kaynak.vtb"));
+        QFile::remove(source);
+        QFile::remove(backup);
+        ASSERT_TRUE(QFile::copy(db.path(), source));
+        c.damage(source);
+        int number = 0;
+        try {
+            jet::compactDatabase(source, backup, kLocale + TestDatabase::connectText(), kLocale + TestDatabase::connectText());
+        } catch (const jet::Error& error) {
+            number = error.number();
+        }
+        if (number != 0) {
+            // Damage that the compaction itself cannot read past leaves no copy to check.
+            EXPECT_EQ(number, jet::errors::kCannotOpenFile);
+            EXPECT_EQ(c.copy, jet::Soundness::Damaged);
+            continue;
+        }
+        EXPECT_EQ(jet::examineDatabaseFile(backup, TestDatabase::connectText(), jet::Connection::Check::Compacted), c.copy);
+        EXPECT_EQ(jet::examineDatabaseFile(backup, TestDatabase::connectText(), jet::Connection::Check::Whole), c.copy)
+            << "the whole check agrees";
+    }
 }
 
 }  // namespace

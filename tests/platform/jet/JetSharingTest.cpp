@@ -81,17 +81,22 @@ TEST(JetSharing, ARecordsetsWriteWaitsForAnotherProgramsWriteLikeAStatement)
     TestDatabase db;
     db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('E', 'ESKİ')"));
     db.close();
-    const auto writer = db.openAnother();
+    // A wait of a few seconds rather than the usual one, so that the write held past it fails soon.
+    constexpr int kWait = 2000;
+    constexpr int kHeld = 1000;
+    jet::OpenOptions waiting = TestDatabase::sharedOptions();
+    waiting.busyTimeoutMilliseconds = kWait;
+    const auto writer = db.openAnother(waiting);
     const struct {
         const char* what;
         int heldMilliseconds;
         std::function<void()> write;
         int number;
     } cases[] = {
-        {"a statement", 1500,
+        {"a statement", kHeld,
          [&] { writer->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('S', 'DEYİM')")); }, 0},
-        {"a recordset's new row", 1500, [&] { addWarehouse(*writer, QStringLiteral("YENİ")); }, 0},
-        {"a recordset's changed row", 1500,
+        {"a recordset's new row", kHeld, [&] { addWarehouse(*writer, QStringLiteral("YENİ")); }, 0},
+        {"a recordset's changed row", kHeld,
          [&] {
              jet::Recordset rows = writer->openRecordset(QStringLiteral("SELECT * FROM DepoBilgileriTablosu WHERE DepoAdi = 'ESKİ'"));
              rows.edit();
@@ -99,7 +104,7 @@ TEST(JetSharing, ARecordsetsWriteWaitsForAnotherProgramsWriteLikeAStatement)
              rows.update();
          },
          0},
-        {"two rows as one through a transaction", 1500,
+        {"two rows as one through a transaction", kHeld,
          [&] {
              jet::Transaction together(*writer);
              addWarehouse(*writer, QStringLiteral("BİRİNCİ"));
@@ -107,7 +112,7 @@ TEST(JetSharing, ARecordsetsWriteWaitsForAnotherProgramsWriteLikeAStatement)
              together.commit();
          },
          0},
-        {"a recordset's new row past the wait", jet::kBusyTimeoutMilliseconds + 1500,
+        {"a recordset's new row past the wait", kWait + 1000,
          [&] { addWarehouse(*writer, QStringLiteral("GEÇ")); }, jet::errors::kCurrentlyLocked},
     };
     for (const auto& c : cases) {
@@ -125,7 +130,7 @@ TEST(JetSharing, ARecordsetsWriteWaitsForAnotherProgramsWriteLikeAStatement)
         QElapsedTimer waited;
         waited.start();
         EXPECT_EQ(errorOf(c.write), c.number);
-        EXPECT_GE(waited.elapsed(), std::min(c.heldMilliseconds, jet::kBusyTimeoutMilliseconds) - 500) << "it waited its turn";
+        EXPECT_GE(waited.elapsed(), std::min(c.heldMilliseconds, kWait) - 500) << "it waited its turn";
         waitFor(holder);
     }
     EXPECT_EQ(warehouses(db), 1 + 5 + 4);
