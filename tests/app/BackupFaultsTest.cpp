@@ -19,6 +19,8 @@ namespace {
 
 using controls::Answer;
 using controls::Icon;
+using damage::contentOf;
+using damage::writeContent;
 
 const QString kRestoreQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
 const QString kKept = QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.");
@@ -27,19 +29,6 @@ const QString kDamagedBackup = QStringLiteral(
     "\"Qlm.ydk\" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz.");
 const QRegularExpression kKeptAside(QStringLiteral(
     "^\"Qlm\\.vtb\" adlı veritabanı dosyanız açılamadığı için \"(Qlm-hasarli-\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.vtb)\" adıyla saklandı\\.$"));
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeContent(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 // Every file of a folder with a digest of its content.
 std::map<QString, QByteArray> folderState(const QString& folder)

@@ -7,8 +7,6 @@
 
 namespace damage {
 
-namespace {
-
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -21,6 +19,8 @@ void writeContent(const QString& path, const QByteArray& content)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
 }
+
+namespace {
 
 qint64 number(sqlite3* db, const char* sql, const QByteArray& parameter = {})
 {

@@ -6,6 +6,10 @@
 
 namespace damage {
 
+// A whole file's content (empty when it cannot be read), and a file written anew with the given one.
+QByteArray contentOf(const QString& path);
+void writeContent(const QString& path, const QByteArray& content);
+
 // Changes two bytes of the text where it stands in the first page of the named tree (the page that
 // holds all of a small tree): the file still reads to its end, and only a comparison of an index
 // with its table shows the change.
