@@ -10,12 +10,17 @@
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/Twips.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <deque>
+#include <memory>
 
 std::int32_t İlerlemeGösterFormu::DepoNoBilgisi = 0;
 
@@ -77,6 +82,127 @@ bool kayıtlarıAç(const QString& sorgu, jet::RecordsetType tür)
     return Formlar::Açık<İlerlemeGösterFormu>();
 }
 
+// The keys typed while a job runs. Qt throws away a key meant for a window that the modal progress
+// window blocks (the window system keeps sending keys to the window behind until the window
+// manager has moved the focus, and a key typed before the job is still queued for it), and the
+// progress window itself has nothing to type into. So while a job runs every key that reaches a
+// window of the program is kept here, in the order typed; once the job is over each is handed, one
+// at a time from the event loop, to the control that has the focus in the window on top (the
+// window behind the job, or the window the job was filling before it opened), where it does what
+// it would have done had it been typed then: upper-casing, a find, another rebuild. Keys typed
+// while kept keys wait, or during a job that a handed key starts, queue up behind them. Clicks
+// made during a job are dropped, as the modal window drops them.
+class TuşSaklayıcı : public QObject {
+public:
+    // Keeps the keys from its making to its end, the span of one job.
+    class İş {
+    public:
+        İş() { tek().işBaşladı(); }
+        ~İş() { tek().işBitti(); }
+        İş(const İş&) = delete;
+        İş& operator=(const İş&) = delete;
+    };
+
+private:
+    static TuşSaklayıcı& tek()
+    {
+        static TuşSaklayıcı saklayıcı;
+        return saklayıcı;
+    }
+
+    void işBaşladı()
+    {
+        if (işDerinliği_++ == 0 && QApplication::activeWindow()) öndeki_ = QApplication::activeWindow();
+        if (!kurulu_) {
+            kurulu_ = true;
+            qApp->installEventFilter(this);
+        }
+        // The keys typed before the job and still queued are taken in now, while the window they are
+        // meant for still takes them: once the progress window blocks it, Qt throws them away.
+        QAbstractEventDispatcher::instance()->wakeUp();
+        QCoreApplication::processEvents();
+    }
+
+    void işBitti()
+    {
+        --işDerinliği_;
+        sıradakiniPlanla();
+    }
+
+    bool eventFilter(QObject* alıcı, QEvent* olay) override
+    {
+        // Input comes into the program at a window; what the window passes on to its controls is
+        // the same input again.
+        if (!alıcı->isWindowType()) return false;
+        switch (olay->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (işinÜstündekiPencere(alıcı)) return false;
+            if (olay->type() == QEvent::ShortcutOverride) {
+                // Taken as a key to keep, so that no shortcut acts on it.
+                olay->accept();
+            } else {
+                tuşlar_.emplace_back(static_cast<QKeyEvent*>(olay)->clone());
+            }
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return işDerinliği_ > 0 && !işinÜstündekiPencere(alıcı);
+        default:
+            return false;
+        }
+    }
+
+    // A window that opened over the running job (an error report) takes its own input.
+    static bool işinÜstündekiPencere(const QObject* alıcı)
+    {
+        const İlerlemeGösterFormu* ilerleme = açıkİlerlemeFormu();
+        const QWidget* üstteki = QApplication::activeModalWidget();
+        return ilerleme && ilerleme->isVisible() && üstteki && üstteki != ilerleme && üstteki->windowHandle() == alıcı;
+    }
+
+    void sıradakiniPlanla()
+    {
+        if (planlı_) return;
+        planlı_ = true;
+        QTimer::singleShot(0, this, [this] { sıradakiniVer(); });
+    }
+
+    void sıradakiniVer()
+    {
+        planlı_ = false;
+        // A job under way hands the rest on when it ends.
+        if (işDerinliği_ > 0) return;
+        if (tuşlar_.empty()) {
+            qApp->removeEventFilter(this);
+            kurulu_ = false;
+            return;
+        }
+        const std::unique_ptr<QKeyEvent> tuş = std::move(tuşlar_.front());
+        tuşlar_.pop_front();
+        // Where a key typed now would go; in the moment before the window manager gives the focus
+        // back, the window that had it before the job.
+        QWidget* pencere = QApplication::activePopupWidget();
+        if (!pencere) pencere = QApplication::activeModalWidget();
+        if (!pencere) pencere = QApplication::activeWindow();
+        if (!pencere) pencere = öndeki_;
+        if (pencere) QCoreApplication::sendEvent(pencere->focusWidget() ? pencere->focusWidget() : pencere, tuş.get());
+        sıradakiniPlanla();
+    }
+
+    int işDerinliği_ = 0;
+    QPointer<QWidget> öndeki_;
+    bool kurulu_ = false;
+    bool planlı_ = false;
+    std::deque<std::unique_ptr<QKeyEvent>> tuşlar_;
+};
+
 }  // namespace
 
 İlerlemeGösterFormu::İlerlemeGösterFormu()
@@ -118,6 +244,23 @@ void İlerlemeGösterFormu::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
+void İlerlemeGösterFormu::closeEvent(QCloseEvent* event)
+{
+    // The keys typed during the job are taken in while this window is still up: once the window
+    // manager has given it the focus, the window system names it as their target (also of those
+    // queued for the window behind), and a hidden window receives none. Without the focus they go
+    // to the window behind, which takes them once this window no longer blocks it.
+    if (isVisible()) {
+        // First the focus changes that came during the job, then, when the focus is here, the keys.
+        // The event loop looks at the window system's queue again only after a wake-up, which the
+        // first pass used up: without one the keys held back would wait for the next event.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QAbstractEventDispatcher::instance()->wakeUp();
+        if (QGuiApplication::focusWindow() == windowHandle()) QCoreApplication::processEvents();
+    }
+    Pencere::closeEvent(event);
+}
+
 void İlerlemeGösterFormu::hideEvent(QHideEvent* event)
 {
     Form_QueryUnload();
@@ -138,11 +281,13 @@ void İlerlemeGösterFormu::Form_Activate()
     // window manager the window can be painted only once the server shows it, a moment after it
     // was shown here: until then (a second at most) the job waits, or the user would watch an
     // empty frame for the whole job.
+    // The keys typed meanwhile stay queued: handled now, those meant for the window behind would
+    // be lost, since this window blocks it.
     QElapsedTimer bekleme;
     bekleme.start();
     while (windowHandle() && !windowHandle()->isExposed() && bekleme.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QPointer<İlerlemeGösterFormu> canlı(this);
     const std::uint8_t işKodu = İlerlemeİşKodu;
     DenetimliAdım([&] { HedefForm = İlerlemeHedefiniAl(işKodu); });
@@ -298,6 +443,7 @@ void İlerlemeİşiniÇalıştır(std::uint8_t işKodu, QWidget* sahip)
     pencere.setWindowTitle(metinler.başlık);
     pencere.Etiket->setText(metinler.etiket);
     if (aktarmaİşi(işKodu)) pencere.SimgeKutusu->setPixmap(pencere.ExcelSimgesi->pixmap());
+    const TuşSaklayıcı::İş iş;
     FormuGöster(pencere, sahip);
 }
 

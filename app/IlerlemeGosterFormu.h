@@ -6,7 +6,8 @@
 // jobs it hands to that window's MSExceleAktar or ListeOluştur, which drive İlerlemeÇubuğu and
 // unload the progress window at their end. A code that names no window, or a method that leaves
 // the window up, ends with the window closed, since it has no close box. The hourglass pointer
-// stays while the window is up.
+// stays while the window is up. The keys typed meanwhile are kept and, the job over, typed in the
+// window on top in the order they came.
 #include "app/ListeDoldurma.h"
 #include "app/Pencere.h"
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

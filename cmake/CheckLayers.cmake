@@ -26,9 +26,10 @@ foreach(dir masterdata movements stocklists)
   set(tests/${dir}_sees ${${dir}_sees} ${support_sees} tests/app tests/${dir})
 endforeach()
 set(tests/movementlists_sees ${movementlists_sees} ${support_sees} tests/app tests/movements tests/stocklists tests/movementlists)
-# The tests on a desktop of their own drive the windows of the master data and of the movements.
-set(tests/desktop_sees ${app_sees} masterdata movements ${support_sees} tests/app tests/masterdata tests/movements
-    tests/desktop)
+# The tests on a desktop of their own drive the windows of the master data, of the movements and of
+# the stock lists.
+set(tests/desktop_sees ${app_sees} masterdata movements stocklists ${support_sees} tests/app tests/masterdata
+    tests/movements tests/stocklists tests/desktop)
 
 set(tests/program_sees ${program_sees} ${support_sees} tests/program)
 

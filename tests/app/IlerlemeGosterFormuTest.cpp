@@ -3,14 +3,17 @@
 #include "app/IlerlemeSimgeleri.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/ModalRunner.h"
 #include "platform/controls/ProgressBar.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/app/IsSirasindaYazma.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WidgetDriving.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QVBoxLayout>
 
@@ -406,6 +409,89 @@ TEST_F(İlerlemeİşleri, ADatabaseErrorLeavesTheListEmptyReportedOnceAndTheWind
 
     EXPECT_EQ(boxes.asked().size(), 1);
     EXPECT_EQ(giriş.ÜrünListesi->count(), 0);
+}
+
+// A window with a box that it opens on, as the program's windows open on their first control, and
+// that notes every key the box receives.
+class YazılanPencere : public QDialog {
+public:
+    YazılanPencere() : kutu(new QLineEdit(this))
+    {
+        kutu->installEventFilter(this);
+        kutu->setFocus();
+    }
+    QLineEdit* kutu;
+    QList<int> tuşlar;
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::KeyPress) tuşlar << static_cast<QKeyEvent*>(olay)->key();
+        return false;
+    }
+};
+
+TEST_F(İlerlemeİşleri, KeysTypedDuringAJobReachTheFocusedBoxInOrderAfterItAndEscapeEndsNothingBeforeItsTime)
+{
+    YazılanPencere önündeki;
+    sürme::etkinGöster(önündeki);
+    sürme::odakla(önündeki.kutu);
+    SahteHedef liste;
+    hedefler[30] = &liste;
+    bool işSürüyordu = false;
+    liste.oluştururken = [&] {
+        // One key still queued for the window behind, the rest typed to the progress window.
+        işSırasında::yaz(&önündeki, QStringLiteral("a"));
+        işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("b\rc\x1b"));
+        işSürüyordu = işSırasında::ilerlemePenceresi()->isVisible();
+        İlerlemeFormunuKaldır();
+    };
+
+    İlerlemeİşiniÇalıştır(30, &önündeki);
+
+    EXPECT_TRUE(işSürüyordu) << "a key typed during the job closed the progress window";
+    EXPECT_TRUE(sürme::bekle([&] { return önündeki.tuşlar.size() == 5; })) << önündeki.tuşlar.size() << " keys arrived";
+    EXPECT_EQ(önündeki.tuşlar, QList<int>({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_Escape}));
+    EXPECT_EQ(önündeki.kutu->text(), QStringLiteral("abc"));
+    // Escape went on from the box to its window, which it closed, as typed.
+    EXPECT_FALSE(önündeki.isVisible());
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(İlerlemeİşleri, KeysTypedWhileAJobFillsAWindowAboutToOpenReachThatWindowAndAWindowOverTheJobKeepsItsOwn)
+{
+    YazılanPencere önündeki;
+    sürme::etkinGöster(önündeki);
+    sürme::odakla(önündeki.kutu);
+    SahteHedef liste;
+    hedefler[30] = &liste;
+    QString üsttekininMetni;
+    liste.oluştururken = [&] {
+        işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("xy"));
+        // A window that opens over the running job, as an error report does, takes what is typed to it.
+        koşucu.then([&](QDialog& üstteki) {
+            işSırasında::yaz(&üstteki, QStringLiteral("ok"));
+            üsttekininMetni = üstteki.findChild<QLineEdit*>()->text();
+        });
+        YazılanPencere üstteki;
+        controls::showModal(üstteki, işSırasında::ilerlemePenceresi());
+        İlerlemeFormunuKaldır();
+    };
+    İlerlemeİşiniÇalıştır(30, &önündeki);
+
+    // The job filled a window that opens now: what was typed meanwhile is typed into it.
+    YazılanPencere açılan;
+    QString açılanınMetni;
+    koşucu.then([&](QDialog&) {
+        sürme::bekle([&] { return açılan.kutu->text().size() == 2; });
+        açılanınMetni = açılan.kutu->text();
+    });
+    controls::showModal(açılan, &önündeki);
+
+    EXPECT_EQ(üsttekininMetni, QStringLiteral("ok"));
+    EXPECT_EQ(açılanınMetni, QStringLiteral("xy"));
+    EXPECT_EQ(önündeki.kutu->text(), QString());
+    EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
 TEST(İlerlemeSimgeleri, AreTwoDifferentPicturesOf48By48)

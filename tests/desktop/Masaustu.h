@@ -2,11 +2,11 @@
 // The tests that need a real desktop (window placement by a window manager, keyboard focus, the
 // frame around a window) run on their own X server with openbox, which this program's main starts
 // and ends. Without Xvfb or openbox on the machine every such test is skipped.
+#include "tests/support/WidgetDriving.h"
+
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QWidget>
 #include <QWindow>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -21,16 +21,7 @@ namespace masaüstü {
 // True when the tests run on the X server with its window manager.
 bool var();
 
-// Handles events until the condition holds or the time is up; whether it holds.
-inline bool bekle(const std::function<bool()>& koşul, int ms = 5000)
-{
-    const QDeadlineTimer süre(ms);
-    while (!koşul()) {
-        if (süre.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using sürme::bekle;
 
 // Handles events until the window stands framed by the window manager, active, and has kept its
 // outer rectangle for a moment.

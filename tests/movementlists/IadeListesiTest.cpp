@@ -1,6 +1,8 @@
 // The returned-products list opened by command 208: a firm's returns for a period or all dates,
 // each complete on its own even when its exit is gone, with the count and the total; the
-// refusals; the find box; the print and the export with the firm's name in the title.
+// refusals; the find box, also with keys typed while the list is rebuilt; the print and the export
+// with the firm's name in the title.
+#include "tests/app/IsSirasindaYazma.h"
 #include "tests/movementlists/IslemListeleriFixture.h"
 
 #include <QLineEdit>
@@ -115,6 +117,29 @@ TEST_F(IadeListesi, TheRefusalsAndTheFindBoxLeaveTheListEmpty)
         EXPECT_EQ(p.İadeListesi->rowCount(), 0);
         EXPECT_EQ(p.ToplamİadeKutusu->text(), QString());
         EXPECT_EQ(p.Etiket[5]->text(), QString());
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(IadeListesi, KeysTypedWhileTheListIsRebuiltReachTheFindBoxInOrder)
+{
+    komutla<Pencere>(208, [&](Pencere& p) {
+        // While the first firm's list is built the user takes the letter back and types another
+        // firm's name, which is then listed.
+        QStringList yapılanlar;
+        işSırasında::Kanca kanca(p, [&](int yapılan) {
+            yapılanlar << p.FirmaListesi->text(p.FirmaListesi->listIndex());
+            if (yapılan == 0) işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("\bo'"));
+        });
+        sürme::odakla(p.FirmaBulKutusu);
+        sürme::yaz(p.FirmaBulKutusu, QStringLiteral("ç"));
+
+        EXPECT_TRUE(sürme::bekle([&] { return p.FirmaBulKutusu->text() == QStringLiteral("O'"); }))
+            << p.FirmaBulKutusu->text().toStdString();
+        EXPECT_EQ(yapılanlar, QStringList({"ÇINAR MAĞAZALARI", "O'NEİL LTD"}));
+        EXPECT_EQ(p.FirmaListesi->itemData(p.FirmaListesi->listIndex()), 4);
+        EXPECT_EQ(listeSatırları(*p.İadeListesi), QList<QStringList>({kİade5}));
+        EXPECT_EQ(p.ToplamİadeKutusu->text(), QStringLiteral("5,00"));
     });
     EXPECT_EQ(sorulanlar(), QStringList());
 }

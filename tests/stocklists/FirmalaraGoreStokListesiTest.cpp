@@ -1,12 +1,13 @@
 // The per-firm stock list in its two modes: the chosen supplier's entries or customer's exits in a
 // period or over all dates, transfers never, firms named with an apostrophe each with their own
-// rows; the firm list, its find box and the rebuild on every choice; its refusals; its commands,
-// print and export.
+// rows; the firm list, its find box and the rebuild on every choice, also with keys typed while a
+// rebuild runs; its refusals; its commands, print and export.
 #include "app/DonemSecimi.h"
 #include "app/KomutDagitici.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "stocklists/FirmalaraGoreStokListesi.h"
+#include "tests/app/IsSirasindaYazma.h"
 #include "tests/stocklists/HareketVerisiFixture.h"
 
 #include <QCheckBox>
@@ -136,6 +137,41 @@ TEST_F(FirmaListesi, TheFindBoxChoosesTheFirstFirmItBeginsAndRebuildsAndLeavingM
         EXPECT_EQ(sıralıSatırlar(*p.GirişÇıkışListesi), d.satırlar);
         EXPECT_EQ(p.Etiket[5]->text(), QString::fromUtf8(d.sayı));
     }
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(FirmaListesi, KeysTypedWhileTheListIsRebuiltReachTheFindBoxInOrderAndTheWholeTextChoosesTheFirm)
+{
+    // Firms whose names differ in their last character only: a run of keys chooses one after another.
+    for (const char* ad : {"SATICI 1", "SATICI 2", "SATICI 3"})
+        db.execute(QStringLiteral("INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('%1')").arg(QString::fromLatin1(ad)));
+    const int satıcı1 = 5, satıcı3 = 7;
+    hareketler.entry(Pamuk, Merkez, 10, QDate(2026, 1, 15), 1, satıcı1);
+    hareketler.entry(Yün, Arka, 7, QDate(2026, 3, 5), 1, satıcı3);
+    Form& p = aç<Form>(QStringLiteral("Satici"));
+
+    // At each build: the firm it is for, and what the user types meanwhile. During the first, two
+    // keys still go to the list window (the focus has not moved yet), the rest to the progress
+    // window; the second build comes from a handed-on key, while more wait behind it.
+    QStringList yapılanlar;
+    işSırasında::Kanca kanca(p, [&](int yapılan) {
+        yapılanlar << p.FirmaListesi->text(p.FirmaListesi->listIndex());
+        if (yapılan == 0) {
+            işSırasında::yaz(&p, QStringLiteral("at"));
+            işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("ıcı 2\b"));
+        } else if (yapılan == 1) {
+            işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("3"));
+        }
+    });
+    sürme::odakla(p.FirmaBulKutusu);
+    sürme::yaz(p.FirmaBulKutusu, QStringLiteral("s"));
+
+    EXPECT_TRUE(sürme::bekle([&] { return kanca.yapılan() == 4 && p.FirmaBulKutusu->text() == QStringLiteral("SATICI 3"); }))
+        << p.FirmaBulKutusu->text().toStdString();
+    EXPECT_EQ(yapılanlar, QStringList({"SATICI 1", "SATICI 2", "SATICI 1", "SATICI 3"}));
+    EXPECT_EQ(p.FirmaListesi->itemData(p.FirmaListesi->listIndex()), satıcı3);
+    EXPECT_EQ(satırlar(*p.GirişÇıkışListesi), QList<QStringList>({kAliDüzYün}));
+    EXPECT_EQ(p.Etiket[5]->text(), QStringLiteral("(Toplam: 1)"));
     EXPECT_EQ(sorulanlar(), QStringList());
 }
 

@@ -2,9 +2,11 @@
 // Driving a window's controls offscreen as a user would: the window shown and active (focus moves
 // and shortcuts only work there), characters of any alphabet typed one key at a time (QTest types
 // Latin-1 only), the focus moved the way a click moves it, so that the leaving rules of a box run
-// before a button acts; and the items of a list or combo box read back.
+// before a button acts; events handled until what was set going has come about; and the items of
+// a list or combo box read back.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -12,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace sürme {
@@ -63,6 +66,17 @@ inline void enter()
 inline void esc()
 {
     tuşaBas(QApplication::focusWidget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
+// Handles events until the condition holds or the time is up; whether it holds.
+inline bool bekle(const std::function<bool()>& koşul, int ms = 5000)
+{
+    const QDeadlineTimer süre(ms);
+    while (!koşul()) {
+        if (süre.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 inline void odakla(QWidget* alan)
