@@ -5,9 +5,11 @@
 #include "app/Ayarlar.h"
 #include "app/CercevePencereleri.h"
 #include "app/OrtakDegiskenlerModulu.h"
+#include "app/Pencere.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SystemDoubles.h"
 #include "tests/support/TemporarySettings.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,18 @@ protected:
         ÇerçevePencereleriniKaydet();
     }
     ~FrameTest() override { GenelDeğişkenleriSıfırla(); }
+
+    // A window created and loaded as its command leaves it (a two-mode window's mode first), then
+    // shown.
+    template <class F>
+    static F& pencereAç(const QString& kip = {})
+    {
+        F& p = Formlar::Al<F>();
+        if constexpr (requires { p.FirmaTürüBilgisi; }) p.FirmaTürüBilgisi = kip;
+        p.YükleGerekirse();
+        sürme::etkinGöster(p);
+        return p;
+    }
 
     TemporarySettings settings;
     ScriptedMessageBoxes boxes;

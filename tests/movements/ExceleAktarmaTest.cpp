@@ -34,15 +34,6 @@ public:
 
 enum class Tür { Giriş, Çıkış, Transfer };
 
-struct Satır {
-    int ürün;
-    const char* miktar;
-    int neden;  // the exit's reason code
-};
-
-// Three lines out of quantity order; the third product's code has leading zeros.
-const Satır kSatırlar[] = {{2, "2", 0}, {1, "1234,5", 3}, {4, "3", 6}};
-
 struct PencereDeğerleri {
     const char* ad;
     Tür tür;
@@ -80,6 +71,9 @@ protected:
         kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), QStringLiteral("calc.desktop"));
     }
 
+    // Three lines out of quantity order; the third product's code has leading zeros.
+    static constexpr Satır kSatırlar[] = {{2, "2", 0}, {1, "1234,5", 3}, {4, "3", 6}};
+
     QString önbellek() const { return kök.filePath(QStringLiteral("cache")); }
     QStringList dosyalar() const { return QDir(önbellek()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -91,26 +85,6 @@ protected:
         case Tür::Transfer: break;
         }
         return transferPenceresi();
-    }
-
-    void satırEkle(YapılacakListeDüzeni& p, const Satır& s)
-    {
-        if (auto* giriş = dynamic_cast<GirişİşlemleriFormu*>(&p)) {
-            seç(giriş->FirmaListesi, 1), seç(p.ÜrünListesi, s.ürün), seç(p.DepoListesi, 1);
-            yazVeÇık(giriş->GirişiYapanKutusu, "AHMET YILMAZ", giriş->GirişMiktarıKutusu);
-            yazVeÇık(giriş->GirişMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
-        } else if (auto* çıkış = dynamic_cast<ÇıkışİşlemleriFormu*>(&p)) {
-            depoSeç(p, 1), seç(p.ÜrünListesi, s.ürün), seç(çıkış->FirmaListesi, 1);
-            yazVeÇık(çıkış->ÇıkışıYapanKutusu, "AHMET YILMAZ", çıkış->ÇıkışMiktarıKutusu);
-            yazVeÇık(çıkış->ÇıkışMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
-            çıkış->ÇıkışNedeniKutusu->setCurrentIndex(s.neden);
-        } else if (auto* transfer = dynamic_cast<DepodanDepoyaTransferFormu*>(&p)) {
-            depoSeç(p, 1), seç(p.ÜrünListesi, s.ürün), seç(transfer->YeniDepoListesi, 2);
-            yazVeÇık(transfer->TransferiYapanKutusu, "AHMET YILMAZ", transfer->TransferMiktarıKutusu);
-            yazVeÇık(transfer->TransferMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
-        }
-        sürme::tıkla(p.ListeyeEkleDüğmesi);
-        ASSERT_EQ(sorulanlar(), QStringList());
     }
 
     YapılacakListeDüzeni& doluPencere(Tür tür)

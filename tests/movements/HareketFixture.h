@@ -134,6 +134,33 @@ protected:
     // Chooses the warehouse whose products the list then offers (through its progress job).
     static void depoSeç(YapılacakListeDüzeni& p, int depoNo) { seç(p.DepoListesi, depoNo); }
 
+    // A line of a pending list: its product, quantity as typed and, in the exit window, its reason
+    // code; added from warehouse 1 (to warehouse 2 in a transfer) for firm 1 by AHMET YILMAZ.
+    struct Satır {
+        int ürün;
+        const char* miktar;
+        int neden;
+    };
+    void satırEkle(YapılacakListeDüzeni& p, const Satır& s)
+    {
+        if (auto* giriş = dynamic_cast<GirişİşlemleriFormu*>(&p)) {
+            seç(giriş->FirmaListesi, 1), seç(p.ÜrünListesi, s.ürün), seç(p.DepoListesi, 1);
+            yazVeÇık(giriş->GirişiYapanKutusu, "AHMET YILMAZ", giriş->GirişMiktarıKutusu);
+            yazVeÇık(giriş->GirişMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
+        } else if (auto* çıkış = dynamic_cast<ÇıkışİşlemleriFormu*>(&p)) {
+            depoSeç(p, 1), seç(p.ÜrünListesi, s.ürün), seç(çıkış->FirmaListesi, 1);
+            yazVeÇık(çıkış->ÇıkışıYapanKutusu, "AHMET YILMAZ", çıkış->ÇıkışMiktarıKutusu);
+            yazVeÇık(çıkış->ÇıkışMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
+            çıkış->ÇıkışNedeniKutusu->setCurrentIndex(s.neden);
+        } else if (auto* transfer = dynamic_cast<DepodanDepoyaTransferFormu*>(&p)) {
+            depoSeç(p, 1), seç(p.ÜrünListesi, s.ürün), seç(transfer->YeniDepoListesi, 2);
+            yazVeÇık(transfer->TransferiYapanKutusu, "AHMET YILMAZ", transfer->TransferMiktarıKutusu);
+            yazVeÇık(transfer->TransferMiktarıKutusu, s.miktar, p.ListeyeEkleDüğmesi);
+        }
+        sürme::tıkla(p.ListeyeEkleDüğmesi);
+        ASSERT_EQ(sorulanlar(), QStringList());
+    }
+
     // A row of stock already recorded.
     void girişYap(int ürün, int depo, const char* miktar, int neden = 1)
     {

@@ -58,7 +58,7 @@ protected:
     }
     static Form& listele(const Ölçüt& ö)
     {
-        Form& p = aç<Form>();
+        Form& p = pencereAç<Form>();
         ölçütleriVer(p, ö);
         sürme::tıkla(p.ListeleDüğmesi);
         return p;

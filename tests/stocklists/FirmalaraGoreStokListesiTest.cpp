@@ -93,7 +93,7 @@ TEST_F(FirmaListesi, ListsTheChosenFirmsOwnEntriesOrExitsInThePeriodAndNeverATra
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        Form& p = aç<Form>(QString::fromLatin1(d.kip));
+        Form& p = pencereAç<Form>(QString::fromLatin1(d.kip));
         dönemVer(p, d.dönem, d.ilk, d.son);
         const auto gösterimler = runner.showings().size();
 
@@ -111,7 +111,7 @@ TEST_F(FirmaListesi, ListsTheChosenFirmsOwnEntriesOrExitsInThePeriodAndNeverATra
 
 TEST_F(FirmaListesi, TheFindBoxChoosesTheFirstFirmItBeginsAndRebuildsAndLeavingMendsTheApostrophe)
 {
-    Form& p = aç<Form>(QStringLiteral("Satici"));
+    Form& p = pencereAç<Form>(QStringLiteral("Satici"));
     EXPECT_EQ(sürme::numaralıMetinler(*p.FirmaListesi),
               QStringList({"ALİ=4", "ALİ'NİN=2", "ALİ’NİN=3", "ANADOLU TEKSTİL=1"}));
     const struct {
@@ -148,7 +148,7 @@ TEST_F(FirmaListesi, KeysTypedWhileTheListIsRebuiltReachTheFindBoxInOrderAndTheW
     const int satıcı1 = 5, satıcı3 = 7;
     hareketler.entry(Pamuk, Merkez, 10, QDate(2026, 1, 15), 1, satıcı1);
     hareketler.entry(Yün, Arka, 7, QDate(2026, 3, 5), 1, satıcı3);
-    Form& p = aç<Form>(QStringLiteral("Satici"));
+    Form& p = pencereAç<Form>(QStringLiteral("Satici"));
 
     // At each build: the firm it is for, and what the user types meanwhile. During the first, two
     // keys still go to the list window (the focus has not moved yet), the rest to the progress
@@ -177,7 +177,7 @@ TEST_F(FirmaListesi, KeysTypedWhileTheListIsRebuiltReachTheFindBoxInOrderAndTheW
 
 TEST_F(FirmaListesi, WithoutAFirmOrAPeriodTheListIsEmptiedAndTheUserAskedAtEveryChoice)
 {
-    Form& p = aç<Form>(QStringLiteral("Satici"));
+    Form& p = pencereAç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     ASSERT_EQ(p.GirişÇıkışListesi->rowCount(), 2);
 
@@ -262,7 +262,7 @@ TEST_F(FirmaListesi, Commands203And204OpenTheWindowInTheirModeWithTheirFirmsAndC
 TEST_F(FirmaListesi, TheQuantitySortsAsANumberAndTheDateByItsText)
 {
     hareketler.entry(Yün, Merkez, 999, QDate(2025, 12, 31), 1, Anadolu);
-    Form& p = aç<Form>(QStringLiteral("Satici"));
+    Form& p = pencereAç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);
     EXPECT_EQ(sütun(*p.GirişÇıkışListesi, 5), QStringList({"10,00", "999,00", "1.234,50"}));
@@ -275,7 +275,7 @@ TEST_F(FirmaListesi, ThePrintIsTitledWithTheFirmAndWrapsTheNameWithTheLastCellsO
     db.execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, BirimAgirligi) "
                               "VALUES ('Ç-400', 'PAMUKLU DOKUMA KUMAŞ RENKLİ DESENLİ', 1)"));
     hareketler.entry(4, Merkez, 5, QDate(2026, 3, 3), 1, Anadolu);
-    Form& p = aç<Form>(QStringLiteral("Satici"));
+    Form& p = pencereAç<Form>(QStringLiteral("Satici"));
     sürme::seç(p.FirmaListesi, Anadolu);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);
 
@@ -316,7 +316,7 @@ TEST_F(FirmaListesi, ThePrintIsTitledWithTheFirmAndWrapsTheNameWithTheLastCellsO
 
 TEST_F(FirmaListesi, TheExportIsTitledWithTheFirmItsHeadsInRowTwoAndItsRowsFromThree)
 {
-    Form& p = aç<Form>(QStringLiteral("Alici"));
+    Form& p = pencereAç<Form>(QStringLiteral("Alici"));
     sürme::seç(p.FirmaListesi, Çınar);
     başlığaTıkla(*p.GirişÇıkışListesi, 5);
 

@@ -103,17 +103,6 @@ protected:
     }
     static void başlığaTıkla(controls::ListView& liste, int sütun) { emit liste.header()->sectionClicked(sütun - 1); }
 
-    // A window created and loaded as its command leaves it (the mode first), then shown.
-    template <class F>
-    static F& aç(const QString& kip = {})
-    {
-        F& p = Formlar::Al<F>();
-        if constexpr (requires { p.FirmaTürüBilgisi; }) p.FirmaTürüBilgisi = kip;
-        p.YükleGerekirse();
-        sürme::etkinGöster(p);
-        return p;
-    }
-
     QStringList sorulanlar() const { return boxes.texts(); }
 
     // A print through the window's button on the one printer, its choice confirmed with Tamam; the

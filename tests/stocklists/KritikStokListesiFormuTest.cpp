@@ -112,7 +112,7 @@ TEST_F(KritikListe, OpensWithItsControlsColumnsAndTheStoredChoiceWhichOnlyAClick
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         if (d.saklı) AyarYaz(KritikStokUyarısıAnahtarı, QString::fromLatin1(d.saklı));
-        KritikStokListesiFormu& p = aç<KritikStokListesiFormu>();
+        KritikStokListesiFormu& p = pencereAç<KritikStokListesiFormu>();
         EXPECT_EQ(p.BaşlangıçtaGösterOnayı->isChecked(), d.işaretli);
         EXPECT_EQ(KritikStokUyarısıAyarı, d.ayar);
         EXPECT_EQ(AyarOku(AyarlarBölümü, QStringLiteral("KritikStokUyarisi"), QStringLiteral("yok")),
@@ -121,7 +121,7 @@ TEST_F(KritikListe, OpensWithItsControlsColumnsAndTheStoredChoiceWhichOnlyAClick
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    KritikStokListesiFormu& p = aç<KritikStokListesiFormu>();
+    KritikStokListesiFormu& p = pencereAç<KritikStokListesiFormu>();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Kritik Stok Listesi"));
     EXPECT_EQ(p.Etiket[0]->text(), QStringLiteral("&Kritik Stok Listesi"));
     EXPECT_TRUE(p.Etiket[1]->text().isEmpty());

@@ -30,7 +30,7 @@ protected:
 
     ListePenceresiDüzeni& güncelStok()
     {
-        StokListesiFormu& p = aç<StokListesiFormu>();
+        StokListesiFormu& p = pencereAç<StokListesiFormu>();
         sürme::tıkla(p.ListeleDüğmesi);
         return p;
     }
@@ -120,7 +120,7 @@ TEST_F(ListeAktarma, EachListGoesToItsSheetInItsDefinedColumnsAndTheRowOrderAHea
 
 TEST_F(ListeAktarma, TheHeadingsAreThoseOfTheLastBuildNotOfTheCriteriaShownSince)
 {
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     p.TümDepolarıGösterOnayı->setChecked(false);
     p.DepoSeçKutusu->setListIndex(p.DepoSeçKutusu->findText(QStringLiteral("ŞUBE DEPO")));
     p.Dönem->TümTarihleriGösterOnayı->setChecked(false);
@@ -139,7 +139,7 @@ TEST_F(ListeAktarma, TheHeadingsAreThoseOfTheLastBuildNotOfTheCriteriaShownSince
 
 TEST_F(ListeAktarma, AnEmptyListExportsNothingAndWithoutASpreadsheetProgramOnlyTheMessageComes)
 {
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     const size_t gösterimler = runner.showings().size();
     sürme::tıkla(p.MSExceleAktarDüğmesi);
     EXPECT_TRUE(boxes.asked().isEmpty());

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ListeYazdırma, TheCurrentStockPrintHasItsHeadingsGroupHeadsUnderlinedOverMiktarToTheWeightEdgeAndItsTotal)
 {
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     sürme::tıkla(p.ListeleDüğmesi);
     // The first click on the first column after start-up sorts it descending.
     başlığaTıkla(*p.StokListesi, 1);

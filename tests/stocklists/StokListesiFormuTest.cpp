@@ -46,7 +46,7 @@ protected:
 
 TEST_F(GüncelStokListesi, OpensWithEveryControlColumnAndTextAndAllWarehousesAndDatesTicked)
 {
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Güncel Stok Listesi"));
     const QStringList etiketler = {"&Depo Seç :", "Dö&nem Seç :", "&Başlangıç Tarihi :", "Bitiş T&arihi :", "&Stok Listesi", "",
                                    "Toplam Ağırlık :"};
@@ -141,7 +141,7 @@ TEST_F(GüncelStokListesi, BuildsEachWarehouseAndPeriodFromTheSavedQueryWithFigu
          "ARKA DEPO", "01.01.2024 - 31.12.2024", {}, "0,00"},
     };
 
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         p.TümDepolarıGösterOnayı->setChecked(d.depo.isEmpty());
@@ -195,7 +195,7 @@ TEST_F(GüncelStokListesi, ARefusedListKeepsTheListItsTotalAndItsHeadingsAndTheW
          [](StokListesiFormu& p) -> QWidget* { return p.Dönem->BitişTarihiKutusu; }},
     };
 
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     sürme::tıkla(p.ListeleDüğmesi);
     const Satırlar önceki = satırlar(*p.StokListesi);
     ASSERT_EQ(önceki.size(), 4);
@@ -252,7 +252,7 @@ TEST_F(GüncelStokListesi, CommandF5OpensTheWindowOverTheMainWindowOnlyWhenEntri
 TEST_F(GüncelStokListesi, NumberColumnsSortByValueNegativeFirstAndTheLayoutIsKeptInItsOwnSection)
 {
     {
-        StokListesiFormu& p = aç<StokListesiFormu>();
+        StokListesiFormu& p = pencereAç<StokListesiFormu>();
         sürme::tıkla(p.ListeleDüğmesi);
         başlığaTıkla(*p.StokListesi, 8);
         QStringList ağırlıklar;
@@ -267,7 +267,7 @@ TEST_F(GüncelStokListesi, NumberColumnsSortByValueNegativeFirstAndTheLayoutIsKe
     }
     EXPECT_EQ(AyarOku(StokListesiBölümü, SütunKonumuAnahtarı(1), QString()), QStringLiteral("2"));
     EXPECT_EQ(AyarOku(StokListesiBölümü, SütunGenişliğiAnahtarı(2), QString()), QStringLiteral("3000"));
-    StokListesiFormu& yeniden = aç<StokListesiFormu>();
+    StokListesiFormu& yeniden = pencereAç<StokListesiFormu>();
     EXPECT_EQ(yeniden.StokListesi->columnPositions(), std::vector<int>({2, 1, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(yeniden.StokListesi->columnWidthTwips(2), 3000);
 }
@@ -279,7 +279,7 @@ TEST_F(GüncelStokListesi, FiguresOfTheLargestQuantityAreListedAndTotalledExactl
     const qint64 büyük = hareketler.product(QStringLiteral("B-900"), QStringLiteral("BÜYÜK"), QStringLiteral("2,5"));
     hareketler.entry(büyük, 1, 9999999999999.99, QDate(2026, 1, 10));
     hareketler.exit(büyük, 1, 1, QDate(2026, 2, 1));
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     sürme::tıkla(p.ListeleDüğmesi);
     EXPECT_EQ(sıralıSatırlar(*p.StokListesi)[0], QStringList({"B-900", "BÜYÜK", "9.999.999.999.999,99", "24.999.999.999.999,98",
                                                                "1,00", "2,50", "9.999.999.999.998,99", "24.999.999.999.997,48"}));
@@ -298,7 +298,7 @@ TEST_F(GüncelStokListesi, FiguresBeyondTheLargestQuantityAreShownWhole)
     db.execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
                               "VALUES (%1, 1, 0, #2/1/2026#, 5E16)")
                    .arg(hacim));
-    StokListesiFormu& p = aç<StokListesiFormu>();
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
     sürme::tıkla(p.ListeleDüğmesi);
     EXPECT_EQ(sıralıSatırlar(*p.StokListesi)[0],
               QStringList({"H-999", "HACİM", "100.000.000.000.000.000,00", "100.000.000.000.000.000,00", "50.000.000.000.000.000,00",
