@@ -171,10 +171,11 @@ void YapılacakListeDüzeni::MevcutStokGöster()
     // warehouse leave of it: the very figure the add checks a new line against.
     const StokDenetimi& stok = parametreler_.Stok;
     const controls::ListView& liste = *roller_.liste;
+    const QString ürün = QString::number(ürünNo);
+    const QString depo = QString::number(depoNo);
     if (stok.ürünSütunu > 0)
         for (int satır = 0; satır < liste.rowCount(); ++satır)
-            if (liste.cellText(satır, stok.ürünSütunu) == QString::number(ürünNo)
-                && liste.cellText(satır, stok.depoSütunu) == QString::number(depoNo))
+            if (liste.cellText(satır, stok.ürünSütunu) == ürün && liste.cellText(satır, stok.depoSütunu) == depo)
                 kalan -= Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu));
     const QString mevcut = regional::formatCents(kalan);
     MevcutÜrünSayısıKutusu->setText(mevcut);

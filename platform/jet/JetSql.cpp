@@ -4,11 +4,11 @@
 #include "platform/jet/JetErrors.h"
 #include "platform/jet/LikePattern.h"
 #include "platform/jet/SqlTokens.h"
+#include "platform/system/CNumbers.h"
 
 #include <QSet>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace jet::sql {
 
@@ -27,14 +27,6 @@ QString quoteIdentifier(const QString& name)
 }
 
 namespace {
-
-// A number of the statement's text as SQLite reads it: with the point, whatever numeric locale the
-// C library took from the user's environment.
-double numberValue(const QString& text)
-{
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtod_l(text.toLatin1().constData(), nullptr, c);
-}
 
 // #m/d/yyyy# (also #yyyy-mm-dd#) as the stored ISO text.
 QString dateLiteralToIso(const QString& inside)
@@ -449,8 +441,10 @@ private:
         case Tk::Date:
             return dateLiteralToIso(t.text);
         case Tk::Number:
-            // SQLite reads a number beyond the largest one as infinity; no field may hold it.
-            if (!std::isfinite(numberValue(t.text))) detail::fail(errors::kTypeMismatch);
+            // SQLite reads a number beyond the largest one as infinity; no field may hold it. It reads
+            // the point whatever the user's locale, and so is the number read here.
+            if (const sys::CNumbers cNumbers; !std::isfinite(std::strtod(t.text.toLatin1().constData(), nullptr)))
+                detail::fail(errors::kTypeMismatch);
             return t.text;
         case Tk::Star:
             // DELETE * FROM and DELETE Table.* FROM name no fields in SQLite.

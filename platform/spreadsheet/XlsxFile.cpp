@@ -1,15 +1,14 @@
 #include "platform/spreadsheet/XlsxFile.h"
 
 #include "platform/spreadsheet/Spreadsheet.h"
+#include "platform/system/CNumbers.h"
 #include "platform/system/RunTimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <xlsxwriter.h>
 
-#include <locale.h>
 #include <map>
-#include <new>
 #include <tuple>
 
 namespace spreadsheet {
@@ -135,37 +134,6 @@ lxw_error fill(lxw_workbook* book, lxw_worksheet* sheet, const Worksheet& model)
     return result;
 }
 
-// The writer prints numbers, column widths and margins with the C library, in the numeric locale
-// that the application took from the user's environment: a decimal comma under the Turkish
-// settings, which the file format does not allow (a spreadsheet program reads "6556,03" as 6556).
-// While it lives, the calling thread prints numbers the C way; every other category and thread
-// keeps its locale. The "C" locale is always there: only a lack of memory can refuse it.
-class CNumbers {
-public:
-    CNumbers()
-    {
-        locale_t current = duplocale(uselocale(static_cast<locale_t>(nullptr)));
-        if (!current) throw std::bad_alloc();
-        c_ = newlocale(LC_NUMERIC_MASK, "C", current);
-        if (!c_) {
-            freelocale(current);
-            throw std::bad_alloc();
-        }
-        previous_ = uselocale(c_);
-    }
-    ~CNumbers()
-    {
-        uselocale(previous_);
-        freelocale(c_);
-    }
-    CNumbers(const CNumbers&) = delete;
-    CNumbers& operator=(const CNumbers&) = delete;
-
-private:
-    locale_t c_ = nullptr;
-    locale_t previous_ = nullptr;
-};
-
 }  // namespace
 
 void writeXlsx(const Worksheet& model, const QString& path)
@@ -174,7 +142,9 @@ void writeXlsx(const Worksheet& model, const QString& path)
     const QString passing = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".yaziliyor");
     const QByteArray passingName = QFile::encodeName(passing);
 
-    const CNumbers cNumbers;
+    // The writer prints numbers, column widths and margins with the C library: in the user's
+    // numeric locale a spreadsheet program would read "6556,03" as 6556.
+    const sys::CNumbers cNumbers;
     lxw_workbook* book = workbook_new(passingName.constData());
     if (!book) fail(path, QStringLiteral("dosya oluşturulamadı"));
     lxw_worksheet* sheet = workbook_add_worksheet(book, model.name().toUtf8().constData());
