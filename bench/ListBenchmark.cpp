@@ -6,8 +6,8 @@
 // the ratios to the targets, and the figures.
 #include "GeneratedDatabase.h"
 
-#include "app/DonemSecimi.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/lists/DonemSecimi.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 #include "movementlists/HareketListesiPencereleri.h"
 #include "platform/controls/ComboBox.h"

@@ -1,6 +1,7 @@
 # cmake -DROOT=<source tree> [-DSTAMP=<file>] -P CheckLayers.cmake
 # Fails, naming each file and include, when a file includes a folder above its own layer:
-# platform/ below app/ below masterdata/, movements/, stocklists/, movementlists/ (movementlists
+# platform/ below app/ (itself in layers: shared/ below progress/ below output/ below lists/ below
+# frame/) below masterdata/, movements/, stocklists/, movementlists/ (movementlists
 # may use movements and stocklists); program/ (the executable) sees them all, bench/ the lists
 # whose builds it times. A test folder sees what its subsystem sees, the shared test support and
 # the test folders below it.
@@ -9,7 +10,12 @@ cmake_minimum_required(VERSION 3.25)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(platform_sees platform resources)
-set(app_sees ${platform_sees} app)
+set(app/shared_sees ${platform_sees} app/shared)
+set(app/progress_sees ${app/shared_sees} app/progress)
+set(app/output_sees ${app/progress_sees} app/output)
+set(app/lists_sees ${app/output_sees} app/lists)
+set(app/frame_sees ${app/lists_sees} app/frame)
+set(app_sees ${app/frame_sees})
 set(masterdata_sees ${app_sees} masterdata)
 set(movements_sees ${app_sees} movements)
 set(stocklists_sees ${app_sees} stocklists)
@@ -33,15 +39,16 @@ set(tests/desktop_sees ${app_sees} masterdata movements stocklists ${support_see
 
 set(tests/program_sees ${program_sees} ${support_sees} tests/program)
 
-set(layers platform resources app masterdata movements stocklists movementlists program tools bench)
+set(layers platform resources app/shared app/progress app/output app/lists app/frame masterdata movements stocklists movementlists program tools bench)
 set(checked ${layers} tests/support tests/platform tests/app tests/masterdata tests/movements tests/stocklists
             tests/movementlists tests/desktop tests/program)
 
-# The folder an include names, as the layers know it ("tests/app" for a test folder), or nothing.
+# The folder an include names, as the layers know it ("tests/app" for a test folder, "app/lists"
+# for a layer of app/), or nothing.
 function(named_folder path out)
   string(REGEX MATCH "^[^/]+" top "${path}")
-  if(top STREQUAL "tests")
-    string(REGEX MATCH "^tests/[^/]+" top "${path}")
+  if(top STREQUAL "tests" OR top STREQUAL "app")
+    string(REGEX MATCH "^[^/]+/[^/]+" top "${path}")
   endif()
   list(FIND checked "${top}" known)
   if(known EQUAL -1)

@@ -1,8 +1,8 @@
 #include "masterdata/DepoIslemleriFormu.h"
 
-#include "app/GirisKutusuKurallari.h"
-#include "app/HataMesaji.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/GirisKutusuKurallari.h"
+#include "app/shared/HataMesaji.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/system/TurkishText.h"

@@ -1,9 +1,9 @@
 #include "masterdata/FirmaIslemleriFormu.h"
 
-#include "app/GirisKutusuKurallari.h"
-#include "app/HataMesaji.h"
-#include "app/ListeDoldurma.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/GirisKutusuKurallari.h"
+#include "app/shared/HataMesaji.h"
+#include "app/shared/ListeDoldurma.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"

@@ -3,7 +3,7 @@
 // JPEG file fitted into a small box, and hands its path and the fitted picture to the product
 // window with Tamam. Whichever way it closes, the folder it shows is kept as "SonKlasor" and is
 // where it opens next time.
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
 class QFrame;

@@ -5,8 +5,8 @@
 // fills its warehouse list before it is shown; job 15 refills that list when the display option
 // changes, job 14 lists the chosen warehouse's products. The window keeps no data between events:
 // the selections live in the two lists' item data.
-#include "app/IlerlemeHedefi.h"
-#include "app/Pencere.h"
+#include "app/progress/IlerlemeHedefi.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QFrame>

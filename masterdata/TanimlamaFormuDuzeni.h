@@ -17,7 +17,7 @@
 //
 // A window derives from it, builds its own controls and hands them over with Düzeni() (and, with a
 // search side, AramaTarafı()); it gives what is its own by the virtual steps below.
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "platform/jet/Jet.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "masterdata/TanimlamaPencereleri.h"
 
-#include "app/IlerlemeHedefleri.h"
-#include "app/KomutPencereleri.h"
+#include "app/progress/IlerlemeHedefleri.h"
+#include "app/frame/KomutPencereleri.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"

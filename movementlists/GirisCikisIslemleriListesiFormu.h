@@ -5,7 +5,7 @@
 // checks the criteria and keeps them with the heading texts; progress job 34 builds the list from
 // them, job 27 exports it, and the print shows the same headings, so both describe the last list
 // built whatever the criteria show since.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 
-#include "app/Ayarlar.h"
-#include "app/CikisNedenleri.h"
-#include "app/ListeDoldurma.h"
-#include "app/Yerlesim.h"
+#include "app/shared/Ayarlar.h"
+#include "app/shared/CikisNedenleri.h"
+#include "app/shared/ListeDoldurma.h"
+#include "app/shared/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"

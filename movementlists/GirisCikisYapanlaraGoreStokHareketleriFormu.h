@@ -4,7 +4,7 @@
 // issued totals (transfers left out) and their difference. It only reads the database. Its load
 // fills the persons list; every change of the person or of the movement kind rebuilds the rows
 // and the totals.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "movementlists/HareketDokumu.h"
 #include "platform/controls/ControlArrays.h"
 

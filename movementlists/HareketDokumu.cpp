@@ -1,8 +1,8 @@
 #include "movementlists/HareketDokumu.h"
 
-#include "app/HataMesaji.h"
-#include "app/OrtakDegiskenlerModulu.h"
-#include "app/Yerlesim.h"
+#include "app/shared/HataMesaji.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/Yerlesim.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListView.h"
 #include "platform/system/Regional.h"

@@ -5,7 +5,7 @@
 // over the stored quantities with transfer rows left out. Every selection change rebuilds both:
 // the rows and the boxes are emptied, and when something is selected the rows are read and the
 // totals written.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "movementlists/HareketListesiPencereleri.h"
 
-#include "app/IlerlemeHedefleri.h"
-#include "app/KomutPencereleri.h"
+#include "app/progress/IlerlemeHedefleri.h"
+#include "app/frame/KomutPencereleri.h"
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 #include "movementlists/IadeEdilenUrunlerListesiFormu.h"

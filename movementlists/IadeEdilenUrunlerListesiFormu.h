@@ -4,7 +4,7 @@
 // total returned. A return row names its own product, firm and warehouse, so it is listed whole
 // even when the exit it came from was deleted by a full return. Choosing a firm lists it at once;
 // progress job 35 builds the list, job 28 exports it.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QDate>

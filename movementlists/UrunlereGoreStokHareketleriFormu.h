@@ -7,7 +7,7 @@
 // Progress job 12 fills its product list (by name or by code) before it is shown and again when
 // the display option changes; every change of the product or of the movement kind rebuilds the
 // rows and the totals.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "movementlists/HareketDokumu.h"
 #include "movements/StokHareketleriPenceresi.h"
 #include "platform/controls/ControlArrays.h"

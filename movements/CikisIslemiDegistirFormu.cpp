@@ -1,7 +1,7 @@
 #include "movements/CikisIslemiDegistirFormu.h"
 
-#include "app/GirisKutusuKurallari.h"
-#include "app/Mesajlar.h"
+#include "app/shared/GirisKutusuKurallari.h"
+#include "app/shared/Mesajlar.h"
 #include "movements/CikisNedenleri.h"
 #include "movements/HareketBilgileriDuzeni.h"
 #include "platform/controls/ComboBox.h"

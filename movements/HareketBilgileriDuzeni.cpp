@@ -1,6 +1,6 @@
 #include "movements/HareketBilgileriDuzeni.h"
 
-#include "app/Yerlesim.h"
+#include "app/shared/Yerlesim.h"
 
 #include <QPushButton>
 

@@ -11,7 +11,7 @@
 // and the movement's own warehouse, transfers counted, must still hold at least what it has
 // issued of the product. Either rule refuses with the dialog's stock message. Quantities are
 // compared in hundredths.
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "movements/HareketToplamlari.h"
 
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/system/Regional.h"
 
 double ToplamOku(const QString& sorgu, const QString& alan)

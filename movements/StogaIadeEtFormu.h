@@ -5,7 +5,7 @@
 // row are written in one transaction, against the exit as the database holds it at that moment;
 // then the movements window is rebuilt, its row at the returned exit's position selected again,
 // and the dialog closes.
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "movements/StokHareketleriPenceresi.h"
 
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 
 void StokHareketleriPenceresi::SeçiliSırayıYenidenSeç()
 {

@@ -1,7 +1,7 @@
 #include "movements/StokIslemiPencereleri.h"
 
-#include "app/IlerlemeHedefleri.h"
-#include "app/KomutPencereleri.h"
+#include "app/progress/IlerlemeHedefleri.h"
+#include "app/frame/KomutPencereleri.h"
 #include "movements/CikisIslemleriFormu.h"
 #include "movements/DepodanDepoyaTransferFormu.h"
 #include "movements/GirisIslemleriFormu.h"

@@ -1,6 +1,6 @@
 #include "program/Pencereler.h"
 
-#include "app/CercevePencereleri.h"
+#include "app/frame/CercevePencereleri.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "movementlists/HareketListesiPencereleri.h"
 #include "movements/StokIslemiPencereleri.h"

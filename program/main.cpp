@@ -1,8 +1,8 @@
 // Zelvora: the program starts, and then lives in its main window until that window closes. This
 // is the one place above every subsystem: it registers each subsystem's windows with the frame
 // before the start-up can open any of them.
-#include "app/AnaForm.h"
-#include "app/BaslangicModulu.h"
+#include "app/frame/AnaForm.h"
+#include "app/frame/BaslangicModulu.h"
 #include "program/Pencereler.h"
 
 #include <QApplication>

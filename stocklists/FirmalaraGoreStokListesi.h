@@ -5,7 +5,7 @@
 // firm chosen (by click, keyboard or the find box) rebuilds the list through progress job 32 after
 // the list button's checks; job 25 exports it, and the print and the export are titled with the
 // chosen firm's name.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // critical level or below, with both figures. Progress job 33 builds it before the window is shown,
 // whether the command "Kritik Stok Listesi" or the start-up's warning opens it; job 26 exports it.
 // Its check box decides whether the start-up shows it.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,7 +1,7 @@
 #include "stocklists/OlcutluListeDuzeni.h"
 
-#include "app/DonemSecimi.h"
-#include "app/Yerlesim.h"
+#include "app/lists/DonemSecimi.h"
+#include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"

@@ -4,7 +4,7 @@
 // that lists everything instead), the period choice and "&Listele"; the list "&Stok Listesi" with
 // its count; a frame with the total weight; and the export, print and closing buttons. A window
 // makes its choice's two controls and hands them to ÖlçütleriYerleştir.
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "stocklists/StokListesiPencereleri.h"
 
-#include "app/IlerlemeHedefleri.h"
-#include "app/KomutPencereleri.h"
+#include "app/progress/IlerlemeHedefleri.h"
+#include "app/frame/KomutPencereleri.h"
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
 #include "stocklists/FirmalaraGoreStokListesi.h"
 #include "stocklists/KritikStokListesiFormu.h"

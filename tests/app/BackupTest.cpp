@@ -1,5 +1,5 @@
-#include "app/OrtakDegiskenlerModulu.h"
-#include "app/VeritabaniDosyasi.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/frame/VeritabaniDosyasi.h"
 #include "tests/app/StartupFixture.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
-#include "app/GirisKutusuKurallari.h"
+#include "app/shared/GirisKutusuKurallari.h"
 
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListBox.h"
 #include "tests/support/WidgetDriving.h"
 

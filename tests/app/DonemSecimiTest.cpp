@@ -1,6 +1,6 @@
-#include "app/DonemSecimi.h"
+#include "app/lists/DonemSecimi.h"
 
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/Twips.h"

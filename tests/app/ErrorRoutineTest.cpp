@@ -1,4 +1,4 @@
-#include "app/HataMesaji.h"
+#include "app/shared/HataMesaji.h"
 #include "platform/jet/Jet.h"
 #include "platform/system/RunTimeError.h"
 #include "tests/app/FrameFixture.h"

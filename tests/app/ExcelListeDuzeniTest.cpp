@@ -1,10 +1,10 @@
 // The export layout over its values: the list variant with a larger title and information rows,
 // a code with no layout, the test for a spreadsheet program, long lists, and an export that fails
 // at one of its steps.
-#include "app/ExcelListeDuzeni.h"
-#include "app/IlerlemeGosterFormu.h"
-#include "app/IlerlemeHedefleri.h"
-#include "app/Pencere.h"
+#include "app/output/ExcelListeDuzeni.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/progress/IlerlemeHedefleri.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ListView.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "platform/system/RunTimeError.h"

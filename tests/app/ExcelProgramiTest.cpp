@@ -5,10 +5,10 @@
 // The desktop's library reads the XDG folders once in a process, so each case runs its export in
 // a fresh run of this test program with the folders of its own desktop, then checks what the
 // export left behind.
-#include "app/ExcelListeDuzeni.h"
-#include "app/IlerlemeGosterFormu.h"
-#include "app/IlerlemeHedefleri.h"
-#include "app/Pencere.h"
+#include "app/output/ExcelListeDuzeni.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/progress/IlerlemeHedefleri.h"
+#include "app/shared/Pencere.h"
 #include "platform/controls/ListView.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/ScriptedModalRunner.h"

@@ -1,4 +1,4 @@
-#include "app/GirisSifresiBelirleDegistirFormu.h"
+#include "app/frame/GirisSifresiBelirleDegistirFormu.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WidgetDriving.h"

@@ -1,5 +1,5 @@
-#include "app/GirisSifresi.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/frame/GirisSifresi.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/WindowKeys.h"
 #include "tests/support/WidgetDriving.h"
 

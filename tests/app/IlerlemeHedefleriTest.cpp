@@ -1,4 +1,4 @@
-#include "app/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeHedefleri.h"
 
 #include <gtest/gtest.h>
 

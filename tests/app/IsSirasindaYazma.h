@@ -6,8 +6,8 @@
 // Enter and Escape. The hook stands
 // in for the window that a list-building job names: at the start of each build it runs the test's
 // step (the keys typed meanwhile), then lets the window build its list.
-#include "app/IlerlemeGosterFormu.h"
-#include "app/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/progress/IlerlemeHedefleri.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

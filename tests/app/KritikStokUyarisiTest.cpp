@@ -1,8 +1,8 @@
-#include "app/KritikStokUyarisi.h"
+#include "app/frame/KritikStokUyarisi.h"
 
-#include "app/Ayarlar.h"
-#include "app/KomutPencereleri.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/Ayarlar.h"
+#include "app/frame/KomutPencereleri.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"

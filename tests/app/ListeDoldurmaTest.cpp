@@ -1,6 +1,6 @@
-#include "app/ListeDoldurma.h"
+#include "app/shared/ListeDoldurma.h"
 
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"

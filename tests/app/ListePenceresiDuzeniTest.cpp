@@ -1,4 +1,4 @@
-#include "app/ListePenceresiDuzeni.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 
 #include "platform/controls/ListView.h"
 #include "platform/controls/SortHeader.h"

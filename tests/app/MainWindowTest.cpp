@@ -1,6 +1,6 @@
-#include "app/AnaForm.h"
-#include "app/KarsilamaFormu.h"
-#include "app/Pencere.h"
+#include "app/frame/AnaForm.h"
+#include "app/frame/KarsilamaFormu.h"
+#include "app/shared/Pencere.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
 

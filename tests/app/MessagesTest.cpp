@@ -1,4 +1,4 @@
-#include "app/Mesajlar.h"
+#include "app/shared/Mesajlar.h"
 #include "tests/app/FrameFixture.h"
 
 namespace {

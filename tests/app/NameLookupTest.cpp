@@ -1,4 +1,4 @@
-#include "app/AdGetirme.h"
+#include "app/shared/AdGetirme.h"
 #include "platform/system/RunTimeError.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/TestDatabase.h"

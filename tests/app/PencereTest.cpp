@@ -1,4 +1,4 @@
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 
 #include "tests/support/ScriptedModalRunner.h"
 

@@ -1,9 +1,9 @@
 // The report engine on the recording canvas (a character 1.6 mm wide at 8 pt, 2.25 mm at 9 pt bold,
 // 1.8 mm at 9 pt, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high; an A4 page of 200 x 287 mm),
 // with the stock list by exit reason as its layout.
-#include "app/CikisNedeniRaporu.h"
-#include "app/RaporYazdirma.h"
-#include "app/YaziciSecmeFormu.h"
+#include "app/output/CikisNedeniRaporu.h"
+#include "app/output/RaporYazdirma.h"
+#include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "tests/support/ScriptedModalRunner.h"

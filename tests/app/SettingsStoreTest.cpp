@@ -1,4 +1,4 @@
-#include "app/Ayarlar.h"
+#include "app/shared/Ayarlar.h"
 #include "platform/system/RunTimeError.h"
 #include "tests/app/FrameFixture.h"
 

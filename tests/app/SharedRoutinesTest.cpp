@@ -1,4 +1,4 @@
-#include "app/OrtakYordamlarModulu.h"
+#include "app/shared/OrtakYordamlarModulu.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/WidgetDriving.h"

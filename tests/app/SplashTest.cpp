@@ -1,5 +1,5 @@
-#include "app/KarsilamaFormu.h"
-#include "app/Pencere.h"
+#include "app/frame/KarsilamaFormu.h"
+#include "app/shared/Pencere.h"
 #include "tests/app/FrameFixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/Kaynaklar.h"
+#include "app/shared/Kaynaklar.h"
 #include "platform/system/RunTimeError.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/TelefonMaskesi.h"
+#include "app/shared/TelefonMaskesi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/AnaForm.h"
-#include "app/GirisSifresiBelirleDegistirFormu.h"
+#include "app/frame/AnaForm.h"
+#include "app/frame/GirisSifresiBelirleDegistirFormu.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
 #include "tests/support/ScriptedModalRunner.h"

@@ -1,4 +1,4 @@
-#include "app/YaziciSecmeFormu.h"
+#include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"

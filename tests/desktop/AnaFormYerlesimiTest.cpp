@@ -1,4 +1,4 @@
-#include "app/AnaForm.h"
+#include "app/frame/AnaForm.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
 #include "tests/desktop/Masaustu.h"

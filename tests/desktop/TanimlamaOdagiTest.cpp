@@ -2,7 +2,7 @@
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
-#include "app/IlerlemeGosterFormu.h"
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "tests/desktop/Masaustu.h"
 #include "tests/masterdata/TanimlamaFixture.h"
 

@@ -8,9 +8,10 @@ if(result EQUAL 0)
   message(FATAL_ERROR "The check passed a tree with upward includes")
 endif()
 set(expected
-    "app/Frame.cpp includes masterdata/Window.h"
+    "app/frame/Frame.cpp includes masterdata/Window.h"
+    "app/shared/Text.cpp includes app/lists/ListKit.h"
     "masterdata/Window.cpp includes movements/Entry.h"
-    "platform/jet/Db.cpp includes app/Frame.h"
+    "platform/jet/Db.cpp includes app/frame/Frame.h"
     "stocklists/List.h includes movementlists/Movements.h"
     "tests/app/FrameTest.cpp includes masterdata/Window.h"
     "tests/app/FrameTest.cpp includes tests/masterdata/Fixture.h")

@@ -1,6 +1,6 @@
 #include "masterdata/DepoIslemleriFormu.h"
 
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "tests/masterdata/TanimlamaFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 

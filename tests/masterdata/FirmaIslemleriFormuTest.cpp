@@ -1,7 +1,7 @@
 #include "masterdata/FirmaIslemleriFormu.h"
 
-#include "app/KomutDagitici.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/frame/KomutDagitici.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "tests/masterdata/TanimlamaFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 

@@ -1,7 +1,7 @@
 #include "masterdata/FotografSecFormu.h"
 
-#include "app/Ayarlar.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/Ayarlar.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "masterdata/UrunIslemleriFormu.h"
 #include "platform/controls/FileLists.h"
 #include "platform/controls/PictureBox.h"

@@ -1,6 +1,6 @@
-#include "app/IslemSecFormu.h"
+#include "app/frame/IslemSecFormu.h"
 
-#include "app/KomutDagitici.h"
+#include "app/frame/KomutDagitici.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"

@@ -1,8 +1,8 @@
 #include "masterdata/KritikStokBelirlemeFormu.h"
 
-#include "app/GirisKutusuKurallari.h"
-#include "app/IlerlemeGosterFormu.h"
-#include "app/KomutDagitici.h"
+#include "app/shared/GirisKutusuKurallari.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/frame/KomutDagitici.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"

@@ -2,7 +2,7 @@
 // A master-data window on a fresh copy of the delivered database: the program's state as the
 // start-up leaves it with the master-data windows registered, scripted message boxes, and rows
 // written straight into the copy.
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"

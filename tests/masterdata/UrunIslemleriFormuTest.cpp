@@ -1,8 +1,8 @@
 #include "masterdata/UrunIslemleriFormu.h"
 
-#include "app/Ayarlar.h"
-#include "app/GirisKutusuKurallari.h"
-#include "app/OrtakDegiskenlerModulu.h"
+#include "app/shared/Ayarlar.h"
+#include "app/shared/GirisKutusuKurallari.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/system/Regional.h"

@@ -1,7 +1,7 @@
 // The workbooks of the three kinds of export (a pending list, a stock list, a movement list)
 // opened in a real spreadsheet program under the Turkish regional settings: every cell of every
 // row, the figures with their decimals above all, reads as the list showed it.
-#include "app/ExcelListeDuzeni.h"
+#include "app/output/ExcelListeDuzeni.h"
 #include "stocklists/StokListesiFormu.h"
 #include "stocklists/StokListesiPencereleri.h"
 #include "tests/movementlists/IslemListeleriFixture.h"

@@ -2,12 +2,12 @@
 // The entry and exit lists and the returned-products list over the small fixture of the movement
 // windows (today 5 March 2026, a Thursday), with a few recorded movements and returns, a printer
 // that records what it draws and a spreadsheet program whose workbooks are read back.
-#include "app/KomutDagitici.h"
-#include "app/YaziciSecmeFormu.h"
+#include "app/frame/KomutDagitici.h"
+#include "app/output/YaziciSecmeFormu.h"
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 #include "movementlists/HareketListesiPencereleri.h"
 #include "movementlists/IadeEdilenUrunlerListesiFormu.h"
-#include "app/DonemSecimi.h"
+#include "app/lists/DonemSecimi.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/system/Regional.h"
 #include "tests/movements/HareketFixture.h"

@@ -2,7 +2,7 @@
 // given whole, grouping dots and decimals added, whatever its length limit; what it shows is what
 // the database keeps, to the hundredth, up to 9.999.999.999.999,99; a larger quantity is refused
 // with one message before anything is written.
-#include "app/GirisKutusuKurallari.h"
+#include "app/shared/GirisKutusuKurallari.h"
 #include "movements/CikisIslemiDegistirFormu.h"
 #include "movements/GirisIslemiDegistirFormu.h"
 #include "movements/StogaIadeEtFormu.h"

@@ -1,7 +1,7 @@
 // The entry and transfer slips printed from their windows on the recording canvas (a character
 // 1.6 mm wide at 8 pt, 2.25 mm at 9 pt bold, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high; a
 // page 200 mm wide), and the commit question that follows a printed slip.
-#include "app/YaziciSecmeFormu.h"
+#include "app/output/YaziciSecmeFormu.h"
 #include "movements/FisYazdirma.h"
 #include "platform/printing/PrinterService.h"
 #include "tests/movements/HareketFixture.h"

@@ -3,7 +3,7 @@
 // product opens them: a small stand-in for that window lists the product's entries or exits from
 // the database as the real one does (the columns the dialogs read in their places), the test acts
 // as its opener, then works the dialog while it is shown modally.
-#include "app/Pencere.h"
+#include "app/shared/Pencere.h"
 #include "movements/StokHareketleriPenceresi.h"
 #include "platform/system/Regional.h"
 #include "tests/movements/HareketFixture.h"

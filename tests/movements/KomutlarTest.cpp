@@ -1,7 +1,7 @@
 // The main window's commands that open the movement windows: each runs the window's progress job,
 // which creates and fills the window, then shows it over the main window; and the road of one stock
 // entry from the command to the committed row.
-#include "app/KomutDagitici.h"
+#include "app/frame/KomutDagitici.h"
 #include "tests/movements/HareketFixture.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // What each of the three windows shows when it opens: its caption, labels, buttons, columns
 // (hidden key columns included), reasons, the person list and the starting state; and the
 // question on closing with lines.
-#include "app/Ayarlar.h"
+#include "app/shared/Ayarlar.h"
 #include "tests/movements/HareketFixture.h"
 
 #include <QAbstractButton>

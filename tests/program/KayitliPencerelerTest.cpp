@@ -1,5 +1,5 @@
-#include "app/KomutDagitici.h"
-#include "app/KomutPencereleri.h"
+#include "app/frame/KomutDagitici.h"
+#include "app/frame/KomutPencereleri.h"
 #include "program/Pencereler.h"
 
 #include <gtest/gtest.h>

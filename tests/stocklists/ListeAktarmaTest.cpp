@@ -1,6 +1,6 @@
 // The spreadsheet exports of the current stock list and the critical stock list: a new workbook
 // with the list as the window shows it, read back from the written file.
-#include "app/DonemSecimi.h"
+#include "app/lists/DonemSecimi.h"
 #include "platform/controls/ComboBox.h"
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiFormu.h"

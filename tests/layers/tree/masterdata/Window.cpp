@@ -1,3 +1,3 @@
-#include "app/Frame.h"
+#include "app/frame/Frame.h"
 #include "masterdata/Window.h"
 #include "movements/Entry.h"

@@ -1,4 +1,4 @@
-#include "app/Frame.h"
+#include "app/frame/Frame.h"
 #include "masterdata/Window.h"
 #include "movements/Entry.h"
 #include "stocklists/List.h"

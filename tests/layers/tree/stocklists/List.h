@@ -1,2 +1,2 @@
-#include "app/Frame.h"
+#include "app/frame/Frame.h"
   #  include "movementlists/Movements.h"

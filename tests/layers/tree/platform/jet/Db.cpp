@@ -1,2 +1,2 @@
 #include "platform/system/Clock.h"
-#include "app/Frame.h"
+#include "app/frame/Frame.h"

@@ -1,4 +1,4 @@
-#include "app/Frame.h"
+#include "app/frame/Frame.h"
 #include "tests/support/TestDatabase.h"
 #include "masterdata/Window.h"
 #include "tests/masterdata/Fixture.h"

@@ -1,9 +1,0 @@
-#include "app/KomutPencereleri.h"
-
-#include <map>
-
-PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
-{
-    static std::map<KomutPenceresi, PencereAçıcı> açıcılar;
-    return açıcılar[pencere];
-}

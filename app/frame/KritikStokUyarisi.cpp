@@ -1,0 +1,27 @@
+#include "app/frame/KritikStokUyarisi.h"
+
+#include "app/shared/Ayarlar.h"
+#include "app/shared/HataMesaji.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/frame/KomutPencereleri.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+
+void KritikStokUyarısınıGöster(QWidget* sahip)
+{
+    // Read afresh: the list window's check box changes the stored setting, and only a stored 1
+    // asks for the warning (the check box's own mirror holds -1).
+    DenetimliAdım([] { KritikStokUyarısıAyarı = AyarSayıOku(KritikStokUyarısıAnahtarı); });
+    if (KritikStokUyarısıAyarı != 1) return;
+
+    DenetimliAdım([] {
+        KritikStokKayıtKümesi = AçıkVeritabanı().openRecordset(KritikStokSayımSorgusu, jet::RecordsetType::Snapshot);
+    });
+    const bool kritikVar = DenetimliKoşul([] { return KritikStokKayıtKümesi.field(QStringLiteral("KritikStokSayisi")).toInteger() > 0; });
+    DenetimliAdım([] { KritikStokKayıtKümesi.close(); });
+    if (!kritikVar) return;
+
+    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(33, sahip); });
+    DenetimliAdım([&] {
+        if (const PencereAçıcı& göster = KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu)) göster({}, sahip);
+    });
+}

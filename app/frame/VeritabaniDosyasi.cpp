@@ -1,0 +1,300 @@
+#include "app/frame/VeritabaniDosyasi.h"
+
+#include "app/shared/HataMesaji.h"
+#include "app/shared/Kaynaklar.h"
+#include "app/shared/Mesajlar.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakYordamlarModulu.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Files.h"
+#include "platform/system/FolderLock.h"
+#include "platform/system/ImmediateEnd.h"
+#include "platform/system/RunTimeError.h"
+#include "resources/DatabasePassword.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kVeritabanıAdı = QStringLiteral("Qlm.vtb");
+const QString kYedekAdı = QStringLiteral("Qlm.ydk");
+// How many backups before the newest one are kept beside it.
+constexpr int kÖncekiYedekSayısı = 3;
+
+QString tırnaklı(const QString& ad)
+{
+    return u'"' + ad + u'"';
+}
+
+QString parolaBağlantısı()
+{
+    return QStringLiteral(";Pwd=") + VeritabanıParolası();
+}
+
+// The Turkish collating order, so that the copy sorts and compares as the database does.
+QString türkçeYerelBağlantı()
+{
+    return QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0") + parolaBağlantısı();
+}
+
+[[noreturn]] void veritabanınaUlaşılamıyor()
+{
+    MesajGöster(tırnaklı(kVeritabanıAdı) + u' ' + MetinGetir(70), controls::Icon::Critical);
+    sys::endProgramNow();
+}
+
+[[noreturn]] void erişimHatası(const QString& yol)
+{
+    throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yol));
+}
+
+// A folder that another program starting at the same moment made meanwhile is as good as made.
+void klasörOluştur(const QString& klasör)
+{
+    if (!sys::files().createFolder(klasör) && !DosyaVarMı(klasör)) erişimHatası(klasör);
+}
+
+// The files a refresh or a restore writes on its way, left behind when the program was ended in
+// the middle: the copy being written beside its target (and its journal), and the hidden copies
+// of older releases.
+void yarımKalanlarıTemizle(const QString& klasör, const QString& hedefAdı)
+{
+    const QStringList kalıplar{hedefAdı + QStringLiteral(".yeni*"), hedefAdı + QStringLiteral(".copy-*"), QStringLiteral(".copy-*")};
+    for (const QString& ad : sys::files().fileNames(klasör, kalıplar)) sys::files().removeFile(QDir(klasör).filePath(ad));
+}
+
+// Whether the file can be opened as a database at all; a file that cannot be reached counts as one
+// that can, since its own error tells more when it is opened.
+bool veritabanıOlarakAçılamıyor(const QString& dosya)
+{
+    bool açılamıyor = false;
+    HatasızAdım([&] { açılamıyor = jet::examineDatabaseFile(dosya, parolaBağlantısı(), std::nullopt) == jet::Soundness::Damaged; });
+    return açılamıyor;
+}
+
+// A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
+// the time it was found so. Its new name; empty when it could not be moved.
+QString kenaraAl(const QString& veritabanı)
+{
+    const QDir klasör = QFileInfo(veritabanı).absoluteDir();
+    const QString zaman = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString ad = QStringLiteral("Qlm-hasarli-%1.vtb").arg(zaman);
+    for (int sıra = 2; sys::files().exists(klasör.filePath(ad)); ++sıra) ad = QStringLiteral("Qlm-hasarli-%1-%2.vtb").arg(zaman).arg(sıra);
+    return sys::files().moveFile(veritabanı, klasör.filePath(ad)) ? ad : QString();
+}
+
+// The user is told under which name the file is kept, and why ("açılamadığı için", "hasarlı
+// olduğu için").
+void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
+{
+    MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız ") + neden + u' ' + tırnaklı(ad) +
+                    QStringLiteral(" adıyla saklandı."),
+                controls::Icon::Exclamation);
+}
+
+// The backups before the newest one are named by the day each was made.
+const QRegularExpression& tarihliYedekAdı()
+{
+    static const QRegularExpression ad(QStringLiteral("^Qlm-\\d{4}-\\d{2}-\\d{2}\\.ydk$"));
+    return ad;
+}
+
+// The backup about to be replaced stays beside the new one under the day it was made (a second
+// name for the same file, or the file itself moved where the file system has no second names);
+// of those, the oldest beyond a few are removed.
+void öncekiYedeğiSakla(const QString& yedek)
+{
+    const QDate yapıldığıGün = sys::files().lastWriteTime(yedek).value_or(QDateTime(sys::clock().today(), QTime())).date();
+    const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(QStringLiteral("Qlm-%1.ydk").arg(yapıldığıGün.toString(Qt::ISODate)));
+    if (!sys::files().linkFile(yedek, saklanan)) sys::files().moveFile(yedek, saklanan);
+}
+
+void eskiYedekleriAt(const QString& yedek)
+{
+    const QDir klasör = QFileInfo(yedek).absoluteDir();
+    QStringList adlar = sys::files().fileNames(klasör.path(), {QStringLiteral("Qlm-*.ydk")}).filter(tarihliYedekAdı());
+    adlar.sort();
+    while (adlar.size() > kÖncekiYedekSayısı) sys::files().removeFile(klasör.filePath(adlar.takeFirst()));
+}
+
+bool bütünDenetimdenGeçmez(const QString& dosya)
+{
+    return jet::examineDatabaseFile(dosya, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged;
+}
+
+// A damaged backup is never copied: nothing is written, and the user is told why. True when it is
+// damaged.
+bool yedekHasarlı(const QString& yedek)
+{
+    bool hasarlı = false;
+    HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(yedek); });
+    if (hasarlı)
+        MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten "
+                                                         "oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
+                    controls::Icon::Critical);
+    return hasarlı;
+}
+
+// Whether the backup is due: the database was last written before today and no backup has been
+// written today yet. A database that is only read keeps its date, so by the database's date alone
+// every start of a day without writes would refresh again. A database whose date cannot be read
+// is left alone, and so is its backup.
+bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
+{
+    const QDateTime bugün(sys::clock().today(), QTime(0, 0));
+    const auto yazıldığıAn = sys::files().lastWriteTime(veritabanı);
+    if (!yazıldığıAn || bugün <= *yazıldığıAn) return false;
+    const auto yedeklendiğiAn = sys::files().lastWriteTime(yedek);
+    return !yedeklendiğiAn || *yedeklendiğiAn < bugün;
+}
+
+// A new backup. Only a copy that passes its check takes the backup's place, so a damaged database
+// never replaces a good backup: the compaction copies every row and every index entry as it is,
+// damage and all, and the check of the copy finds a row that no longer matches its index, or whose
+// fields no longer read. The copy is checked rather than the database, which is shared: other
+// programs would wait for the check to write. The compacted copy is checked beside the backup and
+// moved into its place, so the refresh needs room for one copy. On a failure the copy is removed
+// and the error passed on.
+void yeniYedekYaz(const QString& veritabanı, const QString& yedek)
+{
+    const QString yeniYedek = yedek + QStringLiteral(".yeni");
+    try {
+        jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı());
+        if (jet::examineDatabaseFile(yeniYedek, parolaBağlantısı(), jet::Connection::Check::Compacted) == jet::Soundness::Damaged)
+            throw jet::Error(jet::errors::kCannotOpenFile, QStringLiteral("Yeni yedek denetimden geçmedi."));
+        if (DosyaVarMı(yedek)) öncekiYedeğiSakla(yedek);
+        if (!sys::files().moveFile(yeniYedek, yedek)) erişimHatası(yedek);
+        eskiYedekleriAt(yedek);
+    } catch (...) {
+        sys::files().removeFile(yeniYedek);
+        throw;
+    }
+}
+
+struct YenilemeHatası {
+    QString neden;
+    bool veritabanıHasarlı = false;
+};
+
+// Why a refresh failed, in words the user can act on. Only a database that could not be read to
+// the end, or whose copy did not pass its check, is itself looked at whole.
+YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const QString& veritabanı)
+{
+    if (hata.numara == jet::errors::kDiskFull) return {QStringLiteral("Yedek klasöründe yeterli boş alan yok!")};
+    if (!QFileInfo(YedekKlasörü()).isWritable()) return {QStringLiteral("Yedek klasörüne yazılamıyor!")};
+    bool hasarlı = false;
+    if (hata.numara == jet::errors::kCannotOpenFile) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
+    if (hasarlı) return {tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!"), true};
+    return {hata.mesaj};
+}
+
+// A database found damaged inside: the user is offered its backup in its place. Yes keeps the
+// damaged file aside under a dated name and copies the backup over; a damaged backup, or a
+// database that another program has open or that cannot be moved aside, is told and leaves the
+// database as it is. No, and each of those, goes on with the damaged database.
+void hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
+{
+    const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
+    if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) return;
+    if (yedekHasarlı(yedek)) return;
+    QString ad;
+    bool kopyalandı = false;
+    try {
+        // No other program may have the file open while it is replaced: one that had would go on
+        // writing into the file kept aside.
+        jet::OpenOptions yalnız;
+        yalnız.exclusive = true;
+        yalnız.connect = parolaBağlantısı();
+        const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
+        ad = kenaraAl(veritabanı);
+        if (ad.isEmpty()) erişimHatası(veritabanı);
+        kopyalandı = sys::files().copyFile(yedek, veritabanı);
+    } catch (const std::exception&) {
+        MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
+                    controls::Icon::Exclamation);
+        return;
+    }
+    kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
+    // Without the restored file there is nothing to start on; the backup stays as it was.
+    if (!kopyalandı) veritabanınaUlaşılamıyor();
+}
+
+}  // namespace
+
+QString VeritabanıDosyasıYolu()
+{
+    return ProgramKlasörü + kVeritabanıAdı;
+}
+
+QString ÜreticiKlasörü()
+{
+    return ProgramFilesKlasörüGetir() + QStringLiteral("Tamrek/");
+}
+
+QString YedekKlasörü()
+{
+    return ÜreticiKlasörü() + QStringLiteral("Vtb Yedekleri/");
+}
+
+QString YedekDosyasıYolu()
+{
+    return YedekKlasörü() + kYedekAdı;
+}
+
+void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
+{
+    yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
+    // A file that is no database is as good as missing when there is a backup to offer.
+    if (DosyaVarMı(veritabanı)) {
+        if (!DosyaVarMı(yedek) || !veritabanıOlarakAçılamıyor(veritabanı)) return;
+        const QString ad = kenaraAl(veritabanı);
+        if (ad.isEmpty()) return;
+        kenaraAlındığınıBildir(ad, QStringLiteral("açılamadığı için"));
+    }
+    if (!DosyaVarMı(yedek)) veritabanınaUlaşılamıyor();
+
+    const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
+    if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
+    if (yedekHasarlı(yedek)) sys::endProgramNow();
+    // Without the restored file there is nothing to start on; the backup stays as it was.
+    if (!sys::files().copyFile(yedek, veritabanı)) veritabanınaUlaşılamıyor();
+}
+
+void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
+{
+    bool öncekiVar = false;
+    ÇalışmaHatası hata;
+    try {
+        if (!DosyaVarMı(YedekKlasörü())) {
+            if (!DosyaVarMı(ÜreticiKlasörü())) klasörOluştur(ÜreticiKlasörü());
+            klasörOluştur(YedekKlasörü());
+        }
+        // One refresh at a time: a program started at the same moment that holds the lock is
+        // refreshing, or clearing what an earlier refresh left, and is left to it without a word.
+        const std::unique_ptr<sys::FolderLock> kilit = sys::FolderLock::take(YedekKlasörü());
+        if (!kilit) return;
+        yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
+        öncekiVar = DosyaVarMı(yedek);
+        if (öncekiVar && !yenilemeZamanı(veritabanı, yedek)) return;
+        yeniYedekYaz(veritabanı, yedek);
+        return;
+    } catch (const std::exception&) {
+        hata = HatayıÇöz(std::current_exception());
+    }
+    // Every failure is the refresh's own: the user is told why, the backups stay as they were, and
+    // the start-up goes on; a damaged database is offered its backup in its place.
+    const YenilemeHatası neden = yenilemeHatasınınNedeni(hata, veritabanı);
+    const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
+                                    : QStringLiteral("Veritabanınızın yedeği alınamadı.");
+    MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
+    if (neden.veritabanıHasarlı && öncekiVar) hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek);
+}
+
+void VeritabanınıAç(const QString& veritabanı)
+{
+    jet::OpenOptions seçenekler;
+    seçenekler.connect = parolaBağlantısı();
+    DenetimliAdım([&] { Veritabanı = jet::Connection::open(veritabanı, seçenekler); });
+}

@@ -1,0 +1,145 @@
+#include "app/output/ExcelListeDuzeni.h"
+
+#include "app/shared/HataMesaji.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/Mesajlar.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/OrtakYordamlarModulu.h"
+#include "platform/controls/ListView.h"
+#include "platform/spreadsheet/Spreadsheet.h"
+#include "platform/system/RunTimeError.h"
+
+#include <QMetaType>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// One row per window that exports. A window fills the values of its information rows, and a
+// title or sheet name that it makes from its own texts, before the export.
+//     job, sheet name, title, title size, merged range, information rows, head row, first data row,
+//     first and last list column
+const ExcelDüzeniDeğerleri kDüzenler[] = {
+    {20, QStringLiteral("Giriş Fişi"), QStringLiteral("Depo/Stok Giriş Fişi"), {}, QStringLiteral("A1:G1"), {}, 2, 3, 5, 11},
+    {21, QStringLiteral("Çıkış Fişi"), QStringLiteral("Depo/Stok Çıkış Fişi"), {}, QStringLiteral("A1:H1"), {}, 2, 3, 5, 12},
+    {22, QStringLiteral("Transfer Fişi"), QStringLiteral("Depo/Stok Transfer Fişi"), {}, QStringLiteral("A1:G1"), {}, 2, 3, 5, 11},
+    {23, QStringLiteral("Stok Listesi"), QStringLiteral("Güncel Stok Listesi"), 14, QStringLiteral("A1:H1"),
+     {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 8},
+    {24, QStringLiteral("Stok Listesi"), QStringLiteral("Çıkış Nedenine Göre Stok Listesi"), 14, QStringLiteral("A1:F1"),
+     {{QStringLiteral("Çıkış Nedeni:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 6},
+    {25, QStringLiteral("Stok Listesi"), {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
+    {26, QStringLiteral("Kritik Stok Listesi"), QStringLiteral("Kritik Stok Listesi"), 14, QStringLiteral("A1:E1"), {}, 3, 4, 1, 5},
+    {27, {}, {}, 14, QStringLiteral("A1:E1"), {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 5},
+    {28, {}, {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
+};
+
+// The application of the running export, as the error routine and the export itself reach it.
+class HesapTablosu : public ExcelUygulamasıNesnesi {
+public:
+    void EtkinSayfayıBoşalt() override { uygulama.activeSheet().deleteAllCells(spreadsheet::xlUp); }
+    void HücreSeç(const QString& hücre) override { uygulama.activeSheet().select(hücre); }
+    void GörünürYap() override { uygulama.setVisible(true); }
+
+    spreadsheet::Application uygulama;
+};
+
+// Every step of the export after the application is there; a failure leaves at once.
+void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğerleri& düzen, const controls::ListView& liste)
+{
+    using spreadsheet::xlCenter;
+    const std::int32_t n = liste.rowCount();
+    const auto sayfaSütunu = [&](int listeSütunu) { return listeSütunu - düzen.ilkListeSütunu + 1; };
+
+    uygulama.addWorkbook();
+    uygulama.sheet(1).setName(düzen.sayfaAdı);
+    spreadsheet::Worksheet& sayfa = uygulama.activeSheet();
+
+    for (OrtakSayaç = 1; OrtakSayaç <= n; ++OrtakSayaç) {
+        İlerlemeDeğeri(OrtakSayaç);
+        for (int k = düzen.ilkListeSütunu; k <= düzen.sonListeSütunu; ++k)
+            sayfa.setValue(düzen.ilkVeriSatırı + OrtakSayaç - 1, sayfaSütunu(k), liste.cellText(OrtakSayaç - 1, k));
+    }
+
+    if (YazıcıVar) {
+        spreadsheet::PageSetup& sayfaYapısı = uygulama.activeSheet().pageSetup();
+        sayfaYapısı.leftMargin = uygulama.inchesToPoints(0.6);
+        sayfaYapısı.rightMargin = uygulama.inchesToPoints(0.6);
+        sayfaYapısı.topMargin = uygulama.inchesToPoints(0.6);
+        sayfaYapısı.bottomMargin = uygulama.inchesToPoints(0.6);
+        sayfaYapısı.centerHorizontally = true;
+        sayfaYapısı.printGridlines = true;
+    }
+
+    sayfa.mergeCells(düzen.birleşikAlan);
+    if (düzen.başlıkBoyutu) {
+        sayfa.setRowBold(1, true);
+        sayfa.setRowFontSize(1, *düzen.başlıkBoyutu);
+    }
+    sayfa.setValue(1, 1, düzen.başlık);
+    sayfa.setRowHorizontalAlignment(1, xlCenter);
+    sayfa.setRowVerticalAlignment(1, xlCenter);
+    sayfa.setRowHeight(1, 30);
+    sayfa.setRowHeight(2, 20);
+    if (!düzen.başlıkBoyutu) sayfa.setRowBold(1, true);
+
+    const int bilgiSayısı = static_cast<int>(düzen.bilgiSatırları.size());
+    for (int i = 0; i < bilgiSayısı; ++i) sayfa.setCellBold(2 + i, 1, true);
+    for (int i = 0; i < bilgiSayısı; ++i) {
+        sayfa.setValue(2 + i, 1, düzen.bilgiSatırları[i].etiket);
+        sayfa.setValue(2 + i, 2, düzen.bilgiSatırları[i].değer);
+    }
+
+    for (int k = düzen.ilkListeSütunu; k <= düzen.sonListeSütunu; ++k) {
+        const int c = sayfaSütunu(k);
+        sayfa.setValue(düzen.başlıkSatırı, c, liste.columnCaption(k));
+        sayfa.setColumnWidth(düzen.başlıkSatırı, c, liste.columnWidthTwips(k) / 100.0);
+        sayfa.setCellHorizontalAlignment(düzen.başlıkSatırı, c, xlCenter);
+        sayfa.setCellVerticalAlignment(düzen.başlıkSatırı, c, xlCenter);
+        sayfa.setCellWrapText(düzen.başlıkSatırı, c, true);
+        sayfa.setCellBold(düzen.başlıkSatırı, c, true);
+    }
+
+    uygulama.setVisible(true);
+}
+
+}  // namespace
+
+ExcelDüzeniDeğerleri ExcelDüzeniAl(std::uint8_t işKodu)
+{
+    const auto bulunan = std::find_if(std::begin(kDüzenler), std::end(kDüzenler),
+                                      [&](const ExcelDüzeniDeğerleri& d) { return d.işKodu == işKodu; });
+    if (bulunan == std::end(kDüzenler))
+        throw sys::RunTimeError(sys::runtime::kInvalidProcedureCall,
+                                QStringLiteral("Geçersiz yordam çağrısı: %1 numaralı iş bir aktarma değil.").arg(işKodu));
+    return *bulunan;
+}
+
+bool ExcelKuruluMu()
+{
+    const QVariant değer = SistemKaydındanOku(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString());
+    return değer.typeId() == QMetaType::QString && !değer.toString().isEmpty();
+}
+
+void ExceleAktarmayıBaşlat(const controls::ListView& liste, std::uint8_t işKodu, QWidget* sahip)
+{
+    if (liste.rowCount() == 0) return;
+    if (!ExcelKuruluMu()) {
+        MesajGöster(QStringLiteral("Bilgisayarınızda MS Excel kurulu değil!"), controls::Icon::Information);
+        return;
+    }
+    İlerlemeİşiniÇalıştır(işKodu, sahip);
+}
+
+void ExcelListeDüzeni(const ExcelDüzeniDeğerleri& düzen, const controls::ListView& liste)
+{
+    İlerlemeEnÇok(liste.rowCount());
+    DenetimliAdım([&] {
+        auto yeni = std::make_unique<HesapTablosu>();
+        spreadsheet::Application& uygulama = yeni->uygulama;
+        ExcelUygulaması = std::move(yeni);
+        SayfayıDoldur(uygulama, düzen, liste);
+        // The application and its workbook are the user's from here on.
+        ExcelUygulaması.reset();
+    });
+    İlerlemeFormunuKaldır();
+}

@@ -1,0 +1,464 @@
+#include "app/progress/IlerlemeGosterFormu.h"
+
+#include "app/shared/HataMesaji.h"
+#include "app/progress/IlerlemeHedefi.h"
+#include "app/progress/IlerlemeSimgeleri.h"
+#include "app/shared/ListeDoldurma.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ControlArrays.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/Twips.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <deque>
+#include <memory>
+
+std::int32_t İlerlemeGösterFormu::DepoNoBilgisi = 0;
+
+namespace {
+
+QRect twipsAlanı(int sol, int üst, int genişlik, int yükseklik)
+{
+    using controls::twipsToPixels;
+    return QRect(twipsToPixels(sol), twipsToPixels(üst), twipsToPixels(genişlik), twipsToPixels(yükseklik));
+}
+
+bool listeİşi(std::uint8_t kod)
+{
+    return kod >= 1 && kod <= 15;
+}
+bool aktarmaİşi(std::uint8_t kod)
+{
+    return kod >= 20 && kod <= 28;
+}
+bool listeOluşturmaİşi(std::uint8_t kod)
+{
+    return kod >= 30 && kod <= 35;
+}
+
+struct İşMetinleri {
+    QString başlık;
+    QString etiket;
+};
+
+İşMetinleri işGrubununMetinleri(std::uint8_t kod)
+{
+    switch (kod) {
+    case 1: case 2: case 8: case 13: case 33:
+        return {QStringLiteral("Listeler Yükleniyor"), QStringLiteral("Listeler yüklenirken lütfen bekleyiniz!")};
+    default: break;
+    }
+    if (listeİşi(kod)) return {QStringLiteral("Liste Yükleniyor"), QStringLiteral("Liste yüklenirken lütfen bekleyiniz!")};
+    if (aktarmaİşi(kod))
+        return {QStringLiteral("MS Excel'e Aktarılıyor..."), QStringLiteral("MS Excel'e aktarılırken lütfen, bekleyiniz!")};
+    if (listeOluşturmaİşi(kod))
+        return {QStringLiteral("Liste Oluşturuluyor..."), QStringLiteral("Liste oluşturulurken lütfen, bekleyiniz!")};
+    return {};
+}
+
+// Element 0 (in the transfer window's target list 2) chosen: the list shows names.
+bool adlarGösterilir(const controls::OptionArray* seçenek, int öğe)
+{
+    return Gerekli(seçenek).isSelected(öğe);
+}
+
+// Opens the loader's query into ListeKayıtKümesi; false when it failed and the user went on.
+bool kayıtlarıAç(const QString& sorgu, jet::RecordsetType tür)
+{
+    return DenetimliAdım([&] { ListeKayıtKümesi = AçıkVeritabanı().openRecordset(sorgu, tür); });
+}
+
+İlerlemeGösterFormu* açıkİlerlemeFormu()
+{
+    return Formlar::Açık<İlerlemeGösterFormu>();
+}
+
+// The keys typed while a job runs. Qt throws away a key meant for a window that the modal progress
+// window blocks (the window system keeps sending keys to the window behind until the window
+// manager has moved the focus, and a key typed before the job is still queued for it), and the
+// progress window itself has nothing to type into. So while a job runs every key that reaches a
+// window of the program is kept here, in the order typed; once the job is over each is handed, one
+// at a time from the event loop, to the control that has the focus in the window on top (the
+// window behind the job, or the window the job was filling before it opened), where it does what
+// it would have done had it been typed then: upper-casing, a find, another rebuild. Keys typed
+// while kept keys wait, or during a job that a handed key starts, queue up behind them. Clicks
+// made during a job are dropped, as the modal window drops them.
+class TuşSaklayıcı : public QObject {
+public:
+    // Keeps the keys from its making to its end, the span of one job.
+    class İş {
+    public:
+        İş() { tek().işBaşladı(); }
+        ~İş() { tek().işBitti(); }
+        İş(const İş&) = delete;
+        İş& operator=(const İş&) = delete;
+    };
+
+private:
+    static TuşSaklayıcı& tek()
+    {
+        static TuşSaklayıcı saklayıcı;
+        return saklayıcı;
+    }
+
+    void işBaşladı()
+    {
+        if (işDerinliği_++ == 0 && QApplication::activeWindow()) öndeki_ = QApplication::activeWindow();
+        if (!kurulu_) {
+            kurulu_ = true;
+            qApp->installEventFilter(this);
+        }
+        // The keys typed before the job and still queued are taken in now, while the window they are
+        // meant for still takes them: once the progress window blocks it, Qt throws them away.
+        QAbstractEventDispatcher::instance()->wakeUp();
+        QCoreApplication::processEvents();
+    }
+
+    void işBitti()
+    {
+        --işDerinliği_;
+        sıradakiniPlanla();
+    }
+
+    bool eventFilter(QObject* alıcı, QEvent* olay) override
+    {
+        // Input comes into the program at a window; what the window passes on to its controls is
+        // the same input again.
+        if (!alıcı->isWindowType()) return false;
+        switch (olay->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (işinÜstündekiPencere(alıcı)) return false;
+            if (olay->type() == QEvent::ShortcutOverride) {
+                // Taken as a key to keep, so that no shortcut acts on it.
+                olay->accept();
+            } else {
+                tuşlar_.emplace_back(static_cast<QKeyEvent*>(olay)->clone());
+            }
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return işDerinliği_ > 0 && !işinÜstündekiPencere(alıcı);
+        default:
+            return false;
+        }
+    }
+
+    // A window that opened over the running job (an error report) takes its own input.
+    static bool işinÜstündekiPencere(const QObject* alıcı)
+    {
+        const İlerlemeGösterFormu* ilerleme = açıkİlerlemeFormu();
+        const QWidget* üstteki = QApplication::activeModalWidget();
+        return ilerleme && ilerleme->isVisible() && üstteki && üstteki != ilerleme && üstteki->windowHandle() == alıcı;
+    }
+
+    void sıradakiniPlanla()
+    {
+        if (planlı_) return;
+        planlı_ = true;
+        QTimer::singleShot(0, this, [this] { sıradakiniVer(); });
+    }
+
+    void sıradakiniVer()
+    {
+        planlı_ = false;
+        // A job under way hands the rest on when it ends.
+        if (işDerinliği_ > 0) return;
+        if (tuşlar_.empty()) {
+            qApp->removeEventFilter(this);
+            kurulu_ = false;
+            return;
+        }
+        const std::unique_ptr<QKeyEvent> tuş = std::move(tuşlar_.front());
+        tuşlar_.pop_front();
+        // Where a key typed now would go; in the moment before the window manager gives the focus
+        // back, the window that had it before the job.
+        QWidget* pencere = QApplication::activePopupWidget();
+        if (!pencere) pencere = QApplication::activeModalWidget();
+        if (!pencere) pencere = QApplication::activeWindow();
+        if (!pencere) pencere = öndeki_;
+        if (pencere) QCoreApplication::sendEvent(pencere->focusWidget() ? pencere->focusWidget() : pencere, tuş.get());
+        sıradakiniPlanla();
+    }
+
+    int işDerinliği_ = 0;
+    QPointer<QWidget> öndeki_;
+    bool kurulu_ = false;
+    bool planlı_ = false;
+    std::deque<std::unique_ptr<QKeyEvent>> tuşlar_;
+};
+
+}  // namespace
+
+İlerlemeGösterFormu::İlerlemeGösterFormu()
+    : SimgeKutusu(new QLabel(this)),
+      ExcelSimgesi(new QLabel(this)),
+      Etiket(new QLabel(this)),
+      İlerlemeÇubuğu(new controls::ProgressBar(this))
+{
+    // A fixed dialog border with a caption only: no close, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(controls::twipsToPixels(6165), controls::twipsToPixels(1830));
+
+    SimgeKutusu->setGeometry(twipsAlanı(390, 300, 720, 720));
+    SimgeKutusu->setPixmap(NotDefteriSimgesi());
+    ExcelSimgesi->setGeometry(twipsAlanı(5040, 300, 720, 720));
+    ExcelSimgesi->setPixmap(HesapTablosuSimgesi());
+    ExcelSimgesi->hide();
+    Etiket->move(twipsAlanı(1290, 570, 0, 0).topLeft());
+    İlerlemeÇubuğu->setGeometry(twipsAlanı(360, 1260, 5505, 285));
+    İlerlemeÇubuğu->setTextVisible(false);
+    İlerlemeÇubuğu->setValue(0);
+}
+
+İlerlemeGösterFormu::~İlerlemeGösterFormu()
+{
+    Form_QueryUnload();
+}
+
+void İlerlemeGösterFormu::showEvent(QShowEvent* event)
+{
+    Pencere::showEvent(event);
+    Etiket->adjustSize();
+    // The hourglass from the moment the window is up; the job itself waits until the window has
+    // come up, so that the modal showing that called it is under way when the job closes it.
+    if (!imleçBekliyor_) {
+        imleçBekliyor_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void İlerlemeGösterFormu::closeEvent(QCloseEvent* event)
+{
+    // The keys typed during the job are taken in while this window is still up: once the window
+    // manager has given it the focus, the window system names it as their target (also of those
+    // queued for the window behind), and a hidden window receives none. Without the focus they go
+    // to the window behind, which takes them once this window no longer blocks it.
+    if (isVisible()) {
+        // First the focus changes that came during the job, then, when the focus is here, the keys.
+        // The event loop looks at the window system's queue again only after a wake-up, which the
+        // first pass used up: without one the keys held back would wait for the next event.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QAbstractEventDispatcher::instance()->wakeUp();
+        if (QGuiApplication::focusWindow() == windowHandle()) QCoreApplication::processEvents();
+    }
+    Pencere::closeEvent(event);
+}
+
+void İlerlemeGösterFormu::hideEvent(QHideEvent* event)
+{
+    Form_QueryUnload();
+    Pencere::hideEvent(event);
+}
+
+void İlerlemeGösterFormu::Form_QueryUnload()
+{
+    if (!imleçBekliyor_) return;
+    imleçBekliyor_ = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void İlerlemeGösterFormu::Form_Activate()
+{
+    if (!isVisible()) return;
+    // Painted once with its caption, picture and message; from here on only the bar moves. Under a
+    // window manager the window can be painted only once the server shows it, a moment after it
+    // was shown here: until then (a second at most) the job waits, or the user would watch an
+    // empty frame for the whole job.
+    // The keys typed meanwhile stay queued: handled now, those meant for the window behind would
+    // be lost, since this window blocks it.
+    QElapsedTimer bekleme;
+    bekleme.start();
+    while (windowHandle() && !windowHandle()->isExposed() && bekleme.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QPointer<İlerlemeGösterFormu> canlı(this);
+    const std::uint8_t işKodu = İlerlemeİşKodu;
+    DenetimliAdım([&] { HedefForm = İlerlemeHedefiniAl(işKodu); });
+    if (!canlı) return;
+
+    if (HedefForm && listeİşi(işKodu)) {
+        ListeİşiniYap(işKodu);
+        YüklenenKayıtSayısı = 0;
+    } else if (HedefForm && aktarmaİşi(işKodu)) {
+        DenetimliAdım([&] { HedefForm->MSExceleAktar(); });
+    } else if (HedefForm && listeOluşturmaİşi(işKodu)) {
+        DenetimliAdım([&] { HedefForm->ListeOluştur(); });
+    }
+    // The called method closes the window at its end; a list job, a job without a window and a
+    // method that left it up end here, since the window has no close box of its own.
+    if (!canlı) return;
+    HedefForm = nullptr;
+    if (isVisible()) close();
+}
+
+void İlerlemeGösterFormu::ListeİşiniYap(std::uint8_t işKodu)
+{
+    İlerlemeHedefi& hedef = *HedefForm;
+    const auto& sayılar = KayıtSayıları;
+    const auto enÇok = [this](std::int32_t değer) { DenetimliAdım([&] { İlerlemeÇubuğu->setMaximum(değer); }); };
+    const auto boşalt = [](controls::ListBox* liste) { DenetimliAdım([&] { Gerekli(liste).clear(); }); };
+    // The display fields, read only by the jobs that list products or warehouses: a window without
+    // the other option array is no fault.
+    const auto ürünAlanı = [&] {
+        return DenetimliKoşul([&] { return adlarGösterilir(hedef.ÜrünKoduAdıSeçeneği, 0); }) ? QStringLiteral("UrunAdi")
+                                                                                           : QStringLiteral("UrunKodu");
+    };
+    const auto depoAlanı = [&] {
+        return DenetimliKoşul([&] { return adlarGösterilir(hedef.DepoKoduAdıSeçeneği, işKodu == 11 ? 2 : 0); })
+                   ? QStringLiteral("DepoAdi")
+                   : QStringLiteral("DepoKodu");
+    };
+
+    switch (işKodu) {
+    case 1:
+        enÇok(sayılar[0] + sayılar[1] + sayılar[2]);
+        FirmaListesiYükle(QStringLiteral("Satici"));
+        ÜrünListesiYükle(ürünAlanı());
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 2:
+        enÇok(sayılar[0] + sayılar[2]);
+        FirmaListesiYükle(QStringLiteral("Alici"));
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 3: case 4: case 12:
+        enÇok(sayılar[1]);
+        boşalt(hedef.ÜrünListesi);
+        ÜrünListesiYükle(ürünAlanı());
+        break;
+    case 8:
+        enÇok(sayılar[2]);
+        boşalt(hedef.DepoListesi);
+        boşalt(hedef.YeniDepoListesi);
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 11:
+        enÇok(sayılar[2]);
+        boşalt(hedef.YeniDepoListesi);
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 5: case 6: case 10: case 13: case 15:
+        enÇok(sayılar[2]);
+        boşalt(hedef.DepoListesi);
+        DepoListesiYükle(depoAlanı());
+        break;
+    case 7: case 9: case 14:
+        boşalt(hedef.ÜrünListesi);
+        DepodakiÜrünleriYükle(ürünAlanı());
+        break;
+    default: break;
+    }
+}
+
+void İlerlemeGösterFormu::FirmaListesiYükle(const QString& FirmaTürü)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaTürü + QStringLiteral("FirmaBilgileriTablosu ") +
+                         QStringLiteral("ORDER BY FirmaAdi"),
+                     jet::RecordsetType::ForwardOnly))
+        return;
+    KayıtlarıYükle(QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"), {HedefForm->FirmaListesi});
+}
+
+void İlerlemeGösterFormu::ÜrünListesiYükle(const QString& AlanAdı)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT UrunNo, UrunKodu, UrunAdi FROM ") + QStringLiteral("UrunBilgileriTablosu ") +
+                         QStringLiteral("ORDER BY UrunAdi"),
+                     jet::RecordsetType::ForwardOnly))
+        return;
+    KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm->ÜrünListesi});
+}
+
+void İlerlemeGösterFormu::DepoListesiYükle(const QString& AlanAdı)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT DepoNo, DepoKodu, DepoAdi FROM ") + QStringLiteral("DepoBilgileriTablosu ") +
+                         QStringLiteral("ORDER BY DepoAdi"),
+                     jet::RecordsetType::ForwardOnly))
+        return;
+    // Job 8 fills the transfer window's source and target lists from one pass, counting each
+    // warehouse once; job 11 only the target list.
+    const QString anahtar = QStringLiteral("DepoNo");
+    switch (İlerlemeİşKodu) {
+    case 8: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->DepoListesi, HedefForm->YeniDepoListesi}); break;
+    case 11: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->YeniDepoListesi}); break;
+    default: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->DepoListesi}); break;
+    }
+}
+
+void İlerlemeGösterFormu::DepodakiÜrünleriYükle(const QString& AlanAdı)
+{
+    if (!kayıtlarıAç(QStringLiteral("SELECT UrunBilgileriTablosu.UrunNo, ") + QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") +
+                         QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
+                         QStringLiteral("FROM UrunBilgileriTablosu INNER JOIN GirisIslemleriTablosu ON "
+                                        "UrunBilgileriTablosu.UrunNo = GirisIslemleriTablosu.UrunNo ") +
+                         QStringLiteral("WHERE GirisIslemleriTablosu.DepoNo= ") + QString::number(DepoNoBilgisi) +
+                         QStringLiteral(" ") + QStringLiteral("GROUP BY UrunBilgileriTablosu.UrunNo, ") +
+                         QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") + QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
+                         QStringLiteral("ORDER BY UrunBilgileriTablosu.UrunAdi"),
+                     jet::RecordsetType::Snapshot))
+        return;
+    // No count of the dispatcher covers one warehouse: the rows are counted here.
+    DenetimliAdım([&] {
+        if (ListeKayıtKümesi.bof() && ListeKayıtKümesi.eof()) {
+            İlerlemeÇubuğu->setMaximum(1);
+            return;
+        }
+        ListeKayıtKümesi.moveLast();
+        İlerlemeÇubuğu->setMaximum(ListeKayıtKümesi.recordCount());
+        ListeKayıtKümesi.moveFirst();
+    });
+    KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm->ÜrünListesi});
+}
+
+void İlerlemeGösterFormu::KayıtlarıYükle(const QString& AlanAdı, const QString& anahtarAlanı,
+                                         std::initializer_list<DoldurulanListe> listeler)
+{
+    KayıtlarıListelereEkle(ListeKayıtKümesi, AlanAdı, anahtarAlanı, listeler, [this] {
+        ++YüklenenKayıtSayısı;
+        İlerlemeÇubuğu->setValue(YüklenenKayıtSayısı);
+    });
+}
+
+void İlerlemeİşiniÇalıştır(std::uint8_t işKodu, QWidget* sahip)
+{
+    İlerlemeİşKodu = işKodu;
+    auto& pencere = Formlar::Al<İlerlemeGösterFormu>();
+    const İşMetinleri metinler = işGrubununMetinleri(işKodu);
+    pencere.setWindowTitle(metinler.başlık);
+    pencere.Etiket->setText(metinler.etiket);
+    if (aktarmaİşi(işKodu)) pencere.SimgeKutusu->setPixmap(pencere.ExcelSimgesi->pixmap());
+    const TuşSaklayıcı::İş iş;
+    FormuGöster(pencere, sahip);
+}
+
+void İlerlemeEnÇok(int enÇok)
+{
+    if (İlerlemeGösterFormu* pencere = açıkİlerlemeFormu()) pencere->İlerlemeÇubuğu->setMaximum(enÇok);
+}
+
+void İlerlemeDeğeri(int değer)
+{
+    if (İlerlemeGösterFormu* pencere = açıkİlerlemeFormu()) pencere->İlerlemeÇubuğu->setValue(değer);
+}
+
+void İlerlemeFormunuKaldır()
+{
+    İlerlemeGösterFormu* pencere = açıkİlerlemeFormu();
+    if (pencere && pencere->isVisible()) pencere->close();
+}

@@ -1,0 +1,2 @@
+#include "app/shared/Text.h"
+#include "app/lists/ListKit.h"
