@@ -1,7 +1,7 @@
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 
 #include "app/shared/Ayarlar.h"
-#include "app/shared/CikisNedenleri.h"
+#include "app/shared/HareketKodlari.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/Yerlesim.h"
 #include "movements/HareketToplamlari.h"

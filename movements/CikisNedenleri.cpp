@@ -1,6 +1,6 @@
 #include "movements/CikisNedenleri.h"
 
-#include "app/shared/CikisNedenleri.h"
+#include "app/shared/HareketKodlari.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/system/TurkishText.h"
 

@@ -1,12 +1,9 @@
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
 
 #include "app/shared/Ayarlar.h"
-#include "app/output/CikisNedeniRaporu.h"
-#include "app/shared/CikisNedenleri.h"
+#include "app/shared/HareketKodlari.h"
 #include "app/lists/DonemSecimi.h"
-#include "app/output/ExcelListeDuzeni.h"
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
@@ -19,31 +16,33 @@
 
 namespace {
 
-constexpr std::uint8_t kAktarmaİşi = 24;
-constexpr std::uint8_t kListeİşi = 31;
-
 const SütunTablosu kSütunlar = {
-    {QStringLiteral("Ürün Kodu"), 1400},
-    {QStringLiteral("Ürün Adı"), 2600},
-    {QStringLiteral("Deposu"), 2400},
-    {QStringLiteral("Firması"), 2200},
-    {QStringLiteral("Çıkan Miktar"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Ağırlığı"), 1200, SütunTürü::Sayı},
+    {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1400, .okuyucu = Alan(QStringLiteral("UrunKodu")), .baskı = Sol(15)},
+    {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 2600, .okuyucu = Alan(QStringLiteral("UrunAdi")), .baskı = Sarılı(45)},
+    {.başlık = QStringLiteral("Deposu"), .genişlik = 2400, .okuyucu = Alan(QStringLiteral("DepoAdi")), .baskı = Sol(90)},
+    {.başlık = QStringLiteral("Firması"), .genişlik = 2200, .okuyucu = Alan(QStringLiteral("FirmaAdi")), .baskı = Sol(120)},
+    {.başlık = QStringLiteral("Çıkan Miktar"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = İkiOndalık(QStringLiteral("ToplamCikisMiktari")), .baskı = Sağ(170, QStringLiteral("Miktar"))},
+    {.başlık = QStringLiteral("Ağırlığı"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = İkiOndalık(QStringLiteral("ToplamAgirlik")), .baskı = Sağ(190, QStringLiteral("Ağırlık")), .toplanır = true},
 };
-
-constexpr std::int16_t kİlkNeden = 0;
-constexpr std::int16_t kSonNeden = 6;
 
 }  // namespace
 
+ListeSorgusu ÇıkışNedeniSorgusu(std::int16_t ilkNeden, std::int16_t sonNeden, const QDate& ilkTarih, const QDate& sonTarih)
+{
+    return {QStringLiteral("CikisNedeniSorgusu"), true,
+            {jet::Value(ilkNeden), jet::Value(sonNeden), jet::Value(ilkTarih), jet::Value(sonTarih)}};
+}
+
 ÇıkışNedenineGöreStokListesiFormu::ÇıkışNedenineGöreStokListesiFormu()
-    : ÖlçütlüListeDüzeni(kSütunlar, ÇıkışNedeniStokListesiBölümü),
+    : ÖlçütlüListeDüzeni(kSütunlar, ÇıkışNedeniStokListesiBölümü, Listeİşi, Aktarmaİşi),
       ÇıkışNedeniSeçKutusu(new controls::ComboBox(this)),
       TümÇıkışlarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Çıkışları Göster "), this))
 {
     setWindowTitle(QStringLiteral("Çıkış Nedenine Göre Stok Listesi"));
     Etiket[0]->setText(QStringLiteral("Çıkış Nedeni :"));
-    for (std::int16_t kod = kİlkNeden; kod <= kSonNeden; ++kod)
+    for (std::int16_t kod = İlkÇıkışNedeni; kod <= SonÇıkışNedeni; ++kod)
         ÇıkışNedeniSeçKutusu->setItemData(ÇıkışNedeniSeçKutusu->addItem(ÇıkışNedeniAdları()[kod]), kod);
     ÇıkışNedeniSeçKutusu->setCurrentIndex(-1);
     ÖlçütleriYerleştir(ÇıkışNedeniSeçKutusu, TümÇıkışlarıGösterOnayı);
@@ -51,8 +50,6 @@ constexpr std::int16_t kSonNeden = 6;
     GirişKutusuKuralları(ÇıkışNedeniSeçKutusu, Etiket[0], Kural::L);
     connect(TümÇıkışlarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümÇıkışlarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
-    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
-    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
 }
 
 void ÇıkışNedenineGöreStokListesiFormu::Form_Load()
@@ -72,8 +69,8 @@ void ÇıkışNedenineGöreStokListesiFormu::ListeleDüğmesi_Click()
 {
     // The reason comes before the period: with neither chosen only the reason is asked for.
     const bool tümÇıkışlar = TümÇıkışlarıGösterOnayı->isChecked();
-    std::int16_t ilkNeden = kİlkNeden;
-    std::int16_t sonNeden = kSonNeden;
+    std::int16_t ilkNeden = İlkÇıkışNedeni;
+    std::int16_t sonNeden = SonÇıkışNedeni;
     if (!tümÇıkışlar) {
         const int seçili = ÇıkışNedeniSeçKutusu->listIndex();
         if (seçili < 0) {
@@ -89,37 +86,30 @@ void ÇıkışNedenineGöreStokListesiFormu::ListeleDüğmesi_Click()
     SonNeden = sonNeden;
     ÇıkışNedeniBaşlığı = tümÇıkışlar ? QStringLiteral("Tüm Çıkışlar") : ÇıkışNedeniSeçKutusu->currentText();
     DönemBaşlığı = Dönem->DönemBaşlığıOluştur();
-    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
+    ListeİşiniÇalıştır();
 }
 
 void ÇıkışNedenineGöreStokListesiFormu::ListeOluştur()
 {
-    ListeOluşturmaDüzeni(
-        {.kaynak = ListeKaynağı::KayıtlıSorgu(QStringLiteral("CikisNedeniSorgusu"),
-                                             {jet::Value(IlkNeden), jet::Value(SonNeden), jet::Value(IlkTarih),
-                                              jet::Value(SonTarih)},
-                                             ListeKayıtKümesi),
-         .hücreler = {Alan(QStringLiteral("UrunKodu")), Alan(QStringLiteral("UrunAdi")), Alan(QStringLiteral("DepoAdi")),
-                      Alan(QStringLiteral("FirmaAdi")), İkiOndalık(QStringLiteral("ToplamCikisMiktari")),
-                      İkiOndalık(QStringLiteral("ToplamAgirlik"))},
-         .toplamlar = {{6, ToplamAğırlıkKutusu}}});
+    ListeyiOluştur(ÇıkışNedeniSorgusu(IlkNeden, SonNeden, IlkTarih, SonTarih), ListeKayıtKümesi);
 }
 
-void ÇıkışNedenineGöreStokListesiFormu::YazdırDüğmesi_Click()
+RaporDüzeni ÇıkışNedenineGöreStokListesiFormu::YazdırmaDüzeni() const
 {
-    RaporYazdırma(ÇıkışNedeniRaporDüzeni(ÇıkışNedeniBaşlığı, DönemBaşlığı, ToplamAğırlıkKutusu->text()), *StokListesi,
-                  *YazdırDüğmesi);
+    const QString hizalama = QStringLiteral("Çıkış Nedeni");
+    return {.başlık = QStringLiteral("Çıkış Nedenine Göre Stok Listesi"),
+            // Both values stand under each other although "Dönemi" is the shorter label.
+            .bilgiSatırları = {{hizalama, ÇıkışNedeniBaşlığı, hizalama}, {QStringLiteral("Dönemi"), DönemBaşlığı, hizalama}},
+            .sarmaGenişliği = 38,
+            .toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam Ağırlık:"), Yaslama::Sağ, 170,
+                                              ToplamAğırlıkKutusu->text(), 190}};
 }
 
-void ÇıkışNedenineGöreStokListesiFormu::MSExceleAktarDüğmesi_Click()
+ExcelDüzeniDeğerleri ÇıkışNedenineGöreStokListesiFormu::AktarmaDüzeni() const
 {
-    ExceleAktarmayıBaşlat(*StokListesi, kAktarmaİşi, this);
-}
-
-void ÇıkışNedenineGöreStokListesiFormu::MSExceleAktar()
-{
-    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
-    düzen.bilgiSatırları[0].değer = ÇıkışNedeniBaşlığı;
-    düzen.bilgiSatırları[1].değer = DönemBaşlığı;
-    ExcelListeDüzeni(düzen, *StokListesi);
+    return {.sayfaAdı = QStringLiteral("Stok Listesi"),
+            .başlık = QStringLiteral("Çıkış Nedenine Göre Stok Listesi"),
+            .başlıkBoyutu = 14,
+            .bilgiSatırları = {{QStringLiteral("Çıkış Nedeni:"), ÇıkışNedeniBaşlığı}, {QStringLiteral("Dönemi:"), DönemBaşlığı}},
+            .başlıkSatırı = 5};
 }

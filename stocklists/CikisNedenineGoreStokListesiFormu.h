@@ -2,8 +2,8 @@
 // The stock list by exit reason: per product, warehouse and customer firm, how much left the
 // warehouse for one exit reason or for all of them (transfers never), within a period or over all
 // dates, with the total weight. The list button checks the criteria and keeps them with the
-// reason and period headings; progress job 31 builds the list from them (ListeOluştur), job 24
-// exports it, and the print shows the same headings and the total.
+// reason and period headings; its list job builds the list from them (ListeOluştur), its export
+// job exports it, and the print shows the same headings and the total.
 #include "stocklists/OlcutluListeDuzeni.h"
 
 #include <QDate>
@@ -15,8 +15,15 @@ namespace controls {
 class ComboBox;
 }
 
+// The saved query of the exits for the reasons from ilkNeden to sonNeden and the dates from
+// ilkTarih to sonTarih.
+ListeSorgusu ÇıkışNedeniSorgusu(std::int16_t ilkNeden, std::int16_t sonNeden, const QDate& ilkTarih, const QDate& sonTarih);
+
 class ÇıkışNedenineGöreStokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
+    static constexpr std::uint8_t Listeİşi = 31;
+    static constexpr std::uint8_t Aktarmaİşi = 24;
+
     ÇıkışNedenineGöreStokListesiFormu();
 
     controls::ComboBox* ÇıkışNedeniSeçKutusu;
@@ -32,13 +39,12 @@ public:
     QString DönemBaşlığı;
 
     void ListeOluştur() override;
-    void MSExceleAktar() override;
 
     void ListeleDüğmesi_Click();
     void TümÇıkışlarıGösterOnayı_Click();
-    void YazdırDüğmesi_Click();
-    void MSExceleAktarDüğmesi_Click();
 
 protected:
     void Form_Load() override;
+    RaporDüzeni YazdırmaDüzeni() const override;
+    ExcelDüzeniDeğerleri AktarmaDüzeni() const override;
 };

@@ -11,23 +11,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ÖlçütlüListeDüzeni::ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm)
-    : ListePenceresiDüzeni({.sütunlar = sütunlar, .bölüm = bölüm, .etiketSayısı = 7, .sayıEtiketi = 5}),
+ÖlçütlüListeDüzeni::ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, std::uint8_t listeİşi,
+                                       std::uint8_t aktarmaİşi)
+    : ListePenceresiDüzeni({.sütunlar = sütunlar,
+                            .bölüm = bölüm,
+                            .etiketSayısı = 7,
+                            .sayıEtiketi = 5,
+                            .listeİşi = listeİşi,
+                            .aktarmaİşi = aktarmaİşi}),
       Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       StokListesi(new controls::ListView(this)),
-      ToplamAğırlıkKutusu(new QLineEdit(this)),
-      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this)),
-      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this))
+      ToplamAğırlıkKutusu(new QLineEdit(this))
 {
-    ListeyiVer(StokListesi, Etiket[4]);
+    ListeyiVer(StokListesi, Etiket[4], ToplamAğırlıkKutusu);
     ToplamAğırlıkKutusu->setReadOnly(true);
     ToplamAğırlıkKutusu->setAlignment(Qt::AlignRight);
     ToplamAğırlıkKutusu->setFocusPolicy(Qt::NoFocus);
     QFont kalın = ToplamAğırlıkKutusu->font();
     kalın.setBold(true);
     ToplamAğırlıkKutusu->setFont(kalın);
-    for (QPushButton* düğme : {ListeleDüğmesi, MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
+    ListeleDüğmesi->setAutoDefault(false);
     Etiket[4]->setText(QStringLiteral("&Stok Listesi"));
     Etiket[4]->setBuddy(StokListesi);
     Etiket[6]->setText(QStringLiteral("Toplam Ağırlık :"));
@@ -66,9 +70,7 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
     SağaDayalıEtiketYerleştir(Etiket[6], 9195, 105);
     placeInTwips(ToplamAğırlıkKutusu, 9315, 60, 1800, 315);
 
-    placeInTwips(MSExceleAktarDüğmesi, 270, 7830, 1815, 375);
-    placeInTwips(YazdırDüğmesi, 2205, 7830, 1515, 375);
-    placeInTwips(KapatDüğmesi, 10110, 7830, 1515, 375);
+    DüğmeleriYerleştir(7830, 10110);
 
     SekmeSırası({seçKutusu, tümüOnayı, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı, Dönem->BaşlangıçTarihiKutusu,
                  Dönem->BitişTarihiKutusu, ListeleDüğmesi, StokListesi, MSExceleAktarDüğmesi, YazdırDüğmesi, KapatDüğmesi});

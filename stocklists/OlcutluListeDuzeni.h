@@ -26,11 +26,10 @@ public:
     QPushButton* ListeleDüğmesi;
     controls::ListView* StokListesi;
     QLineEdit* ToplamAğırlıkKutusu;
-    QPushButton* MSExceleAktarDüğmesi;
-    QPushButton* YazdırDüğmesi;
 
 protected:
-    ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm);
+    // The window's columns, settings section, list job and export job.
+    ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, std::uint8_t listeİşi, std::uint8_t aktarmaİşi);
 
     // Places every control, the window's choice in the criteria frame's first column, and gives
     // the tab order.

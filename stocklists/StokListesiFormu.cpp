@@ -1,14 +1,10 @@
 #include "stocklists/StokListesiFormu.h"
 
-#include "app/shared/Ayarlar.h"
 #include "app/lists/DepoSecimi.h"
 #include "app/lists/DonemSecimi.h"
-#include "app/output/ExcelListeDuzeni.h"
-#include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "app/output/RaporYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/system/Regional.h"
@@ -20,20 +16,6 @@
 
 namespace {
 
-constexpr std::uint8_t kListeİşi = 30;
-constexpr std::uint8_t kAktarmaİşi = 23;
-
-const SütunTablosu kSütunlar = {
-    {QStringLiteral("Ürün Kodu"), 1400},
-    {QStringLiteral("Ürün Adı"), 2200},
-    {QStringLiteral("Giren Miktar"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Ağırlığı"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Çıkan Miktar"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Ağırlığı"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Mevcut"), 1240, SütunTürü::Sayı},
-    {QStringLiteral("Ağırlığı"), 1240, SütunTürü::Sayı},
-};
-
 // An issued figure: two decimals, or the text "0" for a product without exits in the period, from
 // which the available figures are then computed.
 HücreOkuyucu ÇıkanMiktar(const QString& alan)
@@ -44,10 +26,36 @@ HücreOkuyucu ÇıkanMiktar(const QString& alan)
     };
 }
 
+enum Sütun { ÜrünKodu = 1, ÜrünAdı, GirenMiktar, GirenAğırlık, ÇıkanMiktarı, ÇıkanAğırlık, Mevcut, MevcutAğırlık };
+
+const SütunTablosu kSütunlar = {
+    {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1400, .okuyucu = Alan(QStringLiteral("UrunKodu")), .baskı = Sol(15)},
+    {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 2200, .okuyucu = Alan(QStringLiteral("UrunAdi")), .baskı = Sarılı(38)},
+    {.başlık = QStringLiteral("Giren Miktar"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = İkiOndalık(QStringLiteral("GirenToplamMiktar")), .baskı = Sağ(90, QStringLiteral("Miktar"))},
+    {.başlık = QStringLiteral("Ağırlığı"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = İkiOndalık(QStringLiteral("GirenToplamAgirlik")), .baskı = Sağ(110, QStringLiteral("Ağırlık"))},
+    {.başlık = QStringLiteral("Çıkan Miktar"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = ÇıkanMiktar(QStringLiteral("CikanToplamMiktar")), .baskı = Sağ(130, QStringLiteral("Miktar"))},
+    {.başlık = QStringLiteral("Ağırlığı"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = ÇıkanMiktar(QStringLiteral("CikanToplamAgirlik")), .baskı = Sağ(150, QStringLiteral("Ağırlık"))},
+    {.başlık = QStringLiteral("Mevcut"), .genişlik = 1240, .tür = SütunTürü::Sayı, .okuyucu = Fark(GirenMiktar, ÇıkanMiktarı),
+     .baskı = Sağ(170, QStringLiteral("Miktar"))},
+    {.başlık = QStringLiteral("Ağırlığı"), .genişlik = 1240, .tür = SütunTürü::Sayı,
+     .okuyucu = Fark(GirenAğırlık, ÇıkanAğırlık), .baskı = Sağ(190, QStringLiteral("Ağırlık")), .toplanır = true},
+};
+
 }  // namespace
 
+ListeSorgusu GüncelStokSorgusu(std::int32_t ilkDepo, std::int32_t sonDepo, const QDate& ilkTarih, const QDate& sonTarih,
+                               int neden)
+{
+    return {QStringLiteral("MevcutStokSorgusu"), true,
+            {jet::Value(ilkDepo), jet::Value(sonDepo), jet::Value(ilkTarih), jet::Value(sonTarih), jet::Value(neden)}};
+}
+
 StokListesiFormu::StokListesiFormu()
-    : ÖlçütlüListeDüzeni(kSütunlar, StokListesiBölümü),
+    : ÖlçütlüListeDüzeni(kSütunlar, StokListesiBölümü, Listeİşi, Aktarmaİşi),
       DepoSeçKutusu(new controls::ComboBox(this)),
       TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this))
 {
@@ -59,8 +67,6 @@ StokListesiFormu::StokListesiFormu()
     GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
-    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
-    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
 }
 
 void StokListesiFormu::Form_Load()
@@ -78,8 +84,8 @@ void StokListesiFormu::TümDepolarıGösterOnayı_Click()
     const bool tümü = TümDepolarıGösterOnayı->isChecked();
     DepoSeçKutusu->setListIndex(-1);
     DepoSeçKutusu->setEnabled(!tümü);
-    // Transfers carry reason 99: left out between the listed warehouses, counted for one.
-    Neden = tümü ? 99 : 100;
+    // Transfers are left out between the listed warehouses and counted for one.
+    Neden = tümü ? TransferNedeni : TransferlerDahil;
 }
 
 void StokListesiFormu::ListeleDüğmesi_Click()
@@ -97,57 +103,33 @@ void StokListesiFormu::ListeleDüğmesi_Click()
     SonTarih = sonTarih;
     DepoBaşlığı = DepoBaşlığıOluştur(*TümDepolarıGösterOnayı, *DepoSeçKutusu);
     DönemBaşlığı = Dönem->DönemBaşlığıOluştur();
-    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
+    ListeİşiniÇalıştır();
 }
 
 void StokListesiFormu::ListeOluştur()
 {
-    ListeOluşturmaDüzeni(
-        {.kaynak = ListeKaynağı::KayıtlıSorgu(QStringLiteral("MevcutStokSorgusu"),
-                                             {jet::Value(IlkDepo), jet::Value(SonDepo), jet::Value(IlkTarih),
-                                              jet::Value(SonTarih), jet::Value(static_cast<int>(Neden))},
-                                             ListeKayıtKümesi),
-         .hücreler = {Alan(QStringLiteral("UrunKodu")), Alan(QStringLiteral("UrunAdi")),
-                      İkiOndalık(QStringLiteral("GirenToplamMiktar")), İkiOndalık(QStringLiteral("GirenToplamAgirlik")),
-                      ÇıkanMiktar(QStringLiteral("CikanToplamMiktar")), ÇıkanMiktar(QStringLiteral("CikanToplamAgirlik")),
-                      Fark(3, 5), Fark(4, 6)},
-         .toplamlar = {{8, ToplamAğırlıkKutusu}}});
+    ListeyiOluştur(GüncelStokSorgusu(IlkDepo, SonDepo, IlkTarih, SonTarih, Neden), ListeKayıtKümesi);
 }
 
-void StokListesiFormu::MSExceleAktarDüğmesi_Click()
-{
-    ExceleAktarmayıBaşlat(*StokListesi, kAktarmaİşi, this);
-}
-
-void StokListesiFormu::MSExceleAktar()
+ExcelDüzeniDeğerleri StokListesiFormu::AktarmaDüzeni() const
 {
     // The headings of the last build, not what the criteria show now.
-    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
-    düzen.bilgiSatırları[0].değer = DepoBaşlığı;
-    düzen.bilgiSatırları[1].değer = DönemBaşlığı;
-    ExcelListeDüzeni(düzen, *StokListesi);
+    return {.sayfaAdı = QStringLiteral("Stok Listesi"),
+            .başlık = QStringLiteral("Güncel Stok Listesi"),
+            .başlıkBoyutu = 14,
+            .bilgiSatırları = {{QStringLiteral("Deposu:"), DepoBaşlığı}, {QStringLiteral("Dönemi:"), DönemBaşlığı}},
+            .başlıkSatırı = 5};
 }
 
-void StokListesiFormu::YazdırDüğmesi_Click()
+RaporDüzeni StokListesiFormu::YazdırmaDüzeni() const
 {
-    RaporDüzeni düzen;
-    düzen.başlık = QStringLiteral("Güncel Stok Listesi");
-    düzen.bilgiSatırları = {{QStringLiteral("Deposu"), DepoBaşlığı, {}}, {QStringLiteral("Dönemi"), DönemBaşlığı, {}}};
-    // Each group head is underlined from its "Miktar" head to its "Ağırlık" edge.
-    düzen.grupBaşlıkları = {{QStringLiteral("Giren"), 90, 2, 3}, {QStringLiteral("Çıkan"), 130, 4, 5}, {QStringLiteral("Mevcut"), 170, 6, 7}};
-    düzen.sütunBaşlıkları = {
-        {QStringLiteral("Ürün Kodu"), Yaslama::Sol, 15}, {QStringLiteral("Ürün Adı"), Yaslama::Sol, 38},
-        {QStringLiteral("Miktar"), Yaslama::Sağ, 90},    {QStringLiteral("Ağırlık"), Yaslama::Sağ, 110},
-        {QStringLiteral("Miktar"), Yaslama::Sağ, 130},   {QStringLiteral("Ağırlık"), Yaslama::Sağ, 150},
-        {QStringLiteral("Miktar"), Yaslama::Sağ, 170},   {QStringLiteral("Ağırlık"), Yaslama::Sağ, 190},
-    };
-    düzen.hücreler = {
-        {1, HücreTürü::Metin, 15}, {2, HücreTürü::ÜrünAdı}, {3, HücreTürü::Sayı, 90},  {4, HücreTürü::Sayı, 110},
-        {5, HücreTürü::Sayı, 130}, {6, HücreTürü::Sayı, 150}, {7, HücreTürü::Sayı, 170}, {8, HücreTürü::Sayı, 190},
-    };
-    düzen.sarmaX = 38;
-    düzen.sarmaGenişliği = 38;
-    düzen.toplamSatırı =
-        RaporToplamSatırı{QStringLiteral("Toplam Ağırlık:"), Yaslama::Sağ, 170, ToplamAğırlıkKutusu->text(), 190};
-    RaporYazdırma(düzen, *StokListesi, *YazdırDüğmesi);
+    return {.başlık = QStringLiteral("Güncel Stok Listesi"),
+            .bilgiSatırları = {{QStringLiteral("Deposu"), DepoBaşlığı, {}}, {QStringLiteral("Dönemi"), DönemBaşlığı, {}}},
+            // Each group head is underlined from its "Miktar" head to its "Ağırlık" edge.
+            .grupBaşlıkları = {GrupBaşlığı(kSütunlar, QStringLiteral("Giren"), 90, GirenMiktar, GirenAğırlık),
+                               GrupBaşlığı(kSütunlar, QStringLiteral("Çıkan"), 130, ÇıkanMiktarı, ÇıkanAğırlık),
+                               GrupBaşlığı(kSütunlar, QStringLiteral("Mevcut"), 170, Mevcut, MevcutAğırlık)},
+            .sarmaGenişliği = 38,
+            .toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam Ağırlık:"), Yaslama::Sağ, 170,
+                                              ToplamAğırlıkKutusu->text(), 190}};
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The current stock list: per product, the quantities and weights entered into and issued from one
 // warehouse or all warehouses within a period or over all dates, what is available of them, and the
-// total available weight. The list button checks the criteria and keeps them; progress job 30 builds
-// the list from them (ListeOluştur), job 23 exports it. With all warehouses the transfers between
-// them count nowhere; with one warehouse its transfers in and out count as its entries and exits.
+// total available weight. The list button checks the criteria and keeps them; its progress job
+// builds the list from them (ListeOluştur), the export job exports it. With all warehouses the
+// transfers between them count nowhere; with one warehouse its transfers in and out count as its
+// entries and exits.
+#include "app/shared/HareketKodlari.h"
 #include "stocklists/OlcutluListeDuzeni.h"
 
 #include <QDate>
@@ -15,8 +17,17 @@ namespace controls {
 class ComboBox;
 }
 
+// The saved query of the list over the warehouses from ilkDepo to sonDepo and the dates from
+// ilkTarih to sonTarih, counting the movements whose reason lies below neden: TransferNedeni leaves
+// the transfers out, TransferlerDahil counts them.
+ListeSorgusu GüncelStokSorgusu(std::int32_t ilkDepo, std::int32_t sonDepo, const QDate& ilkTarih, const QDate& sonTarih,
+                               int neden);
+
 class StokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
+    static constexpr std::uint8_t Listeİşi = 30;
+    static constexpr std::uint8_t Aktarmaİşi = 23;
+
     StokListesiFormu();
 
     controls::ComboBox* DepoSeçKutusu;
@@ -28,18 +39,17 @@ public:
     std::int32_t SonDepo = 0;
     QDate IlkTarih;
     QDate SonTarih;
-    std::uint8_t Neden = 99;
+    std::uint8_t Neden = TransferNedeni;
     QString DepoBaşlığı;
     QString DönemBaşlığı;
 
     void ListeOluştur() override;
-    void MSExceleAktar() override;
 
     void ListeleDüğmesi_Click();
-    void MSExceleAktarDüğmesi_Click();
-    void YazdırDüğmesi_Click();
     void TümDepolarıGösterOnayı_Click();
 
 protected:
     void Form_Load() override;
+    RaporDüzeni YazdırmaDüzeni() const override;
+    ExcelDüzeniDeğerleri AktarmaDüzeni() const override;
 };

@@ -10,11 +10,11 @@
 void StokListesiPencereleriniKaydet()
 {
     KomutPenceresiAçıcısı(KomutPenceresi::StokListesiFormu) = Aç<StokListesiFormu>();
-    İlerlemeHedefiniKaydet({23, 30}, Hazır<StokListesiFormu>);
+    ListeİşleriniKaydet<StokListesiFormu>();
     KomutPenceresiAçıcısı(KomutPenceresi::ÇıkışNedenineGöreStokListesiFormu) = Aç<ÇıkışNedenineGöreStokListesiFormu>();
-    İlerlemeHedefiniKaydet({24, 31}, Hazır<ÇıkışNedenineGöreStokListesiFormu>);
+    ListeİşleriniKaydet<ÇıkışNedenineGöreStokListesiFormu>();
     KomutPenceresiAçıcısı(KomutPenceresi::FirmalaraGöreStokListesi) = Aç(&FirmalaraGöreStokListesi::FirmaTürüBilgisi);
     İlerlemeHedefiniKaydet({25, 32}, Hazır<FirmalaraGöreStokListesi>);
     KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = Aç<KritikStokListesiFormu>();
-    İlerlemeHedefiniKaydet({26, 33}, Hazır<KritikStokListesiFormu>);
+    ListeİşleriniKaydet<KritikStokListesiFormu>();
 }

@@ -2,16 +2,18 @@
 
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
+#include "app/shared/Mesajlar.h"
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ProgressBar.h"
+#include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RunTimeError.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
@@ -46,13 +48,6 @@ std::optional<int> saklıKonum(const QString& bölüm, int sütun, const control
 }
 
 constexpr qsizetype kSatırDemeti = 1000;
-
-jet::Value doluAlan(const jet::Recordset& kayıt, const QString& alan)
-{
-    jet::Value değer = kayıt.field(alan);
-    if (değer.isNull()) throw sys::invalidUseOfNull();
-    return değer;
-}
 
 // The bar of the progress window, moved only where its shown value changes: a list of a hundred
 // thousand rows repaints it a few hundred times, not once per row.
@@ -99,15 +94,6 @@ void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& böl�
     }
 }
 
-void SütunlarıEkle(controls::ListView& liste, const SütunTablosu& sütunlar)
-{
-    for (const SütunTanımı& sütun : sütunlar) {
-        const bool sağa = sütun.sağaDayalı || sütun.tür == SütunTürü::Sayı;
-        const int yeni = liste.addColumn(sütun.başlık, sütun.genişlik, sağa ? Qt::AlignRight : Qt::AlignLeft);
-        if (sütun.genişlik <= 1) liste.header()->setSectionResizeMode(yeni - 1, QHeaderView::Fixed);
-    }
-}
-
 void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, SütunTürü tür)
 {
     const controls::SortState durum = controls::afterHeaderClick({SıralamaSütunu, yön()}, sütun);
@@ -139,65 +125,12 @@ void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, const 
 
 ListeKaynağı ListeKaynağı::Sorgu(QString sorgu, jet::Recordset& kayıtKümesi)
 {
-    return {std::move(sorgu), false, {}, &kayıtKümesi};
+    return {{std::move(sorgu)}, &kayıtKümesi};
 }
 
 ListeKaynağı ListeKaynağı::KayıtlıSorgu(QString ad, std::vector<jet::Value> parametreler, jet::Recordset& kayıtKümesi)
 {
-    return {std::move(ad), true, std::move(parametreler), &kayıtKümesi};
-}
-
-HücreOkuyucu Alan(const QString& alan)
-{
-    return [alan](const jet::Recordset& kayıt, const QStringList&) { return doluAlan(kayıt, alan).toText(); };
-}
-
-HücreOkuyucu Ad(const QString& alan)
-{
-    return [alan](const jet::Recordset& kayıt, const QStringList&) { return kayıt.field(alan).toText(); };
-}
-
-HücreOkuyucu Tarih(const QString& alan)
-{
-    return [alan](const jet::Recordset& kayıt, const QStringList&) {
-        return regional::formatDate(doluAlan(kayıt, alan).toDate());
-    };
-}
-
-HücreOkuyucu İkiOndalık(const QString& alan)
-{
-    return [alan](const jet::Recordset& kayıt, const QStringList&) {
-        return regional::formatNumber(doluAlan(kayıt, alan).toDouble());
-    };
-}
-
-HücreOkuyucu Fark(int sütun, int eksilen)
-{
-    return [sütun, eksilen](const jet::Recordset&, const QStringList& öncekiler) {
-        regional::Total fark;
-        fark.add(öncekiler.value(sütun - 1));
-        fark.add(öncekiler.value(eksilen - 1), -1);
-        return fark.text();
-    };
-}
-
-QStringList SatırOku(const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
-{
-    QStringList metinler;
-    metinler.reserve(static_cast<qsizetype>(hücreler.size()));
-    for (const HücreOkuyucu& hücre : hücreler) {
-        QString metin;
-        DenetimliAdım([&] { metin = hücre(kayıt, metinler); });
-        metinler << metin;
-    }
-    return metinler;
-}
-
-QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler)
-{
-    const QStringList metinler = SatırOku(kayıt, hücreler);
-    liste.addRow(metinler);
-    return metinler;
+    return {{std::move(ad), true, std::move(parametreler)}, &kayıtKümesi};
 }
 
 // --- The list window ------------------------------------------------------------------------------
@@ -209,11 +142,69 @@ ListePenceresiDüzeni::ListePenceresiDüzeni(ListePenceresiTanımı tanım)
 {
     controls::WindowKeys::of(this)->setCancelButton(KapatDüğmesi);
     connect(KapatDüğmesi, &QPushButton::clicked, this, [this] { KapatDüğmesi_Click(); });
+    if (tanım_.aktarmaİşi == 0) return;
+    MSExceleAktarDüğmesi = new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this);
+    YazdırDüğmesi = new QPushButton(QStringLiteral("&Yazdır..."), this);
+    for (QPushButton* düğme : {MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
+    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
+    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
 }
 
-void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi)
+void ListePenceresiDüzeni::DüğmeleriYerleştir(int üst, int kapatSol)
+{
+    using controls::placeInTwips;
+    if (MSExceleAktarDüğmesi) placeInTwips(MSExceleAktarDüğmesi, 270, üst, 1815, 375);
+    if (YazdırDüğmesi) placeInTwips(YazdırDüğmesi, 2205, üst, 1515, 375);
+    placeInTwips(KapatDüğmesi, kapatSol, üst, 1515, 375);
+}
+
+void ListePenceresiDüzeni::MSExceleAktarDüğmesi_Click()
+{
+    ExceleAktarmayıBaşlat(*liste_, tanım_.aktarmaİşi, this);
+}
+
+void ListePenceresiDüzeni::MSExceleAktar()
+{
+    ExcelListeDüzeni(ExcelDüzeni(), *liste_);
+}
+
+ExcelDüzeniDeğerleri ListePenceresiDüzeni::ExcelDüzeni() const
+{
+    ExcelDüzeniDeğerleri düzen = AktarmaDüzeni();
+    düzen.işKodu = tanım_.aktarmaİşi;
+    ExcelSütunları(tanım_.sütunlar, düzen);
+    return düzen;
+}
+
+RaporDüzeni ListePenceresiDüzeni::RaporDüzeniAl() const
+{
+    RaporDüzeni düzen = YazdırmaDüzeni();
+    RaporSütunları(tanım_.sütunlar, düzen);
+    return düzen;
+}
+
+void ListePenceresiDüzeni::YazdırDüğmesi_Click()
+{
+    RaporYazdırma(RaporDüzeniAl(), *liste_, *YazdırDüğmesi);
+}
+
+void ListePenceresiDüzeni::ListeİşiniÇalıştır()
+{
+    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(tanım_.listeİşi, this); });
+}
+
+bool ListePenceresiDüzeni::FirmaSeçildi(controls::ListBox& firmaListesi)
+{
+    if (firmaListesi.listIndex() >= 0) return true;
+    MesajGöster(QStringLiteral("Lütfen, bir FİRMA seçiniz!"), controls::Icon::Information);
+    firmaListesi.setFocus();
+    return false;
+}
+
+void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi, QLineEdit* toplamKutusu)
 {
     liste_ = liste;
+    toplamKutusu_ = toplamKutusu;
     // "Kapat (Esc)" is made before the window's own controls and so would stand first in the tab
     // order and take the focus when the window opens; it goes behind the list until the window
     // gives its own order, which ends with it.
@@ -244,6 +235,16 @@ void ListePenceresiDüzeni::closeEvent(QCloseEvent* olay)
     Pencere::closeEvent(olay);
 }
 
+void ListePenceresiDüzeni::ListeyiOluştur(ListeSorgusu sorgu, jet::Recordset& kayıtKümesi, bool listeyiBoşalt)
+{
+    std::vector<SütunToplamı> toplamlar;
+    for (const int sütun : ToplananSütunlar(tanım_.sütunlar)) toplamlar.push_back({sütun, toplamKutusu_});
+    ListeOluşturmaDüzeni({.kaynak = {std::move(sorgu), &kayıtKümesi},
+                          .hücreler = HücreOkuyucuları(tanım_.sütunlar),
+                          .toplamlar = std::move(toplamlar),
+                          .listeyiBoşalt = listeyiBoşalt});
+}
+
 void ListePenceresiDüzeni::SayıEtiketiniYaz()
 {
     if (tanım_.sayıEtiketi < 0) return;
@@ -253,8 +254,8 @@ void ListePenceresiDüzeni::SayıEtiketiniYaz()
 
 void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşturma)
 {
-    const ListeKaynağı& kaynak = oluşturma.kaynak;
-    jet::Recordset& kayıtlar = *kaynak.kayıtKümesi;
+    const ListeSorgusu& kaynak = oluşturma.kaynak.sorgu;
+    jet::Recordset& kayıtlar = *oluşturma.kaynak.kayıtKümesi;
     controls::ListView& liste = *liste_;
     // Totals of the shown texts in hundredths: right to the last shown digit whatever binary
     // fractions would make of them.
@@ -262,10 +263,10 @@ void ListePenceresiDüzeni::ListeOluşturmaDüzeni(const ListeOluşturma& oluşt
 
     DenetimliAdım([&] {
         if (!kaynak.kayıtlı) {
-            kayıtlar = AçıkVeritabanı().openRecordset(kaynak.sorgu, jet::RecordsetType::Snapshot);
+            kayıtlar = AçıkVeritabanı().openRecordset(kaynak.metin, jet::RecordsetType::Snapshot);
             return;
         }
-        jet::QueryDef sorgu = AçıkVeritabanı().queryDef(kaynak.sorgu);
+        jet::QueryDef sorgu = AçıkVeritabanı().queryDef(kaynak.metin);
         for (size_t konum = 0; konum < kaynak.parametreler.size(); ++konum)
             sorgu.setParameter(static_cast<int>(konum), kaynak.parametreler[konum]);
         kayıtlar = sorgu.openRecordset(jet::RecordsetType::Snapshot);

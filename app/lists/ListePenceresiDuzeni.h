@@ -1,32 +1,33 @@
 #pragma once
-// The behaviour every list view of the program shares: the column table, the column layout kept
-// in the settings store, and the header click that sorts the rows and marks the head with an
-// arrow. The sort state is one for the whole program, starts at column 0 ascending as dates, and
-// is never reset.
+// The behaviour every list view of the program shares: the column layout kept in the settings
+// store, and the header click that sorts the rows and marks the head with an arrow. The sort state
+// is one for the whole program, starts at column 0 ascending as dates, and is never reset.
 //
 // On top of it, ListePenceresiDüzeni is the base of every list window: a modal window around one
-// list view that adds its columns and restores their layout at load, saves the layout at every
-// close, sorts on a header click by its column table, closes on "Kapat (Esc)" and builds its list
-// in one frame (ListeOluşturmaDüzeni). A list window declares the rest and writes only what is its
-// own:
+// list view that adds the columns of its column table (ListeSutunlari.h) and restores their layout
+// at load, saves the layout at every close, sorts on a header click by the table, builds its list
+// in one frame from the table's readers and totals, and owns the buttons every list has: "Kapat
+// (Esc)" always, "MS E&xcel'e Aktar" and "&Yazdır..." when the window names its export job; their
+// print and export layouts follow from the table and the few values the window gives. A list
+// window writes only what is its own: its criteria, its source and those values.
 //
 //     KritikStokListesiFormu::KritikStokListesiFormu()
-//         : ListePenceresiDüzeni({.sütunlar = {{"Deposu", 2600}, ..., {"Kritik Miktarı", 1500, SütunTürü::Sayı}},
-//                                 .bölüm = KritikStokListesiBölümü, .etiketSayısı = 2, .sayıEtiketi = 1}),
+//         : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = KritikStokListesiBölümü, .etiketSayısı = 2,
+//                                 .sayıEtiketi = 1, .aktarmaİşi = Aktarmaİşi}),
 //           KritikStokListesi(new controls::ListView(this))
 //     {
 //         ListeyiVer(KritikStokListesi, Etiket[0]);   // the list view and the label that captions it
 //         ...                                          // its own controls, layout and rules
 //     }
-//     void KritikStokListesiFormu::ListeOluştur()
-//     {
-//         ListeOluşturmaDüzeni({.kaynak = ListeKaynağı::Sorgu("SELECT * FROM KritikStokSorgusu "
-//                                                            "WHERE KritikStokBilgisi<=0", KritikStokKayıtKümesi),
-//                               .hücreler = {Alan("DepoAdi"), Alan("UrunKodu"), Alan("UrunAdi"),
-//                                            İkiOndalık("MevcutMiktari"), İkiOndalık("KritikStokMiktari")}});
-//     }
+//     void KritikStokListesiFormu::ListeOluştur() { ListeyiOluştur(KritikStokListesiKaynağı()); }
+//     RaporDüzeni KritikStokListesiFormu::YazdırmaDüzeni() const { return {.başlık = "KRİTİK STOK LİSTESİ", ...}; }
+//     ExcelDüzeniDeğerleri KritikStokListesiFormu::AktarmaDüzeni() const { return {.sayfaAdı = ..., ...}; }
+#include "app/lists/ListeSutunlari.h"
+#include "app/output/ExcelListeDuzeni.h"
+#include "app/output/RaporYazdirma.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/progress/IlerlemeHedefi.h"
+#include "app/progress/IlerlemeHedefleri.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/jet/Jet.h"
@@ -41,8 +42,9 @@ class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 namespace controls {
+class ListBox;
 class ListView;
-}
+}  // namespace controls
 
 extern std::int32_t SıralamaSütunu;   // the column of the last sort, counted from 0
 extern std::int32_t SıralamaYönü;     // 0 ascending, 1 descending
@@ -63,24 +65,6 @@ void SütunDüzeniniYükle(controls::ListView& liste, const QString& bölüm);
 // At closing: every column's position and width as whole numbers. Errors are passed over.
 void SütunDüzeniniKaydet(const controls::ListView& liste, const QString& bölüm);
 
-// How a header click sorts a column: by its text, or by the numbers or dates its texts stand for.
-enum class SütunTürü { Metin, Sayı, Tarih };
-
-// A column of a list, in creation order: caption, width in twips (1 hides a key column that other
-// steps read) and its sort kind. Number columns stand right-aligned, and so does a column marked
-// so whatever its kind; all others left-aligned.
-struct SütunTanımı {
-    QString başlık;
-    int genişlik;
-    SütunTürü tür = SütunTürü::Metin;
-    bool sağaDayalı = false;
-};
-using SütunTablosu = std::vector<SütunTanımı>;
-
-// Adds the table's columns after the list's others. A hidden column stays one twip wide: the user
-// can neither widen it by dragging nor lose it among the shown columns.
-void SütunlarıEkle(controls::ListView& liste, const SütunTablosu& sütunlar);
-
 // The header click of a list on the column with creation index sütun: the same column as the last
 // sort anywhere flips the direction, another sorts ascending; number and date columns sort through
 // ListeyiSırala, text columns by their text; last the arrow. Errors are passed over.
@@ -96,40 +80,24 @@ void SütunBaşlığıSıralaması(controls::ListView& liste, int sütun, const 
 inline constexpr Kurallar FirmaBulKutusuKuralları = Kural::L | Kural::E | Kural::U | Kural::B | Kural::K;
 inline constexpr Kurallar HareketBulKutusuKuralları = Kural::F | Kural::E | Kural::U | Kural::B;
 
-// Where a list build reads its rows: an SQL text, or a saved query given its parameters by
-// position, opened as a snapshot into the shared recordset that the window's list names.
+// What a list build reads, without the recordset it is read into: an SQL text, or the name of a
+// saved query and its parameters by position. Each list's query function makes one from its
+// criteria, so the text can be checked without a window.
+struct ListeSorgusu {
+    QString metin;
+    bool kayıtlı = false;
+    std::vector<jet::Value> parametreler = {};
+};
+
+// Where a list build reads its rows: the query, opened as a snapshot into the shared recordset that
+// the window's list names.
 struct ListeKaynağı {
     static ListeKaynağı Sorgu(QString sorgu, jet::Recordset& kayıtKümesi);
     static ListeKaynağı KayıtlıSorgu(QString ad, std::vector<jet::Value> parametreler, jet::Recordset& kayıtKümesi);
 
-    QString sorgu;
-    bool kayıtlı = false;
-    std::vector<jet::Value> parametreler;
+    ListeSorgusu sorgu;
     jet::Recordset* kayıtKümesi = nullptr;
 };
-
-// One cell of a built row: its text from the current row of the source, given the cells of the row
-// filled before it (for figures computed from shown texts).
-using HücreOkuyucu = std::function<QString(const jet::Recordset& kayıt, const QStringList& öncekiler)>;
-// The field as it is: a text as stored, a date in the regional short date format, a number in its
-// plain form. An empty (Null) field is run-time error 94.
-HücreOkuyucu Alan(const QString& alan);
-// A name an outer join brings: the text as stored, nothing when the joined row no longer exists.
-HücreOkuyucu Ad(const QString& alan);
-// A date in the regional short date format. An empty field is error 94.
-HücreOkuyucu Tarih(const QString& alan);
-// A quantity or weight: two decimals in the regional number format. An empty field is error 94.
-HücreOkuyucu İkiOndalık(const QString& alan);
-// A figure computed from two cells filled before it (creation indexes from 1): the first's shown
-// figure less the second's, to the cent, with two decimals.
-HücreOkuyucu Fark(int sütun, int eksilen);
-
-// The cells of one row from the current row of the source: each cell read in turn, a failing cell
-// reported through HataMesajıGöster and, when the user goes on, left empty while the next cell
-// follows.
-QStringList SatırOku(const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler);
-// Adds those cells to the list as one row and returns them.
-QStringList SatırEkle(controls::ListView& liste, const jet::Recordset& kayıt, const std::vector<HücreOkuyucu>& hücreler);
 
 // A total of a built list: the shown texts of one column (creation index from 1) summed to the
 // cent, written with two decimals into its box after the last row.
@@ -152,21 +120,42 @@ struct ListePenceresiTanımı {
     QString bölüm;            // the settings section of the column layout
     int etiketSayısı;         // the labels Etiket(0) to Etiket(etiketSayısı - 1)
     int sayıEtiketi = -1;     // the label that shows the row count, -1 for none
+    std::uint8_t listeİşi = 0;    // the progress job that builds the list, 0 for none
+    std::uint8_t aktarmaİşi = 0;  // the job that exports it, 0 for a list that neither exports nor prints
 };
 
-class ListePenceresiDüzeni : public Pencere, public İlerlemeHedefi {
+class ListePenceresiDüzeni : public Pencere, public İlerlemeHedefi, public ExcelAktaran {
 public:
     controls::LabelArray Etiket;
+    QPushButton* MSExceleAktarDüğmesi = nullptr;
+    QPushButton* YazdırDüğmesi = nullptr;
     QPushButton* KapatDüğmesi;
 
     const SütunTablosu& Sütunlar() const { return tanım_.sütunlar; }
     controls::ListView& Liste() const { return *liste_; }
 
+    // The export of the list as its job runs it: the window's values over the exported columns.
+    void MSExceleAktar() override;
+    ExcelDüzeniDeğerleri ExcelDüzeni() const override;
+    // The print of the list: the window's values over the printed columns.
+    RaporDüzeni RaporDüzeniAl() const;
+
+    void MSExceleAktarDüğmesi_Click();
+    void YazdırDüğmesi_Click();
+
 protected:
     explicit ListePenceresiDüzeni(ListePenceresiTanımı tanım);
-    // Called once by the window's constructor: its list view, and the label that captions it when
-    // it has one (painted in the focus colour while the list has the focus).
-    void ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi = nullptr);
+    // Called once by the window's constructor: its list view, the label that captions it when it
+    // has one (painted in the focus colour while the list has the focus), and the box that shows
+    // the total of the totalled column.
+    void ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi = nullptr, QLineEdit* toplamKutusu = nullptr);
+    // Places the export and print buttons at the left of a row and "Kapat (Esc)" at kapatSol.
+    void DüğmeleriYerleştir(int üst, int kapatSol);
+
+    // What only the window knows of its print and its export: titles, information rows, group
+    // heads, the wrap's width, the total line; the columns come from the table.
+    virtual RaporDüzeni YazdırmaDüzeni() const { return {}; }
+    virtual ExcelDüzeniDeğerleri AktarmaDüzeni() const { return {}; }
 
     // Adds the columns and restores their stored layout; a window's own load runs this first.
     void Form_Load() override;
@@ -175,16 +164,30 @@ protected:
     // Every way of closing saves the column layout; it never refuses the close.
     void closeEvent(QCloseEvent* olay) override;
 
+    // Runs the window's list job in the progress window over it.
+    void ListeİşiniÇalıştır();
     // The list-building frame of every ListeOluştur: opens the source, gives the progress bar the
     // row count, empties the list, adds one row per source row (moving the bar where its shown
     // value changes) and sums the totals, closes the source, writes the totals and the count
     // label, and unloads the progress window. A failing step is reported through HataMesajıGöster;
     // a failing cell leaves its row with the cells filled so far, and the next cell follows.
     void ListeOluşturmaDüzeni(const ListeOluşturma& oluşturma);
+    // The frame with the column table's readers and the totalled column summed into the total box.
+    void ListeyiOluştur(ListeSorgusu sorgu, jet::Recordset& kayıtKümesi, bool listeyiBoşalt = true);
     // "(Toplam: " followed by the number of listed rows and ")" in the count label.
     void SayıEtiketiniYaz();
+    // The refusal of a list asked for with no firm chosen in the firm list; true when one is.
+    static bool FirmaSeçildi(controls::ListBox& firmaListesi);
 
 private:
     const ListePenceresiTanımı tanım_;
     controls::ListView* liste_ = nullptr;
+    QLineEdit* toplamKutusu_ = nullptr;
 };
+
+// Registers the list window's list and export jobs with the window as their target.
+template <class W>
+void ListeİşleriniKaydet()
+{
+    İlerlemeHedefiniKaydet({W::Listeİşi, W::Aktarmaİşi}, Hazır<W>);
+}

@@ -2,6 +2,7 @@
 
 #include "app/shared/HataMesaji.h"
 #include "app/progress/IlerlemeGosterFormu.h"
+#include "app/progress/IlerlemeHedefi.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"
@@ -10,28 +11,8 @@
 #include "platform/system/RunTimeError.h"
 
 #include <QMetaType>
-#include <algorithm>
-#include <iterator>
 
 namespace {
-
-// One row per window that exports. A window fills the values of its information rows, and a
-// title or sheet name that it makes from its own texts, before the export.
-//     job, sheet name, title, title size, merged range, information rows, head row, first data row,
-//     first and last list column
-const ExcelDüzeniDeğerleri kDüzenler[] = {
-    {20, QStringLiteral("Giriş Fişi"), QStringLiteral("Depo/Stok Giriş Fişi"), {}, QStringLiteral("A1:G1"), {}, 2, 3, 5, 11},
-    {21, QStringLiteral("Çıkış Fişi"), QStringLiteral("Depo/Stok Çıkış Fişi"), {}, QStringLiteral("A1:H1"), {}, 2, 3, 5, 12},
-    {22, QStringLiteral("Transfer Fişi"), QStringLiteral("Depo/Stok Transfer Fişi"), {}, QStringLiteral("A1:G1"), {}, 2, 3, 5, 11},
-    {23, QStringLiteral("Stok Listesi"), QStringLiteral("Güncel Stok Listesi"), 14, QStringLiteral("A1:H1"),
-     {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 8},
-    {24, QStringLiteral("Stok Listesi"), QStringLiteral("Çıkış Nedenine Göre Stok Listesi"), 14, QStringLiteral("A1:F1"),
-     {{QStringLiteral("Çıkış Nedeni:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 6},
-    {25, QStringLiteral("Stok Listesi"), {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
-    {26, QStringLiteral("Kritik Stok Listesi"), QStringLiteral("Kritik Stok Listesi"), 14, QStringLiteral("A1:E1"), {}, 3, 4, 1, 5},
-    {27, {}, {}, 14, QStringLiteral("A1:E1"), {{QStringLiteral("Deposu:"), {}}, {QStringLiteral("Dönemi:"), {}}}, 5, 6, 1, 5},
-    {28, {}, {}, 14, QStringLiteral("A1:E1"), {}, 2, 3, 1, 5},
-};
 
 // The application of the running export, as the error routine and the export itself reach it.
 class HesapTablosu : public ExcelUygulamasıNesnesi {
@@ -106,12 +87,11 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
 
 ExcelDüzeniDeğerleri ExcelDüzeniAl(std::uint8_t işKodu)
 {
-    const auto bulunan = std::find_if(std::begin(kDüzenler), std::end(kDüzenler),
-                                      [&](const ExcelDüzeniDeğerleri& d) { return d.işKodu == işKodu; });
-    if (bulunan == std::end(kDüzenler))
+    const auto* aktaran = dynamic_cast<const ExcelAktaran*>(İlerlemeHedefiniAl(işKodu));
+    if (!aktaran || aktaran->ExcelDüzeni().işKodu != işKodu)
         throw sys::RunTimeError(sys::runtime::kInvalidProcedureCall,
                                 QStringLiteral("Geçersiz yordam çağrısı: %1 numaralı iş bir aktarma değil.").arg(işKodu));
-    return *bulunan;
+    return aktaran->ExcelDüzeni();
 }
 
 bool ExcelKuruluMu()

@@ -27,13 +27,13 @@ struct ExcelBilgiSatırı {
 
 struct ExcelDüzeniDeğerleri {
     std::uint8_t işKodu = 0;  // the progress job that runs the export
-    QString sayfaAdı;
-    QString başlık;  // cell A1
+    QString sayfaAdı = {};
+    QString başlık = {};  // cell A1
     // The title's font size; none keeps the sheet's default size. The slips set the title's bold
     // after the row heights, the lists set bold and size before writing the title.
-    std::optional<double> başlıkBoyutu;
-    QString birleşikAlan;                       // "A1:G1"
-    std::vector<ExcelBilgiSatırı> bilgiSatırları;  // rows 2, 3, ...
+    std::optional<double> başlıkBoyutu = {};
+    QString birleşikAlan = {};                          // "A1:G1"
+    std::vector<ExcelBilgiSatırı> bilgiSatırları = {};  // rows 2, 3, ...
     int başlıkSatırı = 2;                       // the column heads
     int ilkVeriSatırı = 3;                      // list row r (from 1) goes to sheet row ilkVeriSatırı + r - 1
     // The list columns exported, by creation index: ilkListeSütunu to sonListeSütunu go to sheet
@@ -42,9 +42,15 @@ struct ExcelDüzeniDeğerleri {
     int sonListeSütunu = 1;
 };
 
-// The values of the window whose export the job code runs, as the table holds them; a window fills
-// in what only it knows (a title or a heading text of its last list build). Throws for a code that
-// exports nothing.
+// A window that exports its list: its values, with what only it knows (a title or a heading text of
+// its last list build) filled in.
+class ExcelAktaran {
+public:
+    virtual ~ExcelAktaran() = default;
+    virtual ExcelDüzeniDeğerleri ExcelDüzeni() const = 0;
+};
+
+// The values of the window whose export the job code runs. Throws for a code that exports nothing.
 ExcelDüzeniDeğerleri ExcelDüzeniAl(std::uint8_t işKodu);
 
 // A spreadsheet program is registered: the desktop names a default program for workbooks.

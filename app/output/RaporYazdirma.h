@@ -94,26 +94,26 @@ struct ÇerçeveSağı {
 };
 
 struct RaporDüzeni {
-    QString başlık;
-    std::vector<RaporBilgiSatırı> bilgiSatırları;
-    std::vector<RaporGrupBaşlığı> grupBaşlıkları;
-    std::vector<RaporSütunBaşlığı> sütunBaşlıkları;
+    QString başlık = {};
+    std::vector<RaporBilgiSatırı> bilgiSatırları = {};
+    std::vector<RaporGrupBaşlığı> grupBaşlıkları = {};
+    std::vector<RaporSütunBaşlığı> sütunBaşlıkları = {};
     // In printing order; the cells before the product name print on the row's first line, those
     // after it on the name's last line, and the last cell ends the line.
-    std::vector<RaporHücresi> hücreler;
+    std::vector<RaporHücresi> hücreler = {};
     double sarmaX = 0;
     double sarmaGenişliği = 0;
-    std::optional<RaporToplamSatırı> toplamSatırı;
+    std::optional<RaporToplamSatırı> toplamSatırı = {};
     // The ends of the later pages' header line and of the rules under the rows.
     double çerçeveSol = 15;
-    ÇerçeveSağı çerçeveSağ;
+    ÇerçeveSağı çerçeveSağ = {};
 
     // The slips differ from the lists in these values only.
     bool başlıklarAltıÇizili = false;         // the column heads keep the title's underline
     double başlıklarınAltındaAralık = 2;      // the step between the heads and the first row
     double satırÖncesiAralık = 1;             // the step before each row
     bool satırÇizgileri = true;               // a rule, 0.5 mm below and above, under each row
-    std::optional<double> sayfaBaşıÇizgisiY;  // the header rule's y; none: where the header line ends
+    std::optional<double> sayfaBaşıÇizgisiY = {};  // the header rule's y; none: where the header line ends
 };
 
 // Prints the list in the layout with the window's print button, whose window owns the printer

@@ -1,7 +1,6 @@
 // The report engine on the recording canvas (a character 1.6 mm wide at 8 pt, 2.25 mm at 9 pt bold,
 // 1.8 mm at 9 pt, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high; an A4 page of 200 x 287 mm),
 // with the stock list by exit reason as its layout.
-#include "app/output/CikisNedeniRaporu.h"
 #include "app/output/RaporYazdirma.h"
 #include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
@@ -62,9 +61,27 @@ protected:
                        QStringLiteral("1"), QStringLiteral("2")});
     }
 
+    // The printed stock list by exit reason, its two headings under each other.
     RaporDüzeni düzen(const QString& toplam = QStringLiteral("3.098,75")) const
     {
-        return ÇıkışNedeniRaporDüzeni(QStringLiteral("SATIŞ"), QStringLiteral("01.03.2026 - 31.03.2026"), toplam);
+        const QString hizalama = QStringLiteral("Çıkış Nedeni");
+        RaporDüzeni d;
+        d.başlık = QStringLiteral("Çıkış Nedenine Göre Stok Listesi");
+        d.bilgiSatırları = {{hizalama, QStringLiteral("SATIŞ"), hizalama},
+                            {QStringLiteral("Dönemi"), QStringLiteral("01.03.2026 - 31.03.2026"), hizalama}};
+        d.sütunBaşlıkları = {
+            {QStringLiteral("Ürün Kodu"), Yaslama::Sol, 15}, {QStringLiteral("Ürün Adı"), Yaslama::Sol, 45},
+            {QStringLiteral("Deposu"), Yaslama::Sol, 90},    {QStringLiteral("Firması"), Yaslama::Sol, 120},
+            {QStringLiteral("Miktar"), Yaslama::Sağ, 170},   {QStringLiteral("Ağırlık"), Yaslama::Sağ, 190},
+        };
+        d.hücreler = {
+            {1, HücreTürü::Metin, 15}, {2, HücreTürü::ÜrünAdı},  {3, HücreTürü::Metin, 90},
+            {4, HücreTürü::Metin, 120}, {5, HücreTürü::Sayı, 170}, {6, HücreTürü::Sayı, 190},
+        };
+        d.sarmaX = 45;
+        d.sarmaGenişliği = 38;
+        d.toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam Ağırlık:"), Yaslama::Sağ, 170, toplam, 190};
+        return d;
     }
     // A print whose printer choice is confirmed with Tamam, on the printer it preselects.
     bool yazdır(const RaporDüzeni& d)
