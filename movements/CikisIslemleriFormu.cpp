@@ -21,10 +21,10 @@ YapılacakListeParametreleri Parametreler()
 {
     YapılacakListeParametreleri p;
     p.SütunTanımları = {
-        {QStringLiteral("Firma No"), 1},
-        {QStringLiteral("Ürün No"), 1},
-        {QStringLiteral("Depo No"), 1},
-        {QStringLiteral("Çıkışı Yapan"), 1},
+        {.başlık = QStringLiteral("Firma No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Ürün No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Depo No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Çıkışı Yapan"), .genişlik = 1, .aktarılır = false},
         {QStringLiteral("Çıkış Nedeni"), 1},
         {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
         {QStringLiteral("Firması"), 1900},
@@ -46,7 +46,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
-    p.AktarmaİşKodu = 21;
+    p.Aktarma = {.işKodu = 21, .sayfaAdı = QStringLiteral("Çıkış Fişi"), .başlık = QStringLiteral("Depo/Stok Çıkış Fişi")};
     p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
                                      "\r\n\r\n"

@@ -22,10 +22,10 @@ YapılacakListeParametreleri Parametreler()
 {
     YapılacakListeParametreleri p;
     p.SütunTanımları = {
-        {QStringLiteral("Çıkan Depo No"), 1},
-        {QStringLiteral("Ürün No"), 1},
-        {QStringLiteral("Giren Depo No"), 1},
-        {QStringLiteral("Transferi Yapan"), 1},
+        {.başlık = QStringLiteral("Çıkan Depo No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Ürün No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Giren Depo No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Transferi Yapan"), .genişlik = 1, .aktarılır = false},
         {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
         {QStringLiteral("Çıkan Depo"), 1900},
         {QStringLiteral("Ürün Kodu"), 1200},
@@ -55,7 +55,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
-    p.AktarmaİşKodu = 22;
+    p.Aktarma = {.işKodu = 22, .sayfaAdı = QStringLiteral("Transfer Fişi"), .başlık = QStringLiteral("Depo/Stok Transfer Fişi")};
     // A line takes its product out of the source warehouse.
     p.Stok = {2, 1, QStringLiteral("Transfer miktarı mevcuttan FAZLA olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde transfer EDİLMEMİŞ ürünler var, devam ederseniz bu ürünler transfer edilmeyecek!"

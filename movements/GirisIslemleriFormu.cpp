@@ -20,10 +20,10 @@ YapılacakListeParametreleri Parametreler()
 {
     YapılacakListeParametreleri p;
     p.SütunTanımları = {
-        {QStringLiteral("Firma No"), 1},
-        {QStringLiteral("Ürün No"), 1},
-        {QStringLiteral("Depo No"), 1},
-        {QStringLiteral("Girişi Yapan"), 1},
+        {.başlık = QStringLiteral("Firma No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Ürün No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Depo No"), .genişlik = 1, .aktarılır = false},
+        {.başlık = QStringLiteral("Girişi Yapan"), .genişlik = 1, .aktarılır = false},
         {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
         {QStringLiteral("Firması"), 1600},
         {QStringLiteral("Ürün Kodu"), 1300},
@@ -44,7 +44,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}}};
-    p.AktarmaİşKodu = 20;
+    p.Aktarma = {.işKodu = 20, .sayfaAdı = QStringLiteral("Giriş Fişi"), .başlık = QStringLiteral("Depo/Stok Giriş Fişi")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoğa EKLENMEMİŞ ürünler var, devam ederseniz bu ürünler stoğa eklenmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri stoğa eklemeden devam etmek istediğinize emin misiniz?");

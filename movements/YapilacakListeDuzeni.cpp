@@ -405,12 +405,19 @@ YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYa
 
 void YapılacakListeDüzeni::ListeyiExceleAktarDüğmesi_Click()
 {
-    ExceleAktarmayıBaşlat(*roller_.liste, parametreler_.AktarmaİşKodu, this);
+    ExceleAktarmayıBaşlat(*roller_.liste, parametreler_.Aktarma.işKodu, this);
 }
 
 void YapılacakListeDüzeni::MSExceleAktar()
 {
-    ExcelListeDüzeni(ExcelDüzeniAl(parametreler_.AktarmaİşKodu), *roller_.liste);
+    ExcelListeDüzeni(ExcelDüzeni(), *roller_.liste);
+}
+
+ExcelDüzeniDeğerleri YapılacakListeDüzeni::ExcelDüzeni() const
+{
+    ExcelDüzeniDeğerleri düzen = parametreler_.Aktarma;
+    ExcelSütunları(parametreler_.SütunTanımları, düzen);
+    return düzen;
 }
 
 // --- Close ----------------------------------------------------------------------------------------

@@ -64,8 +64,9 @@ struct YapılacakListeParametreleri {
     QString KapanışSorusu;
     int AltlıkSayısı = 4;
     int DepoSeçenekSayısı = 2;
-    // The progress job of the window's spreadsheet export.
-    std::uint8_t AktarmaİşKodu = 0;
+    // The window's spreadsheet export: its job, sheet name and title; the exported columns are
+    // those of SütunTanımları not marked otherwise.
+    ExcelDüzeniDeğerleri Aktarma;
 };
 
 // One add check: when it refuses, its message is shown, its control takes the focus, then its
@@ -77,7 +78,7 @@ struct EklemeDenetimi {
     std::function<void()> sonra = {};
 };
 
-class YapılacakListeDüzeni : public Pencere, public İlerlemeHedefi {
+class YapılacakListeDüzeni : public Pencere, public İlerlemeHedefi, public ExcelAktaran {
 public:
     // The controls every window names alike. The caption labels Etiket(0) to Etiket(12), the two
     // frames (0 the choices, 1 the pending list with the total, disabled while the list is empty)
@@ -104,6 +105,7 @@ public:
     void ListeyiKaydet();
     // The export that the progress job calls back: the pending list laid out as a slip.
     void MSExceleAktar() override;
+    ExcelDüzeniDeğerleri ExcelDüzeni() const override;
 
 protected:
     struct Roller {

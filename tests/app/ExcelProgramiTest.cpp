@@ -33,7 +33,7 @@ namespace {
 // The run of this program that makes the export names the folder of its desktop here.
 constexpr char kMasaüstüDeğişkeni[] = "ZELVORA_DENEME_MASAUSTU";
 
-// A list window as small as an export needs: two columns, exported as a stock list.
+// A list window as small as an export needs: two columns, exported as the per-firm stock list is.
 class AktaranPencere : public Pencere, public İlerlemeHedefi {
 public:
     AktaranPencere() : liste(new controls::ListView(this))
@@ -44,7 +44,7 @@ public:
     void MSExceleAktar() override { ExcelListeDüzeni(düzen, *liste); }
 
     controls::ListView* liste;
-    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(25);
+    ExcelDüzeniDeğerleri düzen{.işKodu = 25, .sayfaAdı = QStringLiteral("Stok Listesi"), .başlıkBoyutu = 14};
 };
 
 // XDG folders holding only what a case registers, and, when it has one, a handler of workbooks:
