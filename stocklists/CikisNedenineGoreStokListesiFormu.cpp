@@ -41,13 +41,13 @@ ListeSorgusu ÇıkışNedeniSorgusu(std::int16_t ilkNeden, std::int16_t sonNeden
       TümÇıkışlarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Çıkışları Göster "), this))
 {
     setWindowTitle(QStringLiteral("Çıkış Nedenine Göre Stok Listesi"));
-    Etiket[0]->setText(QStringLiteral("Çıkış Nedeni :"));
+    Etiket[SeçimEtiketi]->setText(QStringLiteral("Çıkış Nedeni :"));
     for (std::int16_t kod = İlkÇıkışNedeni; kod <= SonÇıkışNedeni; ++kod)
         ÇıkışNedeniSeçKutusu->setItemData(ÇıkışNedeniSeçKutusu->addItem(ÇıkışNedeniAdları()[kod]), kod);
     ÇıkışNedeniSeçKutusu->setCurrentIndex(-1);
     ÖlçütleriYerleştir(ÇıkışNedeniSeçKutusu, TümÇıkışlarıGösterOnayı);
 
-    GirişKutusuKuralları(ÇıkışNedeniSeçKutusu, Etiket[0], Kural::L);
+    GirişKutusuKuralları(ÇıkışNedeniSeçKutusu, Etiket[SeçimEtiketi], Kural::L);
     connect(TümÇıkışlarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümÇıkışlarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }

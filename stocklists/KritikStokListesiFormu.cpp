@@ -29,22 +29,22 @@ const SütunTablosu kSütunlar = {
 KritikStokListesiFormu::KritikStokListesiFormu()
     : ListePenceresiDüzeni({.sütunlar = kSütunlar,
                             .bölüm = KritikStokListesiBölümü,
-                            .etiketSayısı = 2,
-                            .sayıEtiketi = 1,
+                            .etiketSayısı = EtiketSayısı,
+                            .sayıEtiketi = SayıEtiketi,
                             .listeİşi = Listeİşi,
                             .aktarmaİşi = Aktarmaİşi}),
       KritikStokListesi(new controls::ListView(this)),
       BaşlangıçtaGösterOnayı(new QCheckBox(QStringLiteral("Program &Başlarken Listeyi Göster "), this))
 {
     setWindowTitle(QStringLiteral("Kritik Stok Listesi"));
-    ListeyiVer(KritikStokListesi, Etiket[0]);
-    Etiket[0]->setText(QStringLiteral("&Kritik Stok Listesi"));
-    Etiket[0]->setBuddy(KritikStokListesi);
+    ListeyiVer(KritikStokListesi, Etiket[ListeEtiketi]);
+    Etiket[ListeEtiketi]->setText(QStringLiteral("&Kritik Stok Listesi"));
+    Etiket[ListeEtiketi]->setBuddy(KritikStokListesi);
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11610, 6420);
-    EtiketYerleştir(Etiket[0], 270, 210);
-    placeInTwips(Etiket[1], 270 + controls::pixelsToTwips(Etiket[0]->width()) + 90, 210, 3000, 210);
+    EtiketYerleştir(Etiket[ListeEtiketi], 270, 210);
+    placeInTwips(Etiket[SayıEtiketi], 270 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 210, 3000, 210);
     placeInTwips(KritikStokListesi, 270, 450, 11070, 4965);
     placeInTwips(BaşlangıçtaGösterOnayı, 270, 5505, 4500, 255);
     DüğmeleriYerleştir(5865, 9825);

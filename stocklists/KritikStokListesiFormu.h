@@ -15,6 +15,9 @@ public:
     static constexpr std::uint8_t Listeİşi = 33;
     static constexpr std::uint8_t Aktarmaİşi = 26;
 
+    // The list's caption and its count.
+    enum EtiketSırası { ListeEtiketi, SayıEtiketi, EtiketSayısı };
+
     KritikStokListesiFormu();
 
     controls::ListView* KritikStokListesi;

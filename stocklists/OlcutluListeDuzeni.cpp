@@ -15,16 +15,16 @@
                                        std::uint8_t aktarmaİşi)
     : ListePenceresiDüzeni({.sütunlar = sütunlar,
                             .bölüm = bölüm,
-                            .etiketSayısı = 7,
-                            .sayıEtiketi = 5,
+                            .etiketSayısı = EtiketSayısı,
+                            .sayıEtiketi = SayıEtiketi,
                             .listeİşi = listeİşi,
                             .aktarmaİşi = aktarmaİşi}),
-      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
+      Dönem(new DönemSeçimi(this, Etiket[DönemEtiketi], Etiket[BaşlangıçEtiketi], Etiket[BitişEtiketi])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       StokListesi(new controls::ListView(this)),
       ToplamAğırlıkKutusu(new QLineEdit(this))
 {
-    ListeyiVer(StokListesi, Etiket[4], ToplamAğırlıkKutusu);
+    ListeyiVer(StokListesi, Etiket[ListeEtiketi], ToplamAğırlıkKutusu);
     ToplamAğırlıkKutusu->setReadOnly(true);
     ToplamAğırlıkKutusu->setAlignment(Qt::AlignRight);
     ToplamAğırlıkKutusu->setFocusPolicy(Qt::NoFocus);
@@ -32,16 +32,16 @@
     kalın.setBold(true);
     ToplamAğırlıkKutusu->setFont(kalın);
     ListeleDüğmesi->setAutoDefault(false);
-    Etiket[4]->setText(QStringLiteral("&Stok Listesi"));
-    Etiket[4]->setBuddy(StokListesi);
-    Etiket[6]->setText(QStringLiteral("Toplam Ağırlık :"));
+    Etiket[ListeEtiketi]->setText(QStringLiteral("&Stok Listesi"));
+    Etiket[ListeEtiketi]->setBuddy(StokListesi);
+    Etiket[ToplamEtiketi]->setText(QStringLiteral("Toplam Ağırlık :"));
     Çerçeve[0]->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
     Çerçeve[1]->setTitle(QStringLiteral("Toplam Ağırlık Bilgisi "));
 }
 
 void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKutusu, QCheckBox* tümüOnayı)
 {
-    Etiket[0]->setBuddy(seçKutusu);
+    Etiket[SeçimEtiketi]->setBuddy(seçKutusu);
     tümüOnayı->setCursor(Qt::PointingHandCursor);
 
     using controls::placeInTwips;
@@ -50,24 +50,24 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
     placeInTwips(Çerçeve[0], 270, 270, 11355, 1395);
     Altlık[0]->setParent(Çerçeve[0]);
     placeInTwips(Altlık[0], 120, 240, 11115, 1080);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], seçKutusu, tümüOnayı, ListeleDüğmesi})
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], seçKutusu, tümüOnayı, ListeleDüğmesi})
         denetim->setParent(Altlık[0]);
-    EtiketYerleştir(Etiket[0], 0, 0);
+    EtiketYerleştir(Etiket[SeçimEtiketi], 0, 0);
     placeInTwips(seçKutusu, 0, 240, 2895, 315);
     placeInTwips(tümüOnayı, 0, 600, 2895, 255);
     Dönem->Yerleştir(Altlık[0], 3240, 0);
     placeInTwips(ListeleDüğmesi, 9600, 240, 1515, 375);
 
-    EtiketYerleştir(Etiket[4], 270, 1890);
-    placeInTwips(Etiket[5], 270 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
+    EtiketYerleştir(Etiket[ListeEtiketi], 270, 1890);
+    placeInTwips(Etiket[SayıEtiketi], 270 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 1890, 3000, 210);
     placeInTwips(StokListesi, 270, 2130, 11355, 4515);
 
     placeInTwips(Çerçeve[1], 270, 6810, 11355, 825);
     Altlık[1]->setParent(Çerçeve[1]);
     placeInTwips(Altlık[1], 120, 240, 11115, 495);
-    Etiket[6]->setParent(Altlık[1]);
+    Etiket[ToplamEtiketi]->setParent(Altlık[1]);
     ToplamAğırlıkKutusu->setParent(Altlık[1]);
-    SağaDayalıEtiketYerleştir(Etiket[6], 9195, 105);
+    SağaDayalıEtiketYerleştir(Etiket[ToplamEtiketi], 9195, 105);
     placeInTwips(ToplamAğırlıkKutusu, 9315, 60, 1800, 315);
 
     DüğmeleriYerleştir(7830, 10110);

@@ -60,11 +60,11 @@ StokListesiFormu::StokListesiFormu()
       TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this))
 {
     setWindowTitle(QStringLiteral("Güncel Stok Listesi"));
-    Etiket[0]->setText(QStringLiteral("&Depo Seç :"));
+    Etiket[SeçimEtiketi]->setText(QStringLiteral("&Depo Seç :"));
     DepoSeçKutusu->setSorted(true);
     ÖlçütleriYerleştir(DepoSeçKutusu, TümDepolarıGösterOnayı);
 
-    GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
+    GirişKutusuKuralları(DepoSeçKutusu, Etiket[SeçimEtiketi], Kural::L);
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }
