@@ -1,7 +1,6 @@
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 
 #include "app/shared/Ayarlar.h"
-#include "app/shared/HareketKodlari.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
@@ -11,82 +10,91 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdint>
 
 namespace {
 
-constexpr qint64 kTransferNedeni = 99;
+enum Altlıklar { KişiAltlığı = 0, TürAltlığı = 1, ToplamAltlığı = 2 };
 
-const SütunTablosu kSütunlar = {
-    {QStringLiteral("Ürün Kodu"), 1200},
-    {QStringLiteral("Ürün Adı"), 2400},
-    {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
-    {QStringLiteral("Miktarı"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Nedeni"), 1200, SütunTürü::Metin, true},
-};
-
-// A code that names no reason, which only another tool can have stored, raises run-time error 9:
-// the row is listed with that cell empty once the error routine has reported it.
-QString ÇıkışNedeniAdı(qint64 neden)
+// A field of the kind's table by the kind's stem: GirisMiktari, CikisiYapan, ...
+QString alan(HareketTürü tür, const QString& ad)
 {
-    if (neden == kTransferNedeni) return QStringLiteral("Transfer");
-    const QStringList& adlar = ÇıkışNedeniAdları();
-    return adlar[sys::checkedIndex(neden, adlar.size())];
+    return HareketKökü(tür) + ad;
 }
 
-// One kind of movement of a person: the table, its fields and how the reason is named.
-struct KişiHareketi {
-    QString tablo;
-    QString kişiAlanı;
-    QString miktarAlanı;
-    QString nedenAlanı;
-    QString toplamAlanı;
-    std::function<QString(qint64)> nedenAdı;
-};
-
-const KişiHareketi kGirişler{QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("GirisiYapan"),
-                             QStringLiteral("GirisMiktari"),          QStringLiteral("GirisNedeni"),
-                             QStringLiteral("GirisToplami"),
-                             [](qint64 neden) {
-                                 return neden == kTransferNedeni ? QStringLiteral("Transfer") : QStringLiteral("Alım");
-                             }};
-const KişiHareketi kÇıkışlar{QStringLiteral("CikisIslemleriTablosu"), QStringLiteral("CikisiYapan"),
-                             QStringLiteral("CikisMiktari"),          QStringLiteral("CikisNedeni"),
-                             QStringLiteral("CikisToplami"),          ÇıkışNedeniAdı};
-
-QString hareketSorgusu(const KişiHareketi& tür, const QString& n)
+// The reason named: "Transfer" for both halves of a transfer, "Alım" for every other entry, the exit
+// reason's name for every other exit. An exit code that names no reason, which only another tool
+// can have stored, raises run-time error 9: the row is listed with that cell empty once the error
+// routine has reported it.
+HücreOkuyucu nedenAdı(HareketTürü tür)
 {
-    const QString& t = tür.tablo;
-    return QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu, ") + QStringLiteral("UrunBilgileriTablosu.UrunAdi, ") + t +
-           QStringLiteral(".IslemTarihi, ") + t + QStringLiteral(".") + tür.miktarAlanı + QStringLiteral(", ") + t +
-           QStringLiteral(".") + tür.nedenAlanı + QStringLiteral(" ") +
-           QStringLiteral("FROM UrunBilgileriTablosu INNER JOIN ") + t + QStringLiteral(" ON UrunBilgileriTablosu.UrunNo = ") +
-           t + QStringLiteral(".UrunNo ") + QStringLiteral("WHERE (") + t + QStringLiteral(".") + tür.kişiAlanı +
-           QStringLiteral(") = ") + n;
-}
-
-double kişiToplamı(const KişiHareketi& tür, const QString& n)
-{
-    return ToplamOku(QStringLiteral("SELECT Sum(") + tür.miktarAlanı + QStringLiteral(") AS ") + tür.toplamAlanı +
-                         QStringLiteral(" ") + QStringLiteral("FROM ") + tür.tablo + QStringLiteral(" ") +
-                         QStringLiteral("WHERE ") + tür.kişiAlanı + QStringLiteral("= ") + n + QStringLiteral(" AND ") +
-                         tür.nedenAlanı + QStringLiteral("<99"),
-                     tür.toplamAlanı);
-}
-
-HücreOkuyucu nedenAdı(const KişiHareketi& tür)
-{
-    return [&tür](const jet::Recordset& kayıt, const QStringList&) {
-        const jet::Value neden = kayıt.field(tür.nedenAlanı);
-        if (neden.isNull()) throw sys::invalidUseOfNull();
-        return tür.nedenAdı(neden.toInteger());
+    return [tür, nedenAlanı = alan(tür, QStringLiteral("Nedeni"))](const jet::Recordset& kayıt, const QStringList&) {
+        const jet::Value değer = kayıt.field(nedenAlanı);
+        if (değer.isNull()) throw sys::invalidUseOfNull();
+        const qint64 neden = değer.toInteger();
+        if (neden == TransferNedeni) return QStringLiteral("Transfer");
+        if (tür == HareketTürü::Giriş) return QStringLiteral("Alım");
+        const QStringList& adlar = ÇıkışNedeniAdları();
+        return adlar[sys::checkedIndex(neden, adlar.size())];
     };
+}
+
+// The columns of the list: captions, widths and sort kinds the same for both kinds, the quantity
+// and the reason read from the listed kind's fields.
+
+SütunTablosu sütunlar(HareketTürü tür)
+{
+    return {
+        {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1200, .okuyucu = Alan(QStringLiteral("UrunKodu"))},
+        {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 2400, .okuyucu = Alan(QStringLiteral("UrunAdi"))},
+        {.başlık = QStringLiteral("Tarihi"), .genişlik = 1200, .tür = SütunTürü::Tarih,
+         .okuyucu = Tarih(QStringLiteral("IslemTarihi"))},
+        {.başlık = QStringLiteral("Miktarı"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+         .okuyucu = İkiOndalık(alan(tür, QStringLiteral("Miktari")))},
+        {.başlık = QStringLiteral("Nedeni"), .genişlik = 1200, .sağaDayalı = true, .okuyucu = nedenAdı(tür)},
+    };
+}
+
+double kişiToplamı(HareketTürü tür, std::int32_t kişiNo)
+{
+    return ToplamOku(KişiToplamıSorgusu(tür, kişiNo), KişiToplamıAlanı(tür));
 }
 
 }  // namespace
 
+QString KişiListesiSorgusu()
+{
+    return QStringLiteral("SELECT GirisCikisYapanNo, ") + QStringLiteral("GirisCikisYapanAdi ") +
+           QStringLiteral("FROM GirisCikisYapanlarTablosu ") + QStringLiteral("ORDER BY GirisCikisYapanAdi");
+}
+
+QString KişiHareketleriSorgusu(HareketTürü tür, std::int32_t kişiNo)
+{
+    const QString t = HareketTablosu(tür);
+    return QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu, ") + QStringLiteral("UrunBilgileriTablosu.UrunAdi, ") + t +
+           QStringLiteral(".IslemTarihi, ") + t + QStringLiteral(".") + alan(tür, QStringLiteral("Miktari")) +
+           QStringLiteral(", ") + t + QStringLiteral(".") + alan(tür, QStringLiteral("Nedeni")) + QStringLiteral(" ") +
+           QStringLiteral("FROM UrunBilgileriTablosu INNER JOIN ") + t + QStringLiteral(" ON UrunBilgileriTablosu.UrunNo = ") +
+           t + QStringLiteral(".UrunNo ") + QStringLiteral("WHERE (") + t + QStringLiteral(".") +
+           alan(tür, QStringLiteral("iYapan")) + QStringLiteral(") = ") + QString::number(kişiNo);
+}
+
+QString KişiToplamıAlanı(HareketTürü tür)
+{
+    return alan(tür, QStringLiteral("Toplami"));
+}
+
+QString KişiToplamıSorgusu(HareketTürü tür, std::int32_t kişiNo)
+{
+    return QStringLiteral("SELECT Sum(") + alan(tür, QStringLiteral("Miktari")) + QStringLiteral(") AS ") +
+           KişiToplamıAlanı(tür) + QStringLiteral(" ") + QStringLiteral("FROM ") + HareketTablosu(tür) + QStringLiteral(" ") +
+           QStringLiteral("WHERE ") + alan(tür, QStringLiteral("iYapan")) + QStringLiteral("= ") + QString::number(kişiNo) +
+           QStringLiteral(" AND ") + alan(tür, QStringLiteral("Nedeni")) + QStringLiteral("<") +
+           QString::number(TransferNedeni);
+}
+
 GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlaraGöreStokHareketleriFormu()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = KişiHareketListesiBölümü, .etiketSayısı = 6}),
+    : ListePenceresiDüzeni(
+          {.sütunlar = sütunlar(HareketTürü::Giriş), .bölüm = KişiHareketListesiBölümü, .etiketSayısı = 6}),
       GirişÇıkışYapanlarListesi(new controls::ListBox(this)),
       GirişÇıkışYapanıBulKutusu(new QLineEdit(this)),
       HareketTürüSeçeneği(new controls::OptionArray(2, this)),
@@ -100,7 +108,7 @@ GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlaraGöre
     GirişÇıkışYapanlarListesi->setSorted(true);
     ListeyiVer(StokHareketleriListesi);
     DenetimleriYerleştir();
-    GirişKutusuKuralları(GirişÇıkışYapanıBulKutusu, Etiket[3], HareketBulKutusuKuralları,
+    GirişKutusuKuralları(GirişÇıkışYapanıBulKutusu, Etiket[BulEtiketi], HareketBulKutusuKuralları,
                          {.ara = {}, .liste = GirişÇıkışYapanlarListesi});
     connect(GirişÇıkışYapanlarListesi, &controls::ListBox::clicked, this, [this] { GirişÇıkışYapanlarListesi_Click(); });
     connect(HareketTürüSeçeneği, &controls::OptionArray::clicked, this, [this] { GirişÇıkışYapanlarListesi_Click(); });
@@ -108,33 +116,34 @@ GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlaraGöre
 
 void GirişÇıkışYapanlaraGöreStokHareketleriFormu::DenetimleriYerleştir()
 {
-    Etiket[2]->setText(QStringLiteral("Giriş-Çıkış Yapanlar :"));
-    Etiket[3]->setText(QStringLiteral("Giriş-Çıkış Yapanı &Bul :"));
-    Etiket[3]->setBuddy(GirişÇıkışYapanıBulKutusu);
+    Etiket[SolListeEtiketi]->setText(QStringLiteral("Giriş-Çıkış Yapanlar :"));
+    Etiket[BulEtiketi]->setText(QStringLiteral("Giriş-Çıkış Yapanı &Bul :"));
+    Etiket[BulEtiketi]->setBuddy(GirişÇıkışYapanıBulKutusu);
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11100, 5760);
 
     // The persons on the left, with their find box under them.
-    placeInTwips(Altlık[0], 120, 90, 3240, 5550);
-    for (QWidget* denetim :
-         std::initializer_list<QWidget*>{Etiket[2], GirişÇıkışYapanlarListesi, Etiket[3], GirişÇıkışYapanıBulKutusu})
-        denetim->setParent(Altlık[0]);
-    EtiketYerleştir(Etiket[2], 0, 180);
+    placeInTwips(Altlık[KişiAltlığı], 120, 90, 3240, 5550);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SolListeEtiketi], GirişÇıkışYapanlarListesi,
+                                                            Etiket[BulEtiketi], GirişÇıkışYapanıBulKutusu})
+        denetim->setParent(Altlık[KişiAltlığı]);
+    EtiketYerleştir(Etiket[SolListeEtiketi], 0, 180);
     placeInTwips(GirişÇıkışYapanlarListesi, 0, 420, 3240, 4440);
-    EtiketYerleştir(Etiket[3], 0, 4980);
+    EtiketYerleştir(Etiket[BulEtiketi], 0, 4980);
     placeInTwips(GirişÇıkışYapanıBulKutusu, 0, 5220, 3240, 315);
 
     // The movements on the right: the kind, the list and the totals, the closing button under them.
-    HareketTarafınıYerleştir({Çerçeve, Altlık[1], HareketTürüSeçeneği, Etiket[0], Döküm(), Altlık[2],
-                              {Etiket[1], Etiket[4], Etiket[5]}},
+    HareketTarafınıYerleştir({Çerçeve, Altlık[TürAltlığı], HareketTürüSeçeneği, Etiket[HareketListesiEtiketi], Döküm(),
+                              Altlık[ToplamAltlığı],
+                              {Etiket[GirişToplamıEtiketi], Etiket[ÇıkışToplamıEtiketi], Etiket[MevcutEtiketi]}},
                              3480, 7500, 960);
-    KapatDüğmesi->setParent(Altlık[2]);
+    KapatDüğmesi->setParent(Altlık[ToplamAltlığı]);
     KapatDüğmesi->setAutoDefault(false);
     placeInTwips(KapatDüğmesi, 5460, 525, 2040, 375);
 
-    SekmeSırası({GirişÇıkışYapanlarListesi, GirişÇıkışYapanıBulKutusu, (*HareketTürüSeçeneği)[0], (*HareketTürüSeçeneği)[1],
-                 StokHareketleriListesi, KapatDüğmesi});
+    SekmeSırası({GirişÇıkışYapanlarListesi, GirişÇıkışYapanıBulKutusu, (*HareketTürüSeçeneği)[GirişSeçeneği],
+                 (*HareketTürüSeçeneği)[ÇıkışSeçeneği], StokHareketleriListesi, KapatDüğmesi});
 }
 
 HareketDökümü GirişÇıkışYapanlaraGöreStokHareketleriFormu::Döküm() const
@@ -146,12 +155,10 @@ void GirişÇıkışYapanlaraGöreStokHareketleriFormu::Form_Load()
 {
     for (int i = 0; i < Altlık.count(); ++i) AltlığıBoya(Altlık[i]);
     ListePenceresiDüzeni::Form_Load();
-    HareketTürüSeçeneği->select(0);
+    HareketTürüSeçeneği->select(GirişSeçeneği);
     jet::Recordset kişiler;
-    ListeyiDoldur(GirişÇıkışYapanlarListesi, kişiler,
-                  QStringLiteral("SELECT GirisCikisYapanNo, ") + QStringLiteral("GirisCikisYapanAdi ") +
-                      QStringLiteral("FROM GirisCikisYapanlarTablosu ") + QStringLiteral("ORDER BY GirisCikisYapanAdi"),
-                  QStringLiteral("GirisCikisYapanAdi"), QStringLiteral("GirisCikisYapanNo"));
+    ListeyiDoldur(GirişÇıkışYapanlarListesi, kişiler, KişiListesiSorgusu(), QStringLiteral("GirisCikisYapanAdi"),
+                  QStringLiteral("GirisCikisYapanNo"));
 }
 
 void GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlarListesi_Click()
@@ -160,11 +167,10 @@ void GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlarL
     DökümüBoşalt(döküm);
     const int seçili = GirişÇıkışYapanlarListesi->listIndex();
     if (seçili < 0) return;
-    const QString n = QString::number(GirişÇıkışYapanlarListesi->itemData(seçili));
+    const std::int32_t n = GirişÇıkışYapanlarListesi->itemData(seçili);
 
-    const KişiHareketi& tür = HareketTürüSeçeneği->isSelected(0) ? kGirişler : kÇıkışlar;
-    HareketleriListele(döküm, hareketSorgusu(tür, n),
-                       {Alan(QStringLiteral("UrunKodu")), Alan(QStringLiteral("UrunAdi")), Tarih(QStringLiteral("IslemTarihi")),
-                        İkiOndalık(tür.miktarAlanı), nedenAdı(tür)});
-    ToplamlarıYaz(döküm, [&] { return kişiToplamı(kGirişler, n); }, [&] { return kişiToplamı(kÇıkışlar, n); });
+    const HareketTürü tür = SeçiliHareketTürü(*HareketTürüSeçeneği);
+    HareketleriListele(döküm, KişiHareketleriSorgusu(tür, n), HücreOkuyucuları(sütunlar(tür)));
+    ToplamlarıYaz(döküm, [n] { return kişiToplamı(HareketTürü::Giriş, n); },
+                  [n] { return kişiToplamı(HareketTürü::Çıkış, n); });
 }

@@ -9,11 +9,23 @@
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>
+#include <QString>
+#include <cstdint>
 
 class QLineEdit;
 namespace controls {
 class ListBox;
 }
+
+// The persons of the list on the left: number and name, in name order.
+QString KişiListesiSorgusu();
+// Every movement of the kind recorded under the person's number, transfers included: the product's
+// code and name, the date, the quantity and the reason code, in no defined order.
+QString KişiHareketleriSorgusu(HareketTürü tür, std::int32_t kişiNo);
+// The sum of the quantities of the kind recorded under the person's number, transfers left out, in
+// the one field KişiToplamıAlanı names; Null when there is none.
+QString KişiToplamıSorgusu(HareketTürü tür, std::int32_t kişiNo);
+QString KişiToplamıAlanı(HareketTürü tür);
 
 class GirişÇıkışYapanlaraGöreStokHareketleriFormu : public ListePenceresiDüzeni {
 public:

@@ -9,6 +9,16 @@
 
 #include <QLineEdit>
 
+QString HareketTablosu(HareketTürü tür)
+{
+    return HareketKökü(tür) + QStringLiteral("IslemleriTablosu");
+}
+
+HareketTürü SeçiliHareketTürü(const controls::OptionArray& seçenek)
+{
+    return seçenek.isSelected(GirişSeçeneği) ? HareketTürü::Giriş : HareketTürü::Çıkış;
+}
+
 QLineEdit* ToplamKutusu(QWidget* sahip)
 {
     auto* kutu = new QLineEdit(sahip);
@@ -24,8 +34,8 @@ void HareketTarafınıYerleştir(const HareketTarafı& taraf, int sol, int geni�
 {
     using controls::placeInTwips;
     taraf.çerçeve->setTitle(QStringLiteral("Hareket Türü Seç "));
-    (*taraf.tür)[0]->setText(QStringLiteral("&Giriş Hareketlerini Listele "));
-    (*taraf.tür)[1]->setText(QStringLiteral("Çı&kış Hareketlerini Listele "));
+    (*taraf.tür)[GirişSeçeneği]->setText(QStringLiteral("&Giriş Hareketlerini Listele "));
+    (*taraf.tür)[ÇıkışSeçeneği]->setText(QStringLiteral("Çı&kış Hareketlerini Listele "));
     taraf.listeEtiketi->setText(QStringLiteral("St&ok Hareketleri :"));
     taraf.listeEtiketi->setBuddy(taraf.döküm.liste);
     const QString toplamEtiketleri[] = {QStringLiteral("Giriş Miktarı :"), QStringLiteral("Çıkış Miktarı :"),

@@ -6,6 +6,7 @@
 // the rows and the boxes are emptied, and when something is selected the rows are read and the
 // totals written.
 #include "app/lists/ListePenceresiDuzeni.h"
+#include "app/shared/HareketKodlari.h"
 
 #include <QString>
 #include <functional>
@@ -19,6 +20,25 @@ namespace controls {
 class ListView;
 class OptionArray;
 }  // namespace controls
+
+// The labels both windows number alike: over the movement list, before each total, over the list
+// on the left and before its find box.
+enum HareketEtiketi {
+    HareketListesiEtiketi = 0,
+    GirişToplamıEtiketi = 1,
+    SolListeEtiketi = 2,
+    BulEtiketi = 3,
+    ÇıkışToplamıEtiketi = 4,
+    MevcutEtiketi = 5,
+};
+
+// "GirisIslemleriTablosu" or "CikisIslemleriTablosu": the table of the kind's movements.
+QString HareketTablosu(HareketTürü tür);
+
+// The elements of the movement kind option: the entries, the exits.
+enum TürSeçeneği { GirişSeçeneği = 0, ÇıkışSeçeneği = 1 };
+// The kind the option lists: the entries while their element is selected, the exits otherwise.
+HareketTürü SeçiliHareketTürü(const controls::OptionArray& seçenek);
 
 // A total box: bold, right-aligned, written by the program only.
 QLineEdit* ToplamKutusu(QWidget* sahip);

@@ -25,83 +25,60 @@
 namespace {
 
 constexpr std::uint8_t kÜrünListesiİşi = 12;
-constexpr int kTransferNedeni = 99;
+// The name or code option's elements: the products by name, by code.
+enum ÜrünSeçeneği { AdınaGöre = 0, KodunaGöre = 1 };
 
-const SütunTablosu kSütunlar = {
-    {QStringLiteral("İşlem No"), 1},
-    {QStringLiteral("Firması"), 2700},
-    {QStringLiteral("Deposu"), 2200},
-    {QStringLiteral("Tarihi"), 1200, SütunTürü::Tarih},
-    {QStringLiteral("Miktarı"), 1200, SütunTürü::Sayı},
-    {QStringLiteral("Nedeni"), 1},
-    {QStringLiteral("Giriş İşlem No"), 1},
+enum Çerçeveler { ÜrünÇerçevesi = 0, HareketÇerçevesi = 1 };
+enum Altlıklar { ÜrünSeçeneğiAltlığı = 0, TürAltlığı = 1, ToplamAltlığı = 2, DüğmeAltlığı = 3 };
+
+// The columns of StokHareketleriListesi, counted from 1 in creation order; the dialogs read the
+// movement's number and quantity by the numbers StokHareketleriPenceresi gives them.
+enum Sütun {
+    İşlemNoSütunu = StokHareketleriPenceresi::kİşlemNoSütunu,
+    FirmaSütunu,
+    DepoSütunu,
+    TarihSütunu,
+    MiktarSütunu,
+    NedenSütunu,        // hidden: the reason code, TransferNedeni for a transfer
+    GirişİşlemNoSütunu  // hidden: a transfer exit's entry row
 };
+static_assert(MiktarSütunu == StokHareketleriPenceresi::kMiktarSütunu);
 
-// The rows of one kind of movement: the statement that reads them and how each column is filled.
-struct HareketTürü {
-    QString tablo;
-    QString firmaTablosu;
-    QString firmaNoAlanı;  // the firm, or for a transfer row the other warehouse
-    QString miktarAlanı;
-    QString nedenAlanı;
-    QStringList alanlar;   // selected and grouped by after the firm's name
-    bool girişİşlemNoVar;
-};
-
-const HareketTürü kGirişler{QStringLiteral("GirisIslemleriTablosu"),
-                            QStringLiteral("SaticiFirmaBilgileriTablosu"),
-                            QStringLiteral("SaticiFirmaNo"),
-                            QStringLiteral("GirisMiktari"),
-                            QStringLiteral("GirisNedeni"),
-                            {QStringLiteral("DepoBilgileriTablosu.DepoAdi"), QStringLiteral("GirisIslemleriTablosu.IslemNo"),
-                             QStringLiteral("GirisIslemleriTablosu.SaticiFirmaNo"),
-                             QStringLiteral("GirisIslemleriTablosu.IslemTarihi"),
-                             QStringLiteral("GirisIslemleriTablosu.GirisNedeni"),
-                             QStringLiteral("GirisIslemleriTablosu.GirisMiktari")},
-                            false};
-const HareketTürü kÇıkışlar{QStringLiteral("CikisIslemleriTablosu"),
-                            QStringLiteral("AliciFirmaBilgileriTablosu"),
-                            QStringLiteral("AliciFirmaNo"),
-                            QStringLiteral("CikisMiktari"),
-                            QStringLiteral("CikisNedeni"),
-                            {QStringLiteral("DepoBilgileriTablosu.DepoAdi"), QStringLiteral("CikisIslemleriTablosu.IslemNo"),
-                             QStringLiteral("CikisIslemleriTablosu.AliciFirmaNo"),
-                             QStringLiteral("CikisIslemleriTablosu.IslemTarihi"),
-                             QStringLiteral("CikisIslemleriTablosu.CikisMiktari"),
-                             QStringLiteral("CikisIslemleriTablosu.CikisNedeni"),
-                             QStringLiteral("CikisIslemleriTablosu.GirisIslemNo")},
-                            true};
-
-// Every selected column is grouped by, so each movement row gives one list row; no order, no
-// condition but the product.
-QString hareketSorgusu(const HareketTürü& tür, std::int32_t ürünNo)
+// The firm, or for a transfer row the name of the other warehouse, which the row keeps in its firm
+// field.
+HücreOkuyucu firmaVeyaDepo(HareketTürü tür)
 {
-    const QString& t = tür.tablo;
-    const QString& f = tür.firmaTablosu;
-    const QString alanlar = tür.alanlar.join(QStringLiteral(", "));
-    return QStringLiteral("SELECT ") + f + QStringLiteral(".FirmaAdi, ") + alanlar + QStringLiteral(" ") + QStringLiteral("FROM (") +
-           t + QStringLiteral(" LEFT JOIN DepoBilgileriTablosu ON ") + t +
-           QStringLiteral(".DepoNo = DepoBilgileriTablosu.DepoNo) LEFT JOIN ") + f + QStringLiteral(" ON ") + t +
-           QStringLiteral(".") + tür.firmaNoAlanı + QStringLiteral(" = ") + f + QStringLiteral(".FirmaNo ") +
-           QStringLiteral("WHERE (") + t + QStringLiteral(".UrunNo) = ") + QString::number(ürünNo) + QStringLiteral(" ") +
-           QStringLiteral("GROUP BY ") + f + QStringLiteral(".FirmaAdi, ") + alanlar;
-}
-
-// Column 2: the firm, or for a transfer row the name of the other warehouse.
-HücreOkuyucu firmaVeyaDepo(const HareketTürü& tür)
-{
-    return [tür](const jet::Recordset& kayıt, const QStringList&) {
-        if (kayıt.field(tür.nedenAlanı).toInteger() == kTransferNedeni)
-            return DepoAdıGetir(static_cast<int>(kayıt.field(tür.firmaNoAlanı).toInteger()));
+    const QString nedenAlanı = HareketKökü(tür) + QStringLiteral("Nedeni");
+    const QString firmaNoAlanı = FirmaKökü(tür) + QStringLiteral("FirmaNo");
+    return [nedenAlanı, firmaNoAlanı](const jet::Recordset& kayıt, const QStringList&) {
+        if (kayıt.field(nedenAlanı).toInteger() == TransferNedeni)
+            return DepoAdıGetir(static_cast<int>(kayıt.field(firmaNoAlanı).toInteger()));
         return Alan(QStringLiteral("FirmaAdi"))(kayıt, {});
     };
 }
 
-// Column 7: a transfer exit's entry row; empty for every other row.
-HücreOkuyucu girişİşlemNo(const HareketTürü& tür)
+// A transfer exit's entry row; empty for every other row, and for every entry.
+HücreOkuyucu girişİşlemNo(HareketTürü tür)
 {
     return [tür](const jet::Recordset& kayıt, const QStringList&) {
-        return tür.girişİşlemNoVar ? kayıt.field(QStringLiteral("GirisIslemNo")).toText() : QString();
+        return tür == HareketTürü::Çıkış ? kayıt.field(QStringLiteral("GirisIslemNo")).toText() : QString();
+    };
+}
+
+// The columns as the kind's rows fill them; captions, widths and sort kinds are the same for both.
+SütunTablosu sütunlar(HareketTürü tür)
+{
+    const QString kök = HareketKökü(tür);
+    return {
+        {.başlık = QStringLiteral("İşlem No"), .genişlik = 1, .okuyucu = Alan(QStringLiteral("IslemNo"))},
+        {.başlık = QStringLiteral("Firması"), .genişlik = 2700, .okuyucu = firmaVeyaDepo(tür)},
+        {.başlık = QStringLiteral("Deposu"), .genişlik = 2200, .okuyucu = Alan(QStringLiteral("DepoAdi"))},
+        {.başlık = QStringLiteral("Tarihi"), .genişlik = 1200, .tür = SütunTürü::Tarih,
+         .okuyucu = Tarih(QStringLiteral("IslemTarihi"))},
+        {.başlık = QStringLiteral("Miktarı"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+         .okuyucu = İkiOndalık(kök + QStringLiteral("Miktari"))},
+        {.başlık = QStringLiteral("Nedeni"), .genişlik = 1, .okuyucu = Alan(kök + QStringLiteral("Nedeni"))},
+        {.başlık = QStringLiteral("Giriş İşlem No"), .genişlik = 1, .okuyucu = girişİşlemNo(tür)},
     };
 }
 
@@ -116,8 +93,35 @@ bool evet(const QString& soru)
 
 }  // namespace
 
+QString ÜrünHareketleriSorgusu(HareketTürü tür, std::int32_t ürünNo)
+{
+    const QString kök = HareketKökü(tür);
+    const QString t = HareketTablosu(tür);
+    const QString f = FirmaKökü(tür) + QStringLiteral("FirmaBilgileriTablosu");
+    const QString firmaNoAlanı = FirmaKökü(tür) + QStringLiteral("FirmaNo");
+    const auto alan = [&t](const QString& ad) { return t + QStringLiteral(".") + ad; };
+    // The entries name their reason before their quantity; the exits after it, and then their
+    // entry row.
+    QStringList alanlar = {QStringLiteral("DepoBilgileriTablosu.DepoAdi"), alan(QStringLiteral("IslemNo")), alan(firmaNoAlanı),
+                           alan(QStringLiteral("IslemTarihi"))};
+    const QString neden = alan(kök + QStringLiteral("Nedeni"));
+    const QString miktar = alan(kök + QStringLiteral("Miktari"));
+    if (tür == HareketTürü::Giriş)
+        alanlar << neden << miktar;
+    else
+        alanlar << miktar << neden << alan(QStringLiteral("GirisIslemNo"));
+    const QString seçilenler = alanlar.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + f + QStringLiteral(".FirmaAdi, ") + seçilenler + QStringLiteral(" ") +
+           QStringLiteral("FROM (") + t + QStringLiteral(" LEFT JOIN DepoBilgileriTablosu ON ") + t +
+           QStringLiteral(".DepoNo = DepoBilgileriTablosu.DepoNo) LEFT JOIN ") + f + QStringLiteral(" ON ") + t +
+           QStringLiteral(".") + firmaNoAlanı + QStringLiteral(" = ") + f + QStringLiteral(".FirmaNo ") +
+           QStringLiteral("WHERE (") + t + QStringLiteral(".UrunNo) = ") + QString::number(ürünNo) + QStringLiteral(" ") +
+           QStringLiteral("GROUP BY ") + f + QStringLiteral(".FirmaAdi, ") + seçilenler;
+}
+
 ÜrünlereGöreStokHareketleriFormu::ÜrünlereGöreStokHareketleriFormu()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = ÜrünHareketListesiBölümü, .etiketSayısı = 6}),
+    : ListePenceresiDüzeni(
+          {.sütunlar = sütunlar(HareketTürü::Giriş), .bölüm = ÜrünHareketListesiBölümü, .etiketSayısı = 6}),
       ÜrünBulKutusu(new QLineEdit(this)),
       HareketTürüSeçeneği(new controls::OptionArray(2, this)),
       StokHareketleriListesi(new controls::ListView(this)),
@@ -132,56 +136,58 @@ bool evet(const QString& soru)
     ÜrünListesi = new controls::ListBox(this);
     ÜrünListesi->setSorted(true);
     ÜrünKoduAdıSeçeneği = new controls::OptionArray(2, this);
-    (*ÜrünKoduAdıSeçeneği)[0]->setChecked(true);
+    (*ÜrünKoduAdıSeçeneği)[AdınaGöre]->setChecked(true);
     ÇıkışıStoğaİadeEtDüğmesi->setEnabled(false);
     ListeyiVer(StokHareketleriListesi);
     DenetimleriYerleştir();
-    GirişKutusuKuralları(ÜrünBulKutusu, Etiket[3], HareketBulKutusuKuralları, {.ara = {}, .liste = ÜrünListesi});
+    GirişKutusuKuralları(ÜrünBulKutusu, Etiket[BulEtiketi], HareketBulKutusuKuralları, {.ara = {}, .liste = ÜrünListesi});
     OlaylarıBağla();
 }
 
 void ÜrünlereGöreStokHareketleriFormu::DenetimleriYerleştir()
 {
-    Etiket[2]->setText(QStringLiteral("Ürü&nler :"));
-    Etiket[3]->setText(QStringLiteral("Ürün &Bul :"));
-    Etiket[2]->setBuddy(ÜrünListesi);
-    Etiket[3]->setBuddy(ÜrünBulKutusu);
-    Çerçeve[0]->setTitle(QStringLiteral("Ürünler "));
-    (*ÜrünKoduAdıSeçeneği)[0]->setText(QStringLiteral("Ürün &Adına Göre Listele "));
-    (*ÜrünKoduAdıSeçeneği)[1]->setText(QStringLiteral("Ürün &Koduna Göre Listele "));
+    Etiket[SolListeEtiketi]->setText(QStringLiteral("Ürü&nler :"));
+    Etiket[BulEtiketi]->setText(QStringLiteral("Ürün &Bul :"));
+    Etiket[SolListeEtiketi]->setBuddy(ÜrünListesi);
+    Etiket[BulEtiketi]->setBuddy(ÜrünBulKutusu);
+    Çerçeve[ÜrünÇerçevesi]->setTitle(QStringLiteral("Ürünler "));
+    (*ÜrünKoduAdıSeçeneği)[AdınaGöre]->setText(QStringLiteral("Ürün &Adına Göre Listele "));
+    (*ÜrünKoduAdıSeçeneği)[KodunaGöre]->setText(QStringLiteral("Ürün &Koduna Göre Listele "));
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 12300, 5760);
 
     // The products on the left: their list, the name or code option on its panel, the find box.
-    placeInTwips(Çerçeve[0], 120, 90, 3600, 5550);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[2], ÜrünListesi, Altlık[0], Etiket[3], ÜrünBulKutusu})
-        denetim->setParent(Çerçeve[0]);
-    EtiketYerleştir(Etiket[2], 120, 270);
+    placeInTwips(Çerçeve[ÜrünÇerçevesi], 120, 90, 3600, 5550);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SolListeEtiketi], ÜrünListesi, Altlık[ÜrünSeçeneğiAltlığı],
+                                                            Etiket[BulEtiketi], ÜrünBulKutusu})
+        denetim->setParent(Çerçeve[ÜrünÇerçevesi]);
+    EtiketYerleştir(Etiket[SolListeEtiketi], 120, 270);
     placeInTwips(ÜrünListesi, 120, 510, 3360, 3900);
-    placeInTwips(Altlık[0], 120, 4470, 3360, 540);
+    placeInTwips(Altlık[ÜrünSeçeneğiAltlığı], 120, 4470, 3360, 540);
     for (int i = 0; i < 2; ++i) {
-        (*ÜrünKoduAdıSeçeneği)[i]->setParent(Altlık[0]);
+        (*ÜrünKoduAdıSeçeneği)[i]->setParent(Altlık[ÜrünSeçeneğiAltlığı]);
         placeInTwips((*ÜrünKoduAdıSeçeneği)[i], 60, 15 + i * 255, 3240, 255);
     }
-    EtiketYerleştir(Etiket[3], 120, 5130);
+    EtiketYerleştir(Etiket[BulEtiketi], 120, 5130);
     placeInTwips(ÜrünBulKutusu, 1080, 5070, 2400, 315);
 
     // The movements on the right: the kind, the list, the totals and the buttons.
-    HareketTarafınıYerleştir({Çerçeve[1], Altlık[1], HareketTürüSeçeneği, Etiket[0], Döküm(), Altlık[2],
-                              {Etiket[1], Etiket[4], Etiket[5]}},
+    HareketTarafınıYerleştir({Çerçeve[HareketÇerçevesi], Altlık[TürAltlığı], HareketTürüSeçeneği, Etiket[HareketListesiEtiketi],
+                              Döküm(), Altlık[ToplamAltlığı],
+                              {Etiket[GirişToplamıEtiketi], Etiket[ÇıkışToplamıEtiketi], Etiket[MevcutEtiketi]}},
                              3840, 8340, 420);
-    placeInTwips(Altlık[3], 3840, 5160, 8340, 480);
+    placeInTwips(Altlık[DüğmeAltlığı], 3840, 5160, 8340, 480);
     QPushButton* const düğmeler[] = {HareketiDeğiştirDüğmesi, HareketiSilDüğmesi, ÇıkışıStoğaİadeEtDüğmesi, KapatDüğmesi};
     for (int i = 0; i < 4; ++i) {
-        düğmeler[i]->setParent(Altlık[3]);
+        düğmeler[i]->setParent(Altlık[DüğmeAltlığı]);
         düğmeler[i]->setAutoDefault(false);
         placeInTwips(düğmeler[i], i * 2100, 60, 2040, 375);
     }
 
-    SekmeSırası({ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[0], (*ÜrünKoduAdıSeçeneği)[1], ÜrünBulKutusu, (*HareketTürüSeçeneği)[0],
-                 (*HareketTürüSeçeneği)[1], StokHareketleriListesi, HareketiDeğiştirDüğmesi, HareketiSilDüğmesi,
-                 ÇıkışıStoğaİadeEtDüğmesi, KapatDüğmesi});
+    SekmeSırası({ÜrünListesi, (*ÜrünKoduAdıSeçeneği)[AdınaGöre], (*ÜrünKoduAdıSeçeneği)[KodunaGöre], ÜrünBulKutusu,
+                 (*HareketTürüSeçeneği)[GirişSeçeneği], (*HareketTürüSeçeneği)[ÇıkışSeçeneği], StokHareketleriListesi,
+                 HareketiDeğiştirDüğmesi, HareketiSilDüğmesi, ÇıkışıStoğaİadeEtDüğmesi, KapatDüğmesi});
 }
 
 void ÜrünlereGöreStokHareketleriFormu::OlaylarıBağla()
@@ -199,7 +205,7 @@ void ÜrünlereGöreStokHareketleriFormu::Form_Load()
 {
     for (int i = 0; i < Altlık.count(); ++i) AltlığıBoya(Altlık[i]);
     ListePenceresiDüzeni::Form_Load();
-    HareketTürüSeçeneği->select(0);
+    HareketTürüSeçeneği->select(GirişSeçeneği);
 }
 
 HareketDökümü ÜrünlereGöreStokHareketleriFormu::Döküm() const
@@ -207,9 +213,9 @@ HareketDökümü ÜrünlereGöreStokHareketleriFormu::Döküm() const
     return {StokHareketleriListesi, GirişMiktarıToplamıKutusu, ÇıkışMiktarıToplamıKutusu, MevcutKutusu};
 }
 
-bool ÜrünlereGöreStokHareketleriFormu::GirişlerListeleniyor() const
+HareketTürü ÜrünlereGöreStokHareketleriFormu::ListelenenTür() const
 {
-    return HareketTürüSeçeneği->isSelected(0);
+    return SeçiliHareketTürü(*HareketTürüSeçeneği);
 }
 
 std::int32_t ÜrünlereGöreStokHareketleriFormu::SeçiliÜrünNo() const
@@ -225,7 +231,7 @@ QString ÜrünlereGöreStokHareketleriFormu::SeçiliHareketHücresi(int sütun) 
 
 bool ÜrünlereGöreStokHareketleriFormu::TransferSatırı() const
 {
-    return SeçiliHareketHücresi(kNedenSütunu).toInt() == kTransferNedeni;
+    return SeçiliHareketHücresi(NedenSütunu).toInt() == TransferNedeni;
 }
 
 void ÜrünlereGöreStokHareketleriFormu::ÜrünKoduAdıSeçeneği_Click()
@@ -237,7 +243,7 @@ void ÜrünlereGöreStokHareketleriFormu::ÜrünKoduAdıSeçeneği_Click()
 void ÜrünlereGöreStokHareketleriFormu::HareketTürüSeçeneği_Click()
 {
     ÜrünListesi_Click();
-    ÇıkışıStoğaİadeEtDüğmesi->setEnabled(HareketTürüSeçeneği->isSelected(1));
+    ÇıkışıStoğaİadeEtDüğmesi->setEnabled(ListelenenTür() == HareketTürü::Çıkış);
 }
 
 void ÜrünlereGöreStokHareketleriFormu::ÜrünListesi_Click()
@@ -247,11 +253,8 @@ void ÜrünlereGöreStokHareketleriFormu::ÜrünListesi_Click()
     if (ÜrünListesi->listIndex() < 0) return;
     const std::int32_t P = SeçiliÜrünNo();
 
-    const HareketTürü& tür = GirişlerListeleniyor() ? kGirişler : kÇıkışlar;
-    HareketleriListele(döküm, hareketSorgusu(tür, P),
-                       {Alan(QStringLiteral("IslemNo")), firmaVeyaDepo(tür), Alan(QStringLiteral("DepoAdi")),
-                        Tarih(QStringLiteral("IslemTarihi")), İkiOndalık(tür.miktarAlanı), Alan(tür.nedenAlanı),
-                        girişİşlemNo(tür)});
+    const HareketTürü tür = ListelenenTür();
+    HareketleriListele(döküm, ÜrünHareketleriSorgusu(tür, P), HücreOkuyucuları(sütunlar(tür)));
     ToplamlarıYaz(döküm, [P] { return ÜrünGirişToplamı(P); }, [P] { return ÜrünÇıkışToplamı(P); });
 }
 
@@ -263,9 +266,9 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
         return;
     }
     SatırıAyır();
-    const QDate tarih = regional::parseDate(SeçiliHareketHücresi(kTarihSütunu)).value_or(QDate());
-    const QString miktar = SeçiliHareketHücresi(kMiktarSütunu);
-    if (GirişlerListeleniyor()) {
+    const QDate tarih = regional::parseDate(SeçiliHareketHücresi(TarihSütunu)).value_or(QDate());
+    const QString miktar = SeçiliHareketHücresi(MiktarSütunu);
+    if (ListelenenTür() == HareketTürü::Giriş) {
         auto& pencere = Formlar::Al<GirişİşlemiDeğiştirFormu>();
         pencere.HareketPenceresi = this;
         pencere.GirişTarihiKutusu->setDate(tarih);
@@ -282,7 +285,7 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
     int neden = -1;
     DenetimliAdım([&] {
         bool sayı = false;
-        const qint64 kod = SeçiliHareketHücresi(kNedenSütunu).toLongLong(&sayı);
+        const qint64 kod = SeçiliHareketHücresi(NedenSütunu).toLongLong(&sayı);
         neden = static_cast<int>(sys::checkedIndex(sayı ? kod : -1, pencere.ÇıkışNedeniKutusu->count()));
     });
     pencere.ÇıkışNedeniKutusu->setListIndex(neden);
@@ -291,7 +294,7 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiDeğiştirDüğmesi_Click()
 
 void ÜrünlereGöreStokHareketleriFormu::ÇıkışıStoğaİadeEtDüğmesi_Click()
 {
-    if (GirişlerListeleniyor() || StokHareketleriListesi->currentRow() < 0) return;
+    if (ListelenenTür() == HareketTürü::Giriş || StokHareketleriListesi->currentRow() < 0) return;
     if (TransferSatırı()) {
         MesajGöster(QStringLiteral("Bu bir TRANSFER işlemi olduğu için stoğa iade edilemez!"), controls::Icon::Critical);
         return;
@@ -306,7 +309,7 @@ void ÜrünlereGöreStokHareketleriFormu::ÇıkışıStoğaİadeEtDüğmesi_Clic
 void ÜrünlereGöreStokHareketleriFormu::SatırıAyır()
 {
     SeçiliSıraNo = StokHareketleriListesi->currentRow() + 1;
-    SeçiliİşlemNo = SeçiliHareketHücresi(kİşlemNoSütunu).toInt();
+    SeçiliİşlemNo = SeçiliHareketHücresi(İşlemNoSütunu).toInt();
 }
 
 void ÜrünlereGöreStokHareketleriFormu::HareketiSilDüğmesi_Click()
@@ -332,14 +335,15 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
         return true;
     }
 
-    if (GirişlerListeleniyor()) {
+    if (ListelenenTür() == HareketTürü::Giriş) {
         // A product that has received a transfer anywhere keeps its ordinary entries until its
         // transfers are deleted. A guard that cannot be read refuses.
         jet::Recordset transferler;
         DenetimliAdım([&] {
             transferler = AçıkVeritabanı().openRecordset(
                 QStringLiteral("SELECT UrunNo FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE UrunNo= ") +
-                    QString::number(SeçiliÜrünNo()) + QStringLiteral(" AND ") + QStringLiteral("GirisNedeni=99"),
+                    QString::number(SeçiliÜrünNo()) + QStringLiteral(" AND ") + QStringLiteral("GirisNedeni=") +
+                    QString::number(TransferNedeni),
                 jet::RecordsetType::ForwardOnly);
         });
         const bool transferVar = DenetimliKoşul([&] { return !transferler.eof(); });
@@ -367,9 +371,9 @@ bool ÜrünlereGöreStokHareketleriFormu::TransferiSil()
 {
     const QString N = QString::number(SeçiliİşlemNo);
     // The entry half: the row listed, or the one the listed exit half names.
-    const QString girişNo = GirişlerListeleniyor() ? N : SeçiliHareketHücresi(kGirişİşlemNoSütunu);
+    const QString girişNo = ListelenenTür() == HareketTürü::Giriş ? N : SeçiliHareketHücresi(GirişİşlemNoSütunu);
     const QStringList silmeler =
-        GirişlerListeleniyor()
+        ListelenenTür() == HareketTürü::Giriş
             ? QStringList{QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
                           QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE GirisIslemNo= ") + N}
             : QStringList{QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,

@@ -18,15 +18,16 @@
 class QLineEdit;
 class QPushButton;
 
+// Every movement of the kind of one product, over all warehouses and dates, transfers included
+// (their firm field holds the other warehouse): the name of the firm the firm field names, the
+// warehouse's name, the number, the firm field, the date, the reason and the quantity, and for an
+// exit the entry row of its transfer; grouped by every field, so each movement gives one row, in no
+// defined order.
+QString ÜrünHareketleriSorgusu(HareketTürü tür, std::int32_t ürünNo);
+
 class ÜrünlereGöreStokHareketleriFormu : public ListePenceresiDüzeni, public StokHareketleriPenceresi {
 public:
     ÜrünlereGöreStokHareketleriFormu();
-
-    // The columns of StokHareketleriListesi, counted from 1 in creation order, besides "İşlem No"
-    // (1) and "Miktarı" (5) that the dialogs read.
-    static constexpr int kTarihSütunu = 4;
-    static constexpr int kNedenSütunu = 6;         // hidden: the reason code, 99 for a transfer
-    static constexpr int kGirişİşlemNoSütunu = 7;  // hidden: a transfer exit's entry row
 
     // ÜrünListesi and ÜrünKoduAdıSeçeneği are the progress window's members (İlerlemeHedefi).
     QLineEdit* ÜrünBulKutusu;
@@ -66,7 +67,7 @@ private:
     void ÜrünKoduAdıSeçeneği_Click();
     void HareketTürüSeçeneği_Click();
 
-    bool GirişlerListeleniyor() const;
+    HareketTürü ListelenenTür() const;
     bool TransferSatırı() const;
     HareketDökümü Döküm() const;
 
