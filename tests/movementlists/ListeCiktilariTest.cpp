@@ -208,12 +208,13 @@ protected:
         iade(99, 3, 1, 2, "2/1/2026", "0,5");
     }
 
-    // The screen, then the print and the workbook of a window that has them.
+    // The screen, then the print and the workbook of a window that has them: every list window
+    // has the members, those that neither print nor export leave them empty.
     template <class F>
     QStringList çıktılar(F& p)
     {
         QStringList satırlar = ekran(p);
-        if constexpr (requires { p.YazdırDüğmesi; }) {
+        if (p.YazdırDüğmesi) {
             // The printer keeps its canvas from one document to the next: this print is what it
             // drew after what it had.
             const Önceki önceki = tuval ? Önceki{tuval->texts().size(), tuval->lines().size(), tuval->endedDocuments()} : Önceki{};
@@ -223,7 +224,7 @@ protected:
             else
                 ADD_FAILURE() << "nothing was printed";
         }
-        if constexpr (requires { p.MSExceleAktarDüğmesi; }) {
+        if (p.MSExceleAktarDüğmesi) {
             const QString dosya = aktar(p.MSExceleAktarDüğmesi);
             if (dosya.isEmpty())
                 ADD_FAILURE() << "no workbook was opened";
