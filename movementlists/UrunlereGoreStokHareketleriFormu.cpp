@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::uint8_t kÜrünListesiİşi = 12;
 constexpr int kTransferNedeni = 99;
 
 const SütunTablosu kSütunlar = {

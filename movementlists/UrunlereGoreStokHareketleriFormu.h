@@ -4,7 +4,7 @@
 // product's entered, issued and available quantities with transfers left out. It is the one
 // place where a recorded movement is changed, deleted or returned to stock.
 //
-// Progress job 12 fills its product list (by name or by code) before it is shown and again when
+// Its progress job fills its product list (by name or by code) before it is shown and again when
 // the display option changes; every change of the product or of the movement kind rebuilds the
 // rows and the totals.
 #include "app/lists/ListePenceresiDuzeni.h"
@@ -20,6 +20,9 @@ class QPushButton;
 
 class ÜrünlereGöreStokHareketleriFormu : public ListePenceresiDüzeni, public StokHareketleriPenceresi {
 public:
+    // Its progress job: the product list, before it opens and on a change of the display option.
+    static constexpr İşKodu kÜrünListesiİşi = 12;
+
     ÜrünlereGöreStokHareketleriFormu();
 
     // The columns of StokHareketleriListesi, counted from 1 in creation order, besides "İşlem No"

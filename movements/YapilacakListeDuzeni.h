@@ -65,7 +65,7 @@ struct YapılacakListeParametreleri {
     int AltlıkSayısı = 4;
     int DepoSeçenekSayısı = 2;
     // The progress job of the window's spreadsheet export.
-    std::uint8_t AktarmaİşKodu = 0;
+    İşKodu AktarmaİşKodu = 0;
 };
 
 // One add check: when it refuses, its message is shown, its control takes the focus, then its
@@ -149,7 +149,7 @@ protected:
     void closeEvent(QCloseEvent* olay) override;
 
     // Lists, through the progress job, the products entered into the chosen warehouse.
-    void DepodakiÜrünleriListele(std::uint8_t işKodu);
+    void DepodakiÜrünleriListele(İşKodu işKodu);
 
     // What the add checks and the line's cells are made of.
     static bool SeçimYok(const controls::ListBox& liste);

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr std::uint8_t kAktarmaİşi = 24;
-constexpr std::uint8_t kListeİşi = 31;
-
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1400},
     {QStringLiteral("Ürün Adı"), 2600},

@@ -17,6 +17,10 @@ class ComboBox;
 
 class ÇıkışNedenineGöreStokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 31;
+    static constexpr İşKodu kAktarmaİşi = 24;
+
     ÇıkışNedenineGöreStokListesiFormu();
 
     controls::ComboBox* ÇıkışNedeniSeçKutusu;

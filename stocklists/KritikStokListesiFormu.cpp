@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::uint8_t kAktarmaİşi = 26;
-
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Deposu"), 2600},
     {QStringLiteral("Ürün Kodu"), 1600},

@@ -13,6 +13,10 @@ class ListView;
 
 class KritikStokListesiFormu : public ListePenceresiDüzeni {
 public:
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 33;
+    static constexpr İşKodu kAktarmaİşi = 26;
+
     KritikStokListesiFormu();
 
     controls::ListView* KritikStokListesi;

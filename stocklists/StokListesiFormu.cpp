@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kListeİşi = 30;
-constexpr std::uint8_t kAktarmaİşi = 23;
-
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1400},
     {QStringLiteral("Ürün Adı"), 2200},

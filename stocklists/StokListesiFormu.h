@@ -17,6 +17,10 @@ class ComboBox;
 
 class StokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 30;
+    static constexpr İşKodu kAktarmaİşi = 23;
+
     StokListesiFormu();
 
     controls::ComboBox* DepoSeçKutusu;
