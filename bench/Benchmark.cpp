@@ -158,7 +158,7 @@ struct ListBuild {
 
 ListBuild throughWindow(StokListesiFormu& window)
 {
-    İlerlemeİşiniÇalıştır(30, &window);
+    İlerlemeİşiniÇalıştır(StokListesiFormu::kListeİşi, &window);
     return {window.StokListesi->rowCount(), window.ToplamAğırlıkKutusu->text()};
 }
 

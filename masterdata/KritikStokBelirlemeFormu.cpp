@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDepoÜrünleriİşi = 14;
-constexpr std::uint8_t kDepoListesiİşi = 15;
-
 // A field shown with two decimals in the regional format; a value that is not a number fails, so
 // the box it was meant for stays empty.
 QString ikiOndalıklı(const jet::Value& değer)

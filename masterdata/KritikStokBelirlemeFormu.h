@@ -1,9 +1,9 @@
 #pragma once
 // The critical level window: sets the critical stock level of one product in one warehouse (one
 // row of KritikStokBilgileriTablosu per pair) and shows the warehouse's total weight, its total
-// critical-stock weight and the chosen product's critical weight. Progress job 13 creates it and
-// fills its warehouse list before it is shown; job 15 refills that list when the display option
-// changes, job 14 lists the chosen warehouse's products. The window keeps no data between events:
+// critical-stock weight and the chosen product's critical weight. A progress job creates it and
+// fills its warehouse list before it is shown; another refills that list when the display option
+// changes, a third lists the chosen warehouse's products. The window keeps no data between events:
 // the selections live in the two lists' item data.
 #include "app/progress/IlerlemeHedefi.h"
 #include "app/shared/Pencere.h"
@@ -18,6 +18,12 @@ class QPushButton;
 
 class KritikStokBelirlemeFormu : public Pencere, public İlerlemeHedefi {
 public:
+    // Its progress jobs: the warehouse list before it opens, the chosen warehouse's products, the
+    // warehouse list again (by name or by code).
+    static constexpr İşKodu kAçılışİşi = 13;
+    static constexpr İşKodu kDepoÜrünleriİşi = 14;
+    static constexpr İşKodu kDepoListesiİşi = 15;
+
     KritikStokBelirlemeFormu();
 
     // DepoListesi, ÜrünListesi and the two option arrays are the progress window's members

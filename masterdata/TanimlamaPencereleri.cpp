@@ -1,6 +1,5 @@
 #include "masterdata/TanimlamaPencereleri.h"
 
-#include "app/progress/IlerlemeHedefleri.h"
 #include "app/frame/KomutPencereleri.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
@@ -10,9 +9,15 @@
 void TanımlamaPencereleriniKaydet()
 {
     using P = KomutPenceresi;
-    KomutPenceresiAçıcısı(P::ÜrünİşlemleriFormu) = Aç<ÜrünİşlemleriFormu>();
-    KomutPenceresiAçıcısı(P::DepoİşlemleriFormu) = Aç<DepoİşlemleriFormu>();
-    KomutPenceresiAçıcısı(P::FirmaİşlemleriFormu) = Aç(&FirmaİşlemleriFormu::FirmaTürüBilgisi);
-    KomutPenceresiAçıcısı(P::KritikStokBelirlemeFormu) = Aç<KritikStokBelirlemeFormu>();
-    İlerlemeHedefiniKaydet({13, 14, 15}, Hazır<KritikStokBelirlemeFormu>);
+    using K = KritikStokBelirlemeFormu;
+    PencereyiKaydet<ÜrünİşlemleriFormu>(P::ÜrünİşlemleriFormu);
+    PencereyiKaydet<DepoİşlemleriFormu>(P::DepoİşlemleriFormu);
+    PencereyiKaydet(P::FirmaİşlemleriFormu, &FirmaİşlemleriFormu::FirmaTürüBilgisi);
+    const ListeYüklemesi depolar{.depolar = ListeYüklemesi::Depolar::DepoListesine, .önceBoşaltılır = true};
+    PencereyiKaydet<K>(P::KritikStokBelirlemeFormu,
+                       {{K::kAçılışİşi, ListeYüklemeİşi(depolar, İşMetinleri::Listelerin)},
+                        {K::kDepoÜrünleriİşi,
+                         ListeYüklemeİşi({.ürünler = ListeYüklemesi::Ürünler::Depodakiler, .önceBoşaltılır = true})},
+                        {K::kDepoListesiİşi, ListeYüklemeİşi(depolar)}},
+                       K::kAçılışİşi);
 }

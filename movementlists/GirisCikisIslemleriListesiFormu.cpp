@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kListeİşi = 34;
-constexpr std::uint8_t kAktarmaİşi = 27;
-
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1600},
     {QStringLiteral("Ürün Adı"), 3600},

@@ -23,6 +23,10 @@ class ListView;
 
 class GirişÇıkışİşlemleriListesiFormu : public ListePenceresiDüzeni {
 public:
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 34;
+    static constexpr İşKodu kAktarmaİşi = 27;
+
     GirişÇıkışİşlemleriListesiFormu();
 
     // "Giris" lists the entries; anything else the exits. Set by the command before the load.

@@ -1,6 +1,5 @@
 #include "movementlists/HareketListesiPencereleri.h"
 
-#include "app/progress/IlerlemeHedefleri.h"
 #include "app/frame/KomutPencereleri.h"
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
@@ -9,13 +8,16 @@
 
 void HareketListesiPencereleriniKaydet()
 {
-    KomutPenceresiAçıcısı(KomutPenceresi::ÜrünlereGöreStokHareketleriFormu) = Aç<ÜrünlereGöreStokHareketleriFormu>();
-    İlerlemeHedefiniKaydet({12}, Hazır<ÜrünlereGöreStokHareketleriFormu>);
-    KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışYapanlaraGöreStokHareketleriFormu) =
-        Aç<GirişÇıkışYapanlaraGöreStokHareketleriFormu>();
-    KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışİşlemleriListesiFormu) =
-        Aç(&GirişÇıkışİşlemleriListesiFormu::GirişÇıkışTürüBilgisi);
-    İlerlemeHedefiniKaydet({27, 34}, Hazır<GirişÇıkışİşlemleriListesiFormu>);
-    KomutPenceresiAçıcısı(KomutPenceresi::İadeEdilenÜrünlerListesiFormu) = Aç<İadeEdilenÜrünlerListesiFormu>();
-    İlerlemeHedefiniKaydet({28, 35}, Hazır<İadeEdilenÜrünlerListesiFormu>);
+    using P = KomutPenceresi;
+    using Ü = ÜrünlereGöreStokHareketleriFormu;
+    using G = GirişÇıkışİşlemleriListesiFormu;
+    using İ = İadeEdilenÜrünlerListesiFormu;
+    PencereyiKaydet<Ü>(P::ÜrünlereGöreStokHareketleriFormu,
+                       {{Ü::kÜrünListesiİşi,
+                         ListeYüklemeİşi({.ürünler = ListeYüklemesi::Ürünler::Hepsi, .önceBoşaltılır = true})}},
+                       Ü::kÜrünListesiİşi);
+    PencereyiKaydet<GirişÇıkışYapanlaraGöreStokHareketleriFormu>(P::GirişÇıkışYapanlaraGöreStokHareketleriFormu);
+    PencereyiKaydet(P::GirişÇıkışİşlemleriListesiFormu, &G::GirişÇıkışTürüBilgisi,
+                    {{G::kListeİşi, ListeOluşturmaİşi()}, {G::kAktarmaİşi, Aktarmaİşi()}});
+    PencereyiKaydet<İ>(P::İadeEdilenÜrünlerListesiFormu, {{İ::kListeİşi, ListeOluşturmaİşi()}, {İ::kAktarmaİşi, Aktarmaİşi()}});
 }

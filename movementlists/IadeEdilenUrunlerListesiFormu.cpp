@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr std::uint8_t kListeİşi = 35;
-constexpr std::uint8_t kAktarmaİşi = 28;
-
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1200},
     {QStringLiteral("Ürün Adı"), 2200},

@@ -19,6 +19,10 @@ class ListView;
 
 class İadeEdilenÜrünlerListesiFormu : public ListePenceresiDüzeni {
 public:
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 35;
+    static constexpr İşKodu kAktarmaİşi = 28;
+
     İadeEdilenÜrünlerListesiFormu();
 
     // FirmaListesi is the progress window's member (İlerlemeHedefi): the customer firms, each with

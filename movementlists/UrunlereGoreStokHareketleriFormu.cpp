@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::uint8_t kÜrünListesiİşi = 12;
 // The name or code option's elements: the products by name, by code.
 enum ÜrünSeçeneği { AdınaGöre = 0, KodunaGöre = 1 };
 

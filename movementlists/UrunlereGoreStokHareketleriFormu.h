@@ -4,7 +4,7 @@
 // product's entered, issued and available quantities with transfers left out. It is the one
 // place where a recorded movement is changed, deleted or returned to stock.
 //
-// Progress job 12 fills its product list (by name or by code) before it is shown and again when
+// Its progress job fills its product list (by name or by code) before it is shown and again when
 // the display option changes; every change of the product or of the movement kind rebuilds the
 // rows and the totals.
 #include "app/lists/ListePenceresiDuzeni.h"
@@ -27,6 +27,9 @@ QString ÜrünHareketleriSorgusu(HareketTürü tür, std::int32_t ürünNo);
 
 class ÜrünlereGöreStokHareketleriFormu : public ListePenceresiDüzeni, public StokHareketleriPenceresi {
 public:
+    // Its progress job: the product list, before it opens and on a change of the display option.
+    static constexpr İşKodu kÜrünListesiİşi = 12;
+
     ÜrünlereGöreStokHareketleriFormu();
 
     // ÜrünListesi and ÜrünKoduAdıSeçeneği are the progress window's members (İlerlemeHedefi).

@@ -46,7 +46,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
-    p.Aktarma = {.işKodu = 21, .sayfaAdı = QStringLiteral("Çıkış Fişi"), .başlık = QStringLiteral("Depo/Stok Çıkış Fişi")};
+    p.Aktarma = {.işKodu = ÇıkışİşlemleriFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Çıkış Fişi"), .başlık = QStringLiteral("Depo/Stok Çıkış Fişi")};
     p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"
                                      "\r\n\r\n"
@@ -184,12 +184,12 @@ void ÇıkışİşlemleriFormu::DepoListesi_Click()
     MevcutÜrünSayısıKutusu->clear();
     MevcutÜrünAğırlığıKutusu->clear();
     if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
-    else DepodakiÜrünleriListele(7);
+    else DepodakiÜrünleriListele(kDepodakiÜrünlerİşi);
 }
 
 void ÇıkışİşlemleriFormu::DepoKoduAdıSeçeneği_Click()
 {
-    İlerlemeİşiniÇalıştır(6, this);
+    İlerlemeİşiniÇalıştır(kDepoListesiİşi, this);
 }
 
 // The products are listed again, by name or by code, for the warehouse still chosen.

@@ -8,6 +8,15 @@
 
 class ÇıkışİşlemleriFormu : public YapılacakListeDüzeni {
 public:
+    // Its progress jobs: the firm and warehouse lists before it opens, all products (which nothing
+    // runs) and the warehouse list again, the chosen warehouse's products, the pending list into a
+    // spreadsheet.
+    static constexpr İşKodu kAçılışİşi = 2;
+    static constexpr İşKodu kÜrünListesiİşi = 4;
+    static constexpr İşKodu kDepoListesiİşi = 6;
+    static constexpr İşKodu kDepodakiÜrünlerİşi = 7;
+    static constexpr İşKodu kAktarmaİşi = 21;
+
     ÇıkışİşlemleriFormu();
 
     QLineEdit* FirmaBulKutusu;

@@ -55,7 +55,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
-    p.Aktarma = {.işKodu = 22, .sayfaAdı = QStringLiteral("Transfer Fişi"), .başlık = QStringLiteral("Depo/Stok Transfer Fişi")};
+    p.Aktarma = {.işKodu = DepodanDepoyaTransferFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Transfer Fişi"), .başlık = QStringLiteral("Depo/Stok Transfer Fişi")};
     // A line takes its product out of the source warehouse.
     p.Stok = {2, 1, QStringLiteral("Transfer miktarı mevcuttan FAZLA olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde transfer EDİLMEMİŞ ürünler var, devam ederseniz bu ürünler transfer edilmeyecek!"
@@ -197,7 +197,7 @@ void DepodanDepoyaTransferFormu::DepoListesi_Click()
     MevcutÜrünSayısıKutusu->clear();
     MevcutÜrünAğırlığıKutusu->clear();
     if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
-    else DepodakiÜrünleriListele(9);
+    else DepodakiÜrünleriListele(kDepodakiÜrünlerİşi);
 }
 
 // Elements 0 and 1 list the sources again, 2 and 3 the targets; either way the product list
@@ -205,7 +205,7 @@ void DepodanDepoyaTransferFormu::DepoListesi_Click()
 void DepodanDepoyaTransferFormu::DepoKoduAdıSeçeneği_Click(int seçenek)
 {
     ÜrünListesi->clear();
-    İlerlemeİşiniÇalıştır(seçenek < 2 ? 10 : 11, this);
+    İlerlemeİşiniÇalıştır(seçenek < 2 ? kDepoListesiİşi : kYeniDepoListesiİşi, this);
 }
 
 // The products are listed again, by name or by code, for the source still chosen.

@@ -9,6 +9,14 @@
 
 class DepodanDepoyaTransferFormu : public YapılacakListeDüzeni {
 public:
+    // Its progress jobs: both warehouse lists before it opens, the source's products, the source
+    // list and the target list again, the pending list into a spreadsheet.
+    static constexpr İşKodu kAçılışİşi = 8;
+    static constexpr İşKodu kDepodakiÜrünlerİşi = 9;
+    static constexpr İşKodu kDepoListesiİşi = 10;
+    static constexpr İşKodu kYeniDepoListesiİşi = 11;
+    static constexpr İşKodu kAktarmaİşi = 22;
+
     DepodanDepoyaTransferFormu();
 
     QLineEdit* YeniDepoBulKutusu;

@@ -44,7 +44,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}}};
-    p.Aktarma = {.işKodu = 20, .sayfaAdı = QStringLiteral("Giriş Fişi"), .başlık = QStringLiteral("Depo/Stok Giriş Fişi")};
+    p.Aktarma = {.işKodu = GirişİşlemleriFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Giriş Fişi"), .başlık = QStringLiteral("Depo/Stok Giriş Fişi")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoğa EKLENMEMİŞ ürünler var, devam ederseniz bu ürünler stoğa eklenmeyecek!"
                                      "\r\n\r\n"
                                      "Bu ürünleri stoğa eklemeden devam etmek istediğinize emin misiniz?");
@@ -170,12 +170,12 @@ void GirişİşlemleriFormu::DepoListesi_Click()
 
 void GirişİşlemleriFormu::ÜrünKoduAdıSeçeneği_Click()
 {
-    İlerlemeİşiniÇalıştır(3, this);
+    İlerlemeİşiniÇalıştır(kÜrünListesiİşi, this);
 }
 
 void GirişİşlemleriFormu::DepoKoduAdıSeçeneği_Click()
 {
-    İlerlemeİşiniÇalıştır(5, this);
+    İlerlemeİşiniÇalıştır(kDepoListesiİşi, this);
 }
 
 void GirişİşlemleriFormu::ListeyiStoğaEkleDüğmesi_Click()

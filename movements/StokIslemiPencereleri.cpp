@@ -1,6 +1,5 @@
 #include "movements/StokIslemiPencereleri.h"
 
-#include "app/progress/IlerlemeHedefleri.h"
 #include "app/frame/KomutPencereleri.h"
 #include "movements/CikisIslemleriFormu.h"
 #include "movements/DepodanDepoyaTransferFormu.h"
@@ -9,10 +8,37 @@
 void StokİşlemiPencereleriniKaydet()
 {
     using P = KomutPenceresi;
-    KomutPenceresiAçıcısı(P::GirişİşlemleriFormu) = Aç<GirişİşlemleriFormu>();
-    KomutPenceresiAçıcısı(P::ÇıkışİşlemleriFormu) = Aç<ÇıkışİşlemleriFormu>();
-    KomutPenceresiAçıcısı(P::DepodanDepoyaTransferFormu) = Aç<DepodanDepoyaTransferFormu>();
-    İlerlemeHedefiniKaydet({1, 3, 5, 20}, Hazır<GirişİşlemleriFormu>);
-    İlerlemeHedefiniKaydet({2, 4, 6, 7, 21}, Hazır<ÇıkışİşlemleriFormu>);
-    İlerlemeHedefiniKaydet({8, 9, 10, 11, 22}, Hazır<DepodanDepoyaTransferFormu>);
+    using Ürünler = ListeYüklemesi::Ürünler;
+    using Depolar = ListeYüklemesi::Depolar;
+    using G = GirişİşlemleriFormu;
+    using Ç = ÇıkışİşlemleriFormu;
+    using T = DepodanDepoyaTransferFormu;
+    PencereyiKaydet<G>(
+        P::GirişİşlemleriFormu,
+        {{G::kAçılışİşi,
+          ListeYüklemeİşi({.firmaTürü = QStringLiteral("Satici"), .ürünler = Ürünler::Hepsi, .depolar = Depolar::DepoListesine},
+                          İşMetinleri::Listelerin)},
+         {G::kÜrünListesiİşi, ListeYüklemeİşi({.ürünler = Ürünler::Hepsi, .önceBoşaltılır = true})},
+         {G::kDepoListesiİşi, ListeYüklemeİşi({.depolar = Depolar::DepoListesine, .önceBoşaltılır = true})},
+         {G::kAktarmaİşi, Aktarmaİşi()}},
+        G::kAçılışİşi);
+    PencereyiKaydet<Ç>(
+        P::ÇıkışİşlemleriFormu,
+        {{Ç::kAçılışİşi,
+          ListeYüklemeİşi({.firmaTürü = QStringLiteral("Alici"), .depolar = Depolar::DepoListesine}, İşMetinleri::Listelerin)},
+         {Ç::kÜrünListesiİşi, ListeYüklemeİşi({.ürünler = Ürünler::Hepsi, .önceBoşaltılır = true})},
+         {Ç::kDepoListesiİşi, ListeYüklemeİşi({.depolar = Depolar::DepoListesine, .önceBoşaltılır = true})},
+         {Ç::kDepodakiÜrünlerİşi, ListeYüklemeİşi({.ürünler = Ürünler::Depodakiler, .önceBoşaltılır = true})},
+         {Ç::kAktarmaİşi, Aktarmaİşi()}},
+        Ç::kAçılışİşi);
+    PencereyiKaydet<T>(
+        P::DepodanDepoyaTransferFormu,
+        {{T::kAçılışİşi, ListeYüklemeİşi({.depolar = Depolar::İkisine, .önceBoşaltılır = true}, İşMetinleri::Listelerin)},
+         {T::kDepodakiÜrünlerİşi, ListeYüklemeİşi({.ürünler = Ürünler::Depodakiler, .önceBoşaltılır = true})},
+         {T::kDepoListesiİşi, ListeYüklemeİşi({.depolar = Depolar::DepoListesine, .önceBoşaltılır = true})},
+         // The target list's names or codes follow its own option, element 2.
+         {T::kYeniDepoListesiİşi,
+          ListeYüklemeİşi({.depolar = Depolar::YeniDepoListesine, .önceBoşaltılır = true, .depoAdıSeçeneği = 2})},
+         {T::kAktarmaİşi, Aktarmaİşi()}},
+        T::kAçılışİşi);
 }

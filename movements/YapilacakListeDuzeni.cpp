@@ -301,7 +301,7 @@ QString YapılacakListeDüzeni::SeçilenAd(const controls::ListBox& liste, bool 
 
 // --- Source lists ---------------------------------------------------------------------------------
 
-void YapılacakListeDüzeni::DepodakiÜrünleriListele(std::uint8_t işKodu)
+void YapılacakListeDüzeni::DepodakiÜrünleriListele(İşKodu işKodu)
 {
     İlerlemeGösterFormu::DepoNoBilgisi = DepoListesi->itemData(DepoListesi->listIndex());
     İlerlemeİşiniÇalıştır(işKodu, this);

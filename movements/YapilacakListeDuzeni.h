@@ -151,7 +151,7 @@ protected:
     void closeEvent(QCloseEvent* olay) override;
 
     // Lists, through the progress job, the products entered into the chosen warehouse.
-    void DepodakiÜrünleriListele(std::uint8_t işKodu);
+    void DepodakiÜrünleriListele(İşKodu işKodu);
 
     // What the add checks and the line's cells are made of.
     static bool SeçimYok(const controls::ListBox& liste);

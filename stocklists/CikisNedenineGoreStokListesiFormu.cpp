@@ -36,7 +36,7 @@ ListeSorgusu ÇıkışNedeniSorgusu(std::int16_t ilkNeden, std::int16_t sonNeden
 }
 
 ÇıkışNedenineGöreStokListesiFormu::ÇıkışNedenineGöreStokListesiFormu()
-    : ÖlçütlüListeDüzeni(kSütunlar, ÇıkışNedeniStokListesiBölümü, Listeİşi, Aktarmaİşi),
+    : ÖlçütlüListeDüzeni(kSütunlar, ÇıkışNedeniStokListesiBölümü, kListeİşi, kAktarmaİşi),
       ÇıkışNedeniSeçKutusu(new controls::ComboBox(this)),
       TümÇıkışlarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Çıkışları Göster "), this))
 {

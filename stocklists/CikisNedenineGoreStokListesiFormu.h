@@ -21,8 +21,9 @@ ListeSorgusu ÇıkışNedeniSorgusu(std::int16_t ilkNeden, std::int16_t sonNeden
 
 class ÇıkışNedenineGöreStokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
-    static constexpr std::uint8_t Listeİşi = 31;
-    static constexpr std::uint8_t Aktarmaİşi = 24;
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 31;
+    static constexpr İşKodu kAktarmaİşi = 24;
 
     ÇıkışNedenineGöreStokListesiFormu();
 

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr std::uint8_t kAktarmaİşi = 25;
-constexpr std::uint8_t kListeİşi = 32;
-
 // The date column sorts by its text, as the list has always done.
 const SütunTablosu kSütunlar = {
     {QStringLiteral("Ürün Kodu"), 1400},

@@ -21,6 +21,10 @@ class ListView;
 
 class FirmalaraGöreStokListesi : public ListePenceresiDüzeni {
 public:
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 32;
+    static constexpr İşKodu kAktarmaİşi = 25;
+
     FirmalaraGöreStokListesi();
 
     QString FirmaTürüBilgisi;  // "Satici" or "Alici"

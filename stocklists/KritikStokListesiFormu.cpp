@@ -31,8 +31,8 @@ KritikStokListesiFormu::KritikStokListesiFormu()
                             .bölüm = KritikStokListesiBölümü,
                             .etiketSayısı = EtiketSayısı,
                             .sayıEtiketi = SayıEtiketi,
-                            .listeİşi = Listeİşi,
-                            .aktarmaİşi = Aktarmaİşi}),
+                            .listeİşi = kListeİşi,
+                            .aktarmaİşi = kAktarmaİşi}),
       KritikStokListesi(new controls::ListView(this)),
       BaşlangıçtaGösterOnayı(new QCheckBox(QStringLiteral("Program &Başlarken Listeyi Göster "), this))
 {

@@ -12,8 +12,9 @@ class ListView;
 
 class KritikStokListesiFormu : public ListePenceresiDüzeni {
 public:
-    static constexpr std::uint8_t Listeİşi = 33;
-    static constexpr std::uint8_t Aktarmaİşi = 26;
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 33;
+    static constexpr İşKodu kAktarmaİşi = 26;
 
     // The list's caption and its count.
     enum EtiketSırası { ListeEtiketi, SayıEtiketi, EtiketSayısı };

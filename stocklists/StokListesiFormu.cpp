@@ -55,7 +55,7 @@ ListeSorgusu GüncelStokSorgusu(std::int32_t ilkDepo, std::int32_t sonDepo, cons
 }
 
 StokListesiFormu::StokListesiFormu()
-    : ÖlçütlüListeDüzeni(kSütunlar, StokListesiBölümü, Listeİşi, Aktarmaİşi),
+    : ÖlçütlüListeDüzeni(kSütunlar, StokListesiBölümü, kListeİşi, kAktarmaİşi),
       DepoSeçKutusu(new controls::ComboBox(this)),
       TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this))
 {

@@ -25,8 +25,9 @@ ListeSorgusu GüncelStokSorgusu(std::int32_t ilkDepo, std::int32_t sonDepo, cons
 
 class StokListesiFormu : public ÖlçütlüListeDüzeni {
 public:
-    static constexpr std::uint8_t Listeİşi = 30;
-    static constexpr std::uint8_t Aktarmaİşi = 23;
+    // Its progress jobs: building the list, and the list into a spreadsheet.
+    static constexpr İşKodu kListeİşi = 30;
+    static constexpr İşKodu kAktarmaİşi = 23;
 
     StokListesiFormu();
 

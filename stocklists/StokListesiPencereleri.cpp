@@ -1,6 +1,5 @@
 #include "stocklists/StokListesiPencereleri.h"
 
-#include "app/progress/IlerlemeHedefleri.h"
 #include "app/frame/KomutPencereleri.h"
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
 #include "stocklists/FirmalaraGoreStokListesi.h"
@@ -9,12 +8,17 @@
 
 void StokListesiPencereleriniKaydet()
 {
-    KomutPenceresiAçıcısı(KomutPenceresi::StokListesiFormu) = Aç<StokListesiFormu>();
-    ListeİşleriniKaydet<StokListesiFormu>();
-    KomutPenceresiAçıcısı(KomutPenceresi::ÇıkışNedenineGöreStokListesiFormu) = Aç<ÇıkışNedenineGöreStokListesiFormu>();
-    ListeİşleriniKaydet<ÇıkışNedenineGöreStokListesiFormu>();
-    KomutPenceresiAçıcısı(KomutPenceresi::FirmalaraGöreStokListesi) = Aç(&FirmalaraGöreStokListesi::FirmaTürüBilgisi);
-    İlerlemeHedefiniKaydet({25, 32}, Hazır<FirmalaraGöreStokListesi>);
-    KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = Aç<KritikStokListesiFormu>();
-    ListeİşleriniKaydet<KritikStokListesiFormu>();
+    using P = KomutPenceresi;
+    using S = StokListesiFormu;
+    using Ç = ÇıkışNedenineGöreStokListesiFormu;
+    using F = FirmalaraGöreStokListesi;
+    using K = KritikStokListesiFormu;
+    PencereyiKaydet<S>(P::StokListesiFormu, {{S::kListeİşi, ListeOluşturmaİşi()}, {S::kAktarmaİşi, Aktarmaİşi()}});
+    PencereyiKaydet<Ç>(P::ÇıkışNedenineGöreStokListesiFormu, {{Ç::kListeİşi, ListeOluşturmaİşi()}, {Ç::kAktarmaİşi, Aktarmaİşi()}});
+    PencereyiKaydet(P::FirmalaraGöreStokListesi, &F::FirmaTürüBilgisi,
+                    {{F::kListeİşi, ListeOluşturmaİşi()}, {F::kAktarmaİşi, Aktarmaİşi()}});
+    // The critical list is built before its command or the start-up's warning shows it.
+    PencereyiKaydet<K>(P::KritikStokListesiFormu,
+                       {{K::kListeİşi, ListeOluşturmaİşi(İşMetinleri::Listelerin)}, {K::kAktarmaİşi, Aktarmaİşi()}},
+                       K::kListeİşi);
 }

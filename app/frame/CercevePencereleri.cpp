@@ -9,8 +9,8 @@
 void ÇerçevePencereleriniKaydet()
 {
     using P = KomutPenceresi;
-    KomutPenceresiAçıcısı(P::İşlemSeçFormu) = Aç<İşlemSeçFormu>();
-    KomutPenceresiAçıcısı(P::GirişŞifresiBelirleDeğiştirFormu) = Aç<GirişŞifresiBelirleDeğiştirFormu>();
-    KomutPenceresiAçıcısı(P::HataBildirmeFormu) = Aç<HataBildirmeFormu>();
-    KomutPenceresiAçıcısı(P::HakkındaFormu) = Aç<HakkındaFormu>();
+    PencereyiKaydet<İşlemSeçFormu>(P::İşlemSeçFormu);
+    PencereyiKaydet<GirişŞifresiBelirleDeğiştirFormu>(P::GirişŞifresiBelirleDeğiştirFormu);
+    PencereyiKaydet<HataBildirmeFormu>(P::HataBildirmeFormu);
+    PencereyiKaydet<HakkındaFormu>(P::HakkındaFormu);
 }

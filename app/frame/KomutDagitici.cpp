@@ -1,7 +1,6 @@
 #include "app/frame/KomutDagitici.h"
 
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/frame/KomutPencereleri.h"
 #include "app/frame/KritikStokUyarisi.h"
 #include "app/shared/Mesajlar.h"
@@ -89,7 +88,6 @@ using ÖnDenetim = std::function<bool()>;
 
 struct Komut {
     ÖnDenetim önDenetim;  // empty: none
-    std::uint8_t iş = 0;  // the progress job that fills or builds the window first; 0: none
     KomutPenceresi pencere;
     PencereMetinleri metinler = {};
 };
@@ -98,63 +96,59 @@ const std::map<std::int32_t, Komut>& komutlar()
 {
     using P = KomutPenceresi;
     static const std::map<std::int32_t, Komut> tablo = [] {
-        const Komut giriş{işlem(QStringLiteral("GİRİŞ"), QStringLiteral("Satici")), 1, P::GirişİşlemleriFormu};
-        const Komut çıkış{işlem(QStringLiteral("ÇIKIŞ"), QStringLiteral("Alici")), 2, P::ÇıkışİşlemleriFormu};
-        const Komut hareketler{say({{kÜrünler, kÜrünYok, 1}}), 12, P::ÜrünlereGöreStokHareketleriFormu};
+        const Komut giriş{işlem(QStringLiteral("GİRİŞ"), QStringLiteral("Satici")), P::GirişİşlemleriFormu};
+        const Komut çıkış{işlem(QStringLiteral("ÇIKIŞ"), QStringLiteral("Alici")), P::ÇıkışİşlemleriFormu};
+        const Komut hareketler{say({{kÜrünler, kÜrünYok, 1}}), P::ÜrünlereGöreStokHareketleriFormu};
         return std::map<std::int32_t, Komut>{
-            {101, {{}, 0, P::ÜrünİşlemleriFormu}},
-            {102, {{}, 0, P::DepoİşlemleriFormu}},
-            {103, {{}, 0, P::FirmaİşlemleriFormu, {QStringLiteral("Satici"), {}, QStringLiteral("Satıcı Firma İşlemleri")}}},
-            {104, {{}, 0, P::FirmaİşlemleriFormu, {QStringLiteral("Alici"), {}, QStringLiteral("Alıcı Firma İşlemleri")}}},
+            {101, {{}, P::ÜrünİşlemleriFormu}},
+            {102, {{}, P::DepoİşlemleriFormu}},
+            {103, {{}, P::FirmaİşlemleriFormu, {QStringLiteral("Satici"), {}, QStringLiteral("Satıcı Firma İşlemleri")}}},
+            {104, {{}, P::FirmaİşlemleriFormu, {QStringLiteral("Alici"), {}, QStringLiteral("Alıcı Firma İşlemleri")}}},
             {105, giriş},
             {401, giriş},
             {106, çıkış},
             {402, çıkış},
-            {107, {işlem(QStringLiteral("TRANSFER"), QStringLiteral("Satici")), 8, P::DepodanDepoyaTransferFormu}},
+            {107, {işlem(QStringLiteral("TRANSFER"), QStringLiteral("Satici")), P::DepodanDepoyaTransferFormu}},
             {109, hareketler},
             {403, hareketler},
             {110,
-             {say({{kKişiler, QStringLiteral("Hiçbir GİRİŞ-ÇIKIŞ işlemi yapılmadığı için liste görüntülenemiyor!")}}), 0,
+             {say({{kKişiler, QStringLiteral("Hiçbir GİRİŞ-ÇIKIŞ işlemi yapılmadığı için liste görüntülenemiyor!")}}),
               P::GirişÇıkışYapanlaraGöreStokHareketleriFormu}},
-            {111, {say({{kÜrünler, kÜrünYok}, {kDepolar, kDepoYok, 2}}), 13, P::KritikStokBelirlemeFormu}},
+            {111, {say({{kÜrünler, kÜrünYok}, {kDepolar, kDepoYok, 2}}), P::KritikStokBelirlemeFormu}},
             {201,
-             {say({{kGirişler, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için stok listesi görüntülenemez!")}}), 0,
+             {say({{kGirişler, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için stok listesi görüntülenemez!")}}),
               P::StokListesiFormu}},
-            {202, {say({{kÇıkışlar, kÇıkışYok}}), 0, P::ÇıkışNedenineGöreStokListesiFormu}},
+            {202, {say({{kÇıkışlar, kÇıkışYok}}), P::ÇıkışNedenineGöreStokListesiFormu}},
             {203,
              {say({{firmalar(QStringLiteral("Satici")), QStringLiteral("SATICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
-              0,
               P::FirmalaraGöreStokListesi,
               {QStringLiteral("Satici"),
                {{0, QStringLiteral("Satıcı &Firmalar")}, {4, QStringLiteral("&Giriş Listesi")}},
                QStringLiteral("Satıcı Firmalara Göre Stok Listesi")}}},
             {204,
              {say({{firmalar(QStringLiteral("Alici")), QStringLiteral("ALICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
-              0,
               P::FirmalaraGöreStokListesi,
               {QStringLiteral("Alici"),
                {{0, QStringLiteral("Alıcı &Firmalar")}, {4, QStringLiteral("&Çıkış Listesi")}},
                QStringLiteral("Alıcı Firmalara Göre Stok Listesi")}}},
             {205,
-             {say({{kKritikSatırlar, QStringLiteral("KRİTİK STOK bulunmadığı için liste görüntülenemez!")}}), 33,
+             {say({{kKritikSatırlar, QStringLiteral("KRİTİK STOK bulunmadığı için liste görüntülenemez!")}}),
               P::KritikStokListesiFormu}},
             {206,
              {say({{kGirişler, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için liste görüntülenemez!")}}),
-              0,
               P::GirişÇıkışİşlemleriListesiFormu,
               {QStringLiteral("Giris"), {{4, QStringLiteral("&Giriş Listesi")}}, QStringLiteral("Giriş İşlemleri Listesi")}}},
             {207,
              {say({{kÇıkışlar, kÇıkışYok}}),
-              0,
               P::GirişÇıkışİşlemleriListesiFormu,
               {QStringLiteral("Cikis"), {{4, QStringLiteral("&Çıkış Listesi")}}, QStringLiteral("Çıkış İşlemleri Listesi")}}},
             {208,
-             {say({{kİadeler, QStringLiteral("İADE İŞLEMİ yapılmadığı için liste görüntülenemez!")}}), 0,
+             {say({{kİadeler, QStringLiteral("İADE İŞLEMİ yapılmadığı için liste görüntülenemez!")}}),
               P::İadeEdilenÜrünlerListesiFormu}},
-            {300, {{}, 0, P::GirişŞifresiBelirleDeğiştirFormu}},
-            {302, {{}, 0, P::HataBildirmeFormu}},
-            {303, {{}, 0, P::HakkındaFormu}},
-            {400, {{}, 0, P::İşlemSeçFormu}},
+            {300, {{}, P::GirişŞifresiBelirleDeğiştirFormu}},
+            {302, {{}, P::HataBildirmeFormu}},
+            {303, {{}, P::HakkındaFormu}},
+            {400, {{}, P::İşlemSeçFormu}},
         };
     }();
     return tablo;
@@ -189,7 +183,5 @@ void KomutuÇalıştır(std::int32_t KomutNo, QWidget* anaForm)
     const Komut& komut = bulunan->second;
 
     if (komut.önDenetim && !komut.önDenetim()) return;
-    if (komut.iş) DenetimliAdım([&] { İlerlemeİşiniÇalıştır(komut.iş, anaForm); });
-    if (const PencereAçıcı& aç = KomutPenceresiAçıcısı(komut.pencere))
-        DenetimliAdım([&] { aç(komut.metinler, anaForm); });
+    KomutPenceresiniAç(komut.pencere, komut.metinler, anaForm);
 }

@@ -1,21 +1,25 @@
 #pragma once
-// The windows the main window's commands open, and how each is opened: the command hands the
-// window, in this order, its mode string (which the window reads when it loads, so the window
-// loads right after it), its label captions and its caption, then shows it modally over the main
-// window. A window a progress job has just filled is the one shown.
+// The windows the main window's commands open, and how each is opened: the window's own progress
+// job, when it has one, fills or builds it first; then the command hands the window, in this
+// order, its mode string (which the window reads when it loads, so the window loads right after
+// it), its label captions and its caption, and shows it modally over the main window. A window a
+// progress job has just filled is the one shown.
 //
 // The dispatcher's table (KomutDagitici.cpp) names each command's window by the enum below; the
-// window itself is registered by its subsystem's registration function, one line per window:
-//     KomutPenceresiAçıcısı(KomutPenceresi::DepoİşlemleriFormu) = Aç<DepoİşlemleriFormu>();
-//     KomutPenceresiAçıcısı(KomutPenceresi::FirmaİşlemleriFormu) = Aç(&FirmaİşlemleriFormu::FirmaTürüBilgisi);
-// While nothing is registered for a window, its commands run their pre-checks and progress job
-// and open nothing.
+// window registers itself, its opener and its progress jobs together, in one call of its
+// subsystem's registration function:
+//     PencereyiKaydet<DepoİşlemleriFormu>(KomutPenceresi::DepoİşlemleriFormu);
+//     PencereyiKaydet(KomutPenceresi::FirmalaraGöreStokListesi, &FirmalaraGöreStokListesi::FirmaTürüBilgisi,
+//                     {{FirmalaraGöreStokListesi::kListeİşi, ListeOluşturmaİşi()}, ...});
+// While nothing is registered for a window, its commands run their pre-checks and open nothing.
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/shared/Pencere.h"
 
 #include <QLabel>
 #include <QString>
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -52,6 +56,11 @@ using PencereAçıcı = std::function<void(const PencereMetinleri& metinler, QWi
 
 // The opener registered for the window; empty while none is.
 PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere);
+// The progress job that fills or builds the window before its commands open it; 0: none.
+İşKodu& KomutPenceresininİşi(KomutPenceresi pencere);
+
+// Runs the window's progress job, if it has one, then its opener, each under the error routine.
+void KomutPenceresiniAç(KomutPenceresi pencere, const PencereMetinleri& metinler, QWidget* sahip);
 
 namespace komut_ayrıntı {
 // Etiket(i) of a window whose label array is a member or is held through a pointer.
@@ -80,4 +89,34 @@ PencereAçıcı Aç(QString F::*kip = nullptr)
         if (!metinler.başlık.isEmpty()) pencere.setWindowTitle(metinler.başlık);
         FormuGöster(pencere, sahip);
     };
+}
+
+using Pencereİşleri = std::initializer_list<std::pair<İşKodu, İlerlemeİşi>>;
+
+// One window's registration: the opener of its commands, for a window of two modes with the
+// public string that carries its mode.
+template <class F>
+void PencereyiKaydet(KomutPenceresi pencere, QString F::*kip = nullptr)
+{
+    KomutPenceresiAçıcısı(pencere) = Aç<F>(kip);
+    KomutPenceresininİşi(pencere) = 0;
+}
+
+// The same with the window's progress jobs, each working in its single instance, and the one of
+// them, if any, that fills or builds it before its commands open it.
+template <std::derived_from<İlerlemeHedefi> F>
+void PencereyiKaydet(KomutPenceresi pencere, QString F::*kip, Pencereİşleri işler, İşKodu açılışİşi = 0)
+{
+    PencereyiKaydet<F>(pencere, kip);
+    KomutPenceresininİşi(pencere) = açılışİşi;
+    for (auto [kod, iş] : işler) {
+        iş.hedef = Hazır<F>;
+        İlerlemeİşiniKaydet(kod, iş);
+    }
+}
+
+template <std::derived_from<İlerlemeHedefi> F>
+void PencereyiKaydet(KomutPenceresi pencere, Pencereİşleri işler, İşKodu açılışİşi = 0)
+{
+    PencereyiKaydet<F>(pencere, nullptr, işler, açılışİşi);
 }

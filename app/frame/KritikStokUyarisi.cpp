@@ -2,7 +2,6 @@
 
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/frame/KomutPencereleri.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 
@@ -20,8 +19,6 @@ void KritikStokUyarısınıGöster(QWidget* sahip)
     DenetimliAdım([] { KritikStokKayıtKümesi.close(); });
     if (!kritikVar) return;
 
-    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(33, sahip); });
-    DenetimliAdım([&] {
-        if (const PencereAçıcı& göster = KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu)) göster({}, sahip);
-    });
+    // The list's own job builds it before it is shown, as when its command opens it.
+    KomutPenceresiniAç(KomutPenceresi::KritikStokListesiFormu, {}, sahip);
 }

@@ -2,9 +2,9 @@
 // The critical stock warning that ends the start-up, run by the start-up itself when no PIN is
 // asked and by the PIN prompt after a correct PIN: when the setting "KritikStokUyarisi" is 1 and
 // KritikStokSorgusu has rows at or below their level, the critical stock list is built through
-// progress job 33 and shown modally over the owner (the main window) by the opener registered for
-// KritikStokListesiFormu, as the command "Kritik Stok Listesi" shows it; while none is registered
-// the list is built but not shown.
+// the progress job and shown modally over the owner (the main window) by the opener, both
+// registered with KritikStokListesiFormu, as the command "Kritik Stok Listesi" shows it; without
+// an opener the list is built but not shown.
 #include <QString>
 
 class QWidget;

@@ -13,7 +13,7 @@
 //
 //     KritikStokListesiFormu::KritikStokListesiFormu()
 //         : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = KritikStokListesiBölümü, .etiketSayısı = 2,
-//                                 .sayıEtiketi = 1, .aktarmaİşi = Aktarmaİşi}),
+//                                 .sayıEtiketi = 1, .aktarmaİşi = kAktarmaİşi}),
 //           KritikStokListesi(new controls::ListView(this))
 //     {
 //         ListeyiVer(KritikStokListesi, Etiket[0]);   // the list view and the label that captions it
@@ -27,7 +27,6 @@
 #include "app/output/RaporYazdirma.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/progress/IlerlemeHedefi.h"
-#include "app/progress/IlerlemeHedefleri.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/jet/Jet.h"
@@ -185,9 +184,3 @@ private:
     QLineEdit* toplamKutusu_ = nullptr;
 };
 
-// Registers the list window's list and export jobs with the window as their target.
-template <class W>
-void ListeİşleriniKaydet()
-{
-    İlerlemeHedefiniKaydet({W::Listeİşi, W::Aktarmaİşi}, Hazır<W>);
-}

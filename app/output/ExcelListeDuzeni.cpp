@@ -2,7 +2,7 @@
 
 #include "app/shared/HataMesaji.h"
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/IlerlemeHedefi.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"

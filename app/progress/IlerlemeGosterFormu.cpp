@@ -1,7 +1,7 @@
 #include "app/progress/IlerlemeGosterFormu.h"
 
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeHedefi.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/progress/IlerlemeSimgeleri.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
@@ -32,36 +32,23 @@ QRect twipsAlanı(int sol, int üst, int genişlik, int yükseklik)
     return QRect(twipsToPixels(sol), twipsToPixels(üst), twipsToPixels(genişlik), twipsToPixels(yükseklik));
 }
 
-bool listeİşi(std::uint8_t kod)
-{
-    return kod >= 1 && kod <= 15;
-}
-bool aktarmaİşi(std::uint8_t kod)
-{
-    return kod >= 20 && kod <= 28;
-}
-bool listeOluşturmaİşi(std::uint8_t kod)
-{
-    return kod >= 30 && kod <= 35;
-}
-
-struct İşMetinleri {
+struct Metinler {
     QString başlık;
     QString etiket;
 };
 
-İşMetinleri işGrubununMetinleri(std::uint8_t kod)
+Metinler işinMetinleri(const İlerlemeİşi& iş)
 {
-    switch (kod) {
-    case 1: case 2: case 8: case 13: case 33:
+    if (iş.metinler == İşMetinleri::Listelerin)
         return {QStringLiteral("Listeler Yükleniyor"), QStringLiteral("Listeler yüklenirken lütfen bekleyiniz!")};
-    default: break;
-    }
-    if (listeİşi(kod)) return {QStringLiteral("Liste Yükleniyor"), QStringLiteral("Liste yüklenirken lütfen bekleyiniz!")};
-    if (aktarmaİşi(kod))
+    switch (iş.tür) {
+    case İşTürü::ListeYükleme:
+        return {QStringLiteral("Liste Yükleniyor"), QStringLiteral("Liste yüklenirken lütfen bekleyiniz!")};
+    case İşTürü::Aktarma:
         return {QStringLiteral("MS Excel'e Aktarılıyor..."), QStringLiteral("MS Excel'e aktarılırken lütfen, bekleyiniz!")};
-    if (listeOluşturmaİşi(kod))
+    case İşTürü::ListeOluşturma:
         return {QStringLiteral("Liste Oluşturuluyor..."), QStringLiteral("Liste oluşturulurken lütfen, bekleyiniz!")};
+    }
     return {};
 }
 
@@ -76,6 +63,133 @@ bool kayıtlarıAç(const QString& sorgu, jet::RecordsetType tür)
 {
     return DenetimliAdım([&] { ListeKayıtKümesi = AçıkVeritabanı().openRecordset(sorgu, tür); });
 }
+
+// One list-box loading job: fills the window's list boxes as the job's description says, counting
+// the rows it adds on the bar from 0.
+class ListeYüklemeİşiniYapan {
+public:
+    ListeYüklemeİşiniYapan(İlerlemeHedefi& hedef, controls::ProgressBar& çubuk, const ListeYüklemesi& yükleme)
+        : HedefForm(hedef), çubuk_(çubuk), yükleme_(yükleme)
+    {
+    }
+
+    void yap()
+    {
+        using Ürünler = ListeYüklemesi::Ürünler;
+        using Depolar = ListeYüklemesi::Depolar;
+        const bool firmalar = !yükleme_.firmaTürü.isEmpty();
+        const bool depoListesi = yükleme_.depolar == Depolar::DepoListesine || yükleme_.depolar == Depolar::İkisine;
+        const bool yeniDepoListesi = yükleme_.depolar == Depolar::YeniDepoListesine || yükleme_.depolar == Depolar::İkisine;
+        const auto& sayılar = KayıtSayıları;
+        std::int32_t enÇok = 0;
+        if (firmalar) enÇok += sayılar[0];
+        if (yükleme_.ürünler == Ürünler::Hepsi) enÇok += sayılar[1];
+        if (yükleme_.depolar != Depolar::Yok) enÇok += sayılar[2];
+        if (firmalar || yükleme_.ürünler == Ürünler::Hepsi || yükleme_.depolar != Depolar::Yok)
+            DenetimliAdım([&] { çubuk_.setMaximum(enÇok); });
+        if (yükleme_.önceBoşaltılır) {
+            if (firmalar) boşalt(HedefForm.FirmaListesi);
+            if (yükleme_.ürünler != Ürünler::Yok) boşalt(HedefForm.ÜrünListesi);
+            if (depoListesi) boşalt(HedefForm.DepoListesi);
+            if (yeniDepoListesi) boşalt(HedefForm.YeniDepoListesi);
+        }
+        if (firmalar) FirmaListesiYükle(yükleme_.firmaTürü);
+        if (yükleme_.ürünler == Ürünler::Hepsi) ÜrünListesiYükle(ürünAlanı());
+        if (yükleme_.ürünler == Ürünler::Depodakiler) DepodakiÜrünleriYükle(ürünAlanı());
+        if (depoListesi && yeniDepoListesi) DepoListesiYükle(depoAlanı(), {HedefForm.DepoListesi, HedefForm.YeniDepoListesi});
+        else if (depoListesi) DepoListesiYükle(depoAlanı(), {HedefForm.DepoListesi});
+        else if (yeniDepoListesi) DepoListesiYükle(depoAlanı(), {HedefForm.YeniDepoListesi});
+    }
+
+private:
+    static void boşalt(controls::ListBox* liste)
+    {
+        DenetimliAdım([&] { Gerekli(liste).clear(); });
+    }
+
+    // The display fields, read only by the jobs that list products or warehouses: a window without
+    // the other option array is no fault.
+    QString ürünAlanı() const
+    {
+        return DenetimliKoşul([&] { return adlarGösterilir(HedefForm.ÜrünKoduAdıSeçeneği, 0); }) ? QStringLiteral("UrunAdi")
+                                                                                               : QStringLiteral("UrunKodu");
+    }
+    QString depoAlanı() const
+    {
+        return DenetimliKoşul([&] { return adlarGösterilir(HedefForm.DepoKoduAdıSeçeneği, yükleme_.depoAdıSeçeneği); })
+                   ? QStringLiteral("DepoAdi")
+                   : QStringLiteral("DepoKodu");
+    }
+
+    // Each adds every row of its query to the target's list box, the display field as the text
+    // and the row's key as the new item's item data, counting the rows on the bar.
+    void FirmaListesiYükle(const QString& FirmaTürü)
+    {
+        if (!kayıtlarıAç(QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaTürü + QStringLiteral("FirmaBilgileriTablosu ") +
+                             QStringLiteral("ORDER BY FirmaAdi"),
+                         jet::RecordsetType::ForwardOnly))
+            return;
+        KayıtlarıYükle(QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"), {HedefForm.FirmaListesi});
+    }
+
+    void ÜrünListesiYükle(const QString& AlanAdı)
+    {
+        if (!kayıtlarıAç(QStringLiteral("SELECT UrunNo, UrunKodu, UrunAdi FROM ") + QStringLiteral("UrunBilgileriTablosu ") +
+                             QStringLiteral("ORDER BY UrunAdi"),
+                         jet::RecordsetType::ForwardOnly))
+            return;
+        KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm.ÜrünListesi});
+    }
+
+    // One pass fills every list named, counting each warehouse once.
+    void DepoListesiYükle(const QString& AlanAdı, std::initializer_list<DoldurulanListe> listeler)
+    {
+        if (!kayıtlarıAç(QStringLiteral("SELECT DepoNo, DepoKodu, DepoAdi FROM ") + QStringLiteral("DepoBilgileriTablosu ") +
+                             QStringLiteral("ORDER BY DepoAdi"),
+                         jet::RecordsetType::ForwardOnly))
+            return;
+        KayıtlarıYükle(AlanAdı, QStringLiteral("DepoNo"), listeler);
+    }
+
+    void DepodakiÜrünleriYükle(const QString& AlanAdı)
+    {
+        if (!kayıtlarıAç(QStringLiteral("SELECT UrunBilgileriTablosu.UrunNo, ") + QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") +
+                             QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
+                             QStringLiteral("FROM UrunBilgileriTablosu INNER JOIN GirisIslemleriTablosu ON "
+                                            "UrunBilgileriTablosu.UrunNo = GirisIslemleriTablosu.UrunNo ") +
+                             QStringLiteral("WHERE GirisIslemleriTablosu.DepoNo= ") +
+                             QString::number(İlerlemeGösterFormu::DepoNoBilgisi) + QStringLiteral(" ") +
+                             QStringLiteral("GROUP BY UrunBilgileriTablosu.UrunNo, ") + QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") +
+                             QStringLiteral("UrunBilgileriTablosu.UrunAdi ") + QStringLiteral("ORDER BY UrunBilgileriTablosu.UrunAdi"),
+                         jet::RecordsetType::Snapshot))
+            return;
+        // No count of the dispatcher covers one warehouse: the rows are counted here.
+        DenetimliAdım([&] {
+            if (ListeKayıtKümesi.bof() && ListeKayıtKümesi.eof()) {
+                çubuk_.setMaximum(1);
+                return;
+            }
+            ListeKayıtKümesi.moveLast();
+            çubuk_.setMaximum(ListeKayıtKümesi.recordCount());
+            ListeKayıtKümesi.moveFirst();
+        });
+        KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm.ÜrünListesi});
+    }
+
+    // The loop of the loaders over ListeKayıtKümesi, just opened; closes it at its end.
+    void KayıtlarıYükle(const QString& AlanAdı, const QString& anahtarAlanı, std::initializer_list<DoldurulanListe> listeler)
+    {
+        KayıtlarıListelereEkle(ListeKayıtKümesi, AlanAdı, anahtarAlanı, listeler, [this] {
+            ++YüklenenKayıtSayısı;
+            çubuk_.setValue(YüklenenKayıtSayısı);
+        });
+    }
+
+    İlerlemeHedefi& HedefForm;
+    controls::ProgressBar& çubuk_;
+    const ListeYüklemesi& yükleme_;
+    std::int32_t YüklenenKayıtSayısı = 0;
+};
 
 İlerlemeGösterFormu* açıkİlerlemeFormu()
 {
@@ -289,160 +403,32 @@ void İlerlemeGösterFormu::Form_Activate()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QPointer<İlerlemeGösterFormu> canlı(this);
-    const std::uint8_t işKodu = İlerlemeİşKodu;
-    DenetimliAdım([&] { HedefForm = İlerlemeHedefiniAl(işKodu); });
+    const İlerlemeİşi* iş = İlerlemeİşiniBul(İlerlemeİşKodu);
+    İlerlemeHedefi* HedefForm = nullptr;
+    if (iş) DenetimliAdım([&] { HedefForm = İlerlemeHedefiniAl(İlerlemeİşKodu); });
     if (!canlı) return;
 
-    if (HedefForm && listeİşi(işKodu)) {
-        ListeİşiniYap(işKodu);
-        YüklenenKayıtSayısı = 0;
-    } else if (HedefForm && aktarmaİşi(işKodu)) {
-        DenetimliAdım([&] { HedefForm->MSExceleAktar(); });
-    } else if (HedefForm && listeOluşturmaİşi(işKodu)) {
-        DenetimliAdım([&] { HedefForm->ListeOluştur(); });
+    if (HedefForm) {
+        switch (iş->tür) {
+        case İşTürü::ListeYükleme: ListeYüklemeİşiniYapan(*HedefForm, *İlerlemeÇubuğu, iş->yükleme).yap(); break;
+        case İşTürü::Aktarma: DenetimliAdım([&] { HedefForm->MSExceleAktar(); }); break;
+        case İşTürü::ListeOluşturma: DenetimliAdım([&] { HedefForm->ListeOluştur(); }); break;
+        }
     }
     // The called method closes the window at its end; a list job, a job without a window and a
     // method that left it up end here, since the window has no close box of its own.
-    if (!canlı) return;
-    HedefForm = nullptr;
-    if (isVisible()) close();
+    if (canlı && isVisible()) close();
 }
 
-void İlerlemeGösterFormu::ListeİşiniYap(std::uint8_t işKodu)
-{
-    İlerlemeHedefi& hedef = *HedefForm;
-    const auto& sayılar = KayıtSayıları;
-    const auto enÇok = [this](std::int32_t değer) { DenetimliAdım([&] { İlerlemeÇubuğu->setMaximum(değer); }); };
-    const auto boşalt = [](controls::ListBox* liste) { DenetimliAdım([&] { Gerekli(liste).clear(); }); };
-    // The display fields, read only by the jobs that list products or warehouses: a window without
-    // the other option array is no fault.
-    const auto ürünAlanı = [&] {
-        return DenetimliKoşul([&] { return adlarGösterilir(hedef.ÜrünKoduAdıSeçeneği, 0); }) ? QStringLiteral("UrunAdi")
-                                                                                           : QStringLiteral("UrunKodu");
-    };
-    const auto depoAlanı = [&] {
-        return DenetimliKoşul([&] { return adlarGösterilir(hedef.DepoKoduAdıSeçeneği, işKodu == 11 ? 2 : 0); })
-                   ? QStringLiteral("DepoAdi")
-                   : QStringLiteral("DepoKodu");
-    };
-
-    switch (işKodu) {
-    case 1:
-        enÇok(sayılar[0] + sayılar[1] + sayılar[2]);
-        FirmaListesiYükle(QStringLiteral("Satici"));
-        ÜrünListesiYükle(ürünAlanı());
-        DepoListesiYükle(depoAlanı());
-        break;
-    case 2:
-        enÇok(sayılar[0] + sayılar[2]);
-        FirmaListesiYükle(QStringLiteral("Alici"));
-        DepoListesiYükle(depoAlanı());
-        break;
-    case 3: case 4: case 12:
-        enÇok(sayılar[1]);
-        boşalt(hedef.ÜrünListesi);
-        ÜrünListesiYükle(ürünAlanı());
-        break;
-    case 8:
-        enÇok(sayılar[2]);
-        boşalt(hedef.DepoListesi);
-        boşalt(hedef.YeniDepoListesi);
-        DepoListesiYükle(depoAlanı());
-        break;
-    case 11:
-        enÇok(sayılar[2]);
-        boşalt(hedef.YeniDepoListesi);
-        DepoListesiYükle(depoAlanı());
-        break;
-    case 5: case 6: case 10: case 13: case 15:
-        enÇok(sayılar[2]);
-        boşalt(hedef.DepoListesi);
-        DepoListesiYükle(depoAlanı());
-        break;
-    case 7: case 9: case 14:
-        boşalt(hedef.ÜrünListesi);
-        DepodakiÜrünleriYükle(ürünAlanı());
-        break;
-    default: break;
-    }
-}
-
-void İlerlemeGösterFormu::FirmaListesiYükle(const QString& FirmaTürü)
-{
-    if (!kayıtlarıAç(QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaTürü + QStringLiteral("FirmaBilgileriTablosu ") +
-                         QStringLiteral("ORDER BY FirmaAdi"),
-                     jet::RecordsetType::ForwardOnly))
-        return;
-    KayıtlarıYükle(QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"), {HedefForm->FirmaListesi});
-}
-
-void İlerlemeGösterFormu::ÜrünListesiYükle(const QString& AlanAdı)
-{
-    if (!kayıtlarıAç(QStringLiteral("SELECT UrunNo, UrunKodu, UrunAdi FROM ") + QStringLiteral("UrunBilgileriTablosu ") +
-                         QStringLiteral("ORDER BY UrunAdi"),
-                     jet::RecordsetType::ForwardOnly))
-        return;
-    KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm->ÜrünListesi});
-}
-
-void İlerlemeGösterFormu::DepoListesiYükle(const QString& AlanAdı)
-{
-    if (!kayıtlarıAç(QStringLiteral("SELECT DepoNo, DepoKodu, DepoAdi FROM ") + QStringLiteral("DepoBilgileriTablosu ") +
-                         QStringLiteral("ORDER BY DepoAdi"),
-                     jet::RecordsetType::ForwardOnly))
-        return;
-    // Job 8 fills the transfer window's source and target lists from one pass, counting each
-    // warehouse once; job 11 only the target list.
-    const QString anahtar = QStringLiteral("DepoNo");
-    switch (İlerlemeİşKodu) {
-    case 8: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->DepoListesi, HedefForm->YeniDepoListesi}); break;
-    case 11: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->YeniDepoListesi}); break;
-    default: KayıtlarıYükle(AlanAdı, anahtar, {HedefForm->DepoListesi}); break;
-    }
-}
-
-void İlerlemeGösterFormu::DepodakiÜrünleriYükle(const QString& AlanAdı)
-{
-    if (!kayıtlarıAç(QStringLiteral("SELECT UrunBilgileriTablosu.UrunNo, ") + QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") +
-                         QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
-                         QStringLiteral("FROM UrunBilgileriTablosu INNER JOIN GirisIslemleriTablosu ON "
-                                        "UrunBilgileriTablosu.UrunNo = GirisIslemleriTablosu.UrunNo ") +
-                         QStringLiteral("WHERE GirisIslemleriTablosu.DepoNo= ") + QString::number(DepoNoBilgisi) +
-                         QStringLiteral(" ") + QStringLiteral("GROUP BY UrunBilgileriTablosu.UrunNo, ") +
-                         QStringLiteral("UrunBilgileriTablosu.UrunKodu, ") + QStringLiteral("UrunBilgileriTablosu.UrunAdi ") +
-                         QStringLiteral("ORDER BY UrunBilgileriTablosu.UrunAdi"),
-                     jet::RecordsetType::Snapshot))
-        return;
-    // No count of the dispatcher covers one warehouse: the rows are counted here.
-    DenetimliAdım([&] {
-        if (ListeKayıtKümesi.bof() && ListeKayıtKümesi.eof()) {
-            İlerlemeÇubuğu->setMaximum(1);
-            return;
-        }
-        ListeKayıtKümesi.moveLast();
-        İlerlemeÇubuğu->setMaximum(ListeKayıtKümesi.recordCount());
-        ListeKayıtKümesi.moveFirst();
-    });
-    KayıtlarıYükle(AlanAdı, QStringLiteral("UrunNo"), {HedefForm->ÜrünListesi});
-}
-
-void İlerlemeGösterFormu::KayıtlarıYükle(const QString& AlanAdı, const QString& anahtarAlanı,
-                                         std::initializer_list<DoldurulanListe> listeler)
-{
-    KayıtlarıListelereEkle(ListeKayıtKümesi, AlanAdı, anahtarAlanı, listeler, [this] {
-        ++YüklenenKayıtSayısı;
-        İlerlemeÇubuğu->setValue(YüklenenKayıtSayısı);
-    });
-}
-
-void İlerlemeİşiniÇalıştır(std::uint8_t işKodu, QWidget* sahip)
+void İlerlemeİşiniÇalıştır(İşKodu işKodu, QWidget* sahip)
 {
     İlerlemeİşKodu = işKodu;
     auto& pencere = Formlar::Al<İlerlemeGösterFormu>();
-    const İşMetinleri metinler = işGrubununMetinleri(işKodu);
+    const İlerlemeİşi* kayıtlı = İlerlemeİşiniBul(işKodu);
+    const Metinler metinler = kayıtlı ? işinMetinleri(*kayıtlı) : Metinler{};
     pencere.setWindowTitle(metinler.başlık);
     pencere.Etiket->setText(metinler.etiket);
-    if (aktarmaİşi(işKodu)) pencere.SimgeKutusu->setPixmap(pencere.ExcelSimgesi->pixmap());
+    if (kayıtlı && kayıtlı->tür == İşTürü::Aktarma) pencere.SimgeKutusu->setPixmap(pencere.ExcelSimgesi->pixmap());
     const TuşSaklayıcı::İş iş;
     FormuGöster(pencere, sahip);
 }

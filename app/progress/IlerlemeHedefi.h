@@ -5,6 +5,9 @@
 // itself (leaving nullptr where it has none); the methods it does not have do nothing.
 #include <cstdint>
 
+// The number that names a progress job; each window owns its codes as named constants.
+using İşKodu = std::uint8_t;
+
 namespace controls {
 class ListBox;
 class OptionArray;
@@ -27,7 +30,3 @@ public:
     virtual void MSExceleAktar() {}
     virtual void ListeOluştur() {}
 };
-
-// The single instance of the window that the job code names, created and loaded when it is not
-// live yet; nullptr for a code that no window has registered (IlerlemeHedefleri.h).
-İlerlemeHedefi* İlerlemeHedefiniAl(std::uint8_t işKodu);

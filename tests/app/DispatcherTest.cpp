@@ -121,6 +121,15 @@ protected:
     ScriptedModalRunner runner;
     const ScriptedModalRunner* gösterici = &runner;  // the runner in use
     std::map<P, PencereAçıcı> öncekiler;
+    // The jobs that the windows register to fill or build them before their commands open them.
+    const AçılışİşiKaydı açılışİşleri[6] = {
+        {P::GirişİşlemleriFormu, 1, ListeYüklemeİşi({}, İşMetinleri::Listelerin)},
+        {P::ÇıkışİşlemleriFormu, 2, ListeYüklemeİşi({}, İşMetinleri::Listelerin)},
+        {P::DepodanDepoyaTransferFormu, 8, ListeYüklemeİşi({}, İşMetinleri::Listelerin)},
+        {P::ÜrünlereGöreStokHareketleriFormu, 12, ListeYüklemeİşi({})},
+        {P::KritikStokBelirlemeFormu, 13, ListeYüklemeİşi({}, İşMetinleri::Listelerin)},
+        kritikStokListesininİşi(),
+    };
     std::vector<Açılış> açılışlar;
     QWidget anaForm;
 };

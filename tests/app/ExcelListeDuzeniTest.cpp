@@ -3,7 +3,7 @@
 // at one of its steps.
 #include "app/output/ExcelListeDuzeni.h"
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ListView.h"
 #include "tests/support/ScriptedModalRunner.h"
@@ -47,6 +47,7 @@ protected:
     ExcelListeDüzeniTesti()
         : öncekiBulucu(İlerlemeHedefiBulucusunuDeğiştir([this](std::uint8_t kod) { return kod == 24 ? &pencere : nullptr; }))
     {
+        İlerlemeİşiniKaydet(24, Aktarmaİşi());
         QDir().mkpath(önbellek());
         kayıt.set(sys::RegistryRoot::ClassesRoot, QStringLiteral("Excel.Application"), QString(), QStringLiteral("calc.desktop"));
         pencere.düzen = nedenListesiDüzeni();

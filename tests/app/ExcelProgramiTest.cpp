@@ -7,7 +7,7 @@
 // export left behind.
 #include "app/output/ExcelListeDuzeni.h"
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ListView.h"
 #include "tests/app/FrameFixture.h"
@@ -109,6 +109,7 @@ protected:
     ExcelProgramı()
         : öncekiBulucu(İlerlemeHedefiBulucusunuDeğiştir([this](std::uint8_t kod) { return kod == 25 ? &pencere : nullptr; }))
     {
+        İlerlemeİşiniKaydet(25, Aktarmaİşi());
         pencere.liste->addColumn(QStringLiteral("Ürün Kodu"), 1400);
         pencere.liste->addColumn(QStringLiteral("Miktarı"), 1200);
         pencere.liste->addRow({QStringLiteral("P-100"), QStringLiteral("6.556,03")});

@@ -4,6 +4,7 @@
 // message boxes and a caught immediate end. A subsystem's fixture registers its windows as well.
 #include "app/shared/Ayarlar.h"
 #include "app/frame/CercevePencereleri.h"
+#include "app/frame/KomutPencereleri.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Pencere.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -39,3 +40,27 @@ protected:
     ScriptedMessageBoxes boxes;
     EndCatcher end;
 };
+
+// For the frame's cases that put an opener of their own in place of a window of a higher folder:
+// the progress job that the window registers to fill or build it before its commands open it,
+// registered while this lives (the job itself has no window).
+class AçılışİşiKaydı {
+public:
+    AçılışİşiKaydı(KomutPenceresi pencere, İşKodu kod, const İlerlemeİşi& iş) : pencere_(pencere)
+    {
+        KomutPenceresininİşi(pencere) = kod;
+        İlerlemeİşiniKaydet(kod, iş);
+    }
+    ~AçılışİşiKaydı() { KomutPenceresininİşi(pencere_) = 0; }
+    AçılışİşiKaydı(const AçılışİşiKaydı&) = delete;
+    AçılışİşiKaydı& operator=(const AçılışİşiKaydı&) = delete;
+
+private:
+    KomutPenceresi pencere_;
+};
+
+// The critical stock list's: job 33 builds it, with the texts of several lists.
+inline AçılışİşiKaydı kritikStokListesininİşi()
+{
+    return {KomutPenceresi::KritikStokListesiFormu, 33, ListeOluşturmaİşi(İşMetinleri::Listelerin)};
+}

@@ -78,6 +78,7 @@ protected:
     printing::ScopedPrinterService printers{std::make_unique<printing::PrinterService>(QList<printing::Printer>{})};
     ScriptedModalRunner runner;
     QPointer<AnaForm> anaForm;
+    const AçılışİşiKaydı kritikListeİşi = kritikStokListesininİşi();
     std::vector<QWidget*> listeSahipleri;
 };
 

@@ -7,7 +7,7 @@
 // in for the window that a list-building job names: at the start of each build it runs the test's
 // step (the keys typed meanwhile), then lets the window build its list.
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeIsleri.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -36,6 +36,7 @@ protected:
     TestDatabase db;
     ScriptedModalRunner runner;
     QWidget anaForm;
+    const AçılışİşiKaydı kritikListeİşi = kritikStokListesininİşi();
     std::vector<QWidget*> gösterilenSahipler;
     int gösterilirkenAçılanlar = -1;
 };

@@ -1,6 +1,6 @@
 #include "app/shared/HataMesaji.h"
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/lists/ListePenceresiDuzeni.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
@@ -221,6 +221,7 @@ protected:
               return kod == 33 ? &aç<BirinciListe>() : nullptr;
           }))
     {
+        İlerlemeİşiniKaydet(33, ListeOluşturmaİşi(İşMetinleri::Listelerin));
         db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D1', 'MERKEZ')"));
         ürün("U-1", "ÜR-1", 2);
         ürün("U-2", nullptr, 0.5);

@@ -197,6 +197,7 @@ protected:
     ScriptedModalRunner runner;
     std::function<void(QWidget*)> realPrompt = GirişŞifresiSorFormunuGöster();
     std::vector<QWidget*> pinOwners;
+    const AçılışİşiKaydı kritikListeİşi = kritikStokListesininİşi();
     std::vector<QWidget*> listOwners;
     int showingsBeforeList = -1;
 };

@@ -1,6 +1,6 @@
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/progress/IlerlemeHedefi.h"
-#include "app/progress/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ModalRunner.h"
 #include "tests/app/FrameFixture.h"
@@ -29,6 +29,7 @@ TEST_F(İlerlemePenceresi, ALongJobBeginsOnlyOnceTheWindowManagerShowsTheWindowS
 {
     MASAÜSTÜ_GEREKLİ();
     BoyananHedef hedef;
+    İlerlemeİşiniKaydet(30, ListeOluşturmaİşi());
     const İlerlemeHedefiBulucu önceki = İlerlemeHedefiBulucusunuDeğiştir([&](std::uint8_t) { return &hedef; });
     controls::ModalRunner* betikli = controls::ModalRunner::install(nullptr);
     QWidget sahip;

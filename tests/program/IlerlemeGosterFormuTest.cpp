@@ -1,10 +1,11 @@
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/IlerlemeHedefleri.h"
+#include "app/progress/IlerlemeIsleri.h"
 #include "app/progress/IlerlemeSimgeleri.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ModalRunner.h"
 #include "platform/controls/ProgressBar.h"
+#include "program/Pencereler.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/IsSirasindaYazma.h"
 #include "tests/support/ScriptedModalRunner.h"
@@ -89,10 +90,12 @@ private:
     İlerlemeGösterFormu& pencere_;
 };
 
+// The jobs as the program's windows register them, each run in a small window of the case's own.
 class İlerlemeİşleri : public FrameTest {
 protected:
     İlerlemeİşleri() : öncekiBulucu(İlerlemeHedefiBulucusunuDeğiştir([this](std::uint8_t kod) { return hedef(kod); }))
     {
+        ProgramınPencereleriniKaydet();
         // Firms, products and warehouses inserted out of name order; product codes run against
         // the names, so a list by code is in the reverse order of the rows it receives.
         for (const char* ad : {"ZEYTİN TİCARET", "ÇINAR LTD", "ARMUT AŞ"})
