@@ -9,14 +9,10 @@
 void StokListesiPencereleriniKaydet()
 {
     using P = KomutPenceresi;
-    using S = StokListesiFormu;
-    using Ç = ÇıkışNedenineGöreStokListesiFormu;
-    using F = FirmalaraGöreStokListesi;
     using K = KritikStokListesiFormu;
-    PencereyiKaydet<S>(P::StokListesiFormu, {{S::kListeİşi, ListeOluşturmaİşi()}, {S::kAktarmaİşi, Aktarmaİşi()}});
-    PencereyiKaydet<Ç>(P::ÇıkışNedenineGöreStokListesiFormu, {{Ç::kListeİşi, ListeOluşturmaİşi()}, {Ç::kAktarmaİşi, Aktarmaİşi()}});
-    PencereyiKaydet(P::FirmalaraGöreStokListesi, &F::FirmaTürüBilgisi,
-                    {{F::kListeİşi, ListeOluşturmaİşi()}, {F::kAktarmaİşi, Aktarmaİşi()}});
+    ListePenceresiniKaydet<StokListesiFormu>(P::StokListesiFormu);
+    ListePenceresiniKaydet<ÇıkışNedenineGöreStokListesiFormu>(P::ÇıkışNedenineGöreStokListesiFormu);
+    ListePenceresiniKaydet(P::FirmalaraGöreStokListesi, &FirmalaraGöreStokListesi::FirmaTürüBilgisi);
     // The critical list is built before its command or the start-up's warning shows it.
     PencereyiKaydet<K>(P::KritikStokListesiFormu,
                        {{K::kListeİşi, ListeOluşturmaİşi(İşMetinleri::Listelerin)}, {K::kAktarmaİşi, Aktarmaİşi()}},

@@ -120,3 +120,11 @@ void PencereyiKaydet(KomutPenceresi pencere, Pencereİşleri işler, İşKodu a�
 {
     PencereyiKaydet<F>(pencere, nullptr, işler, açılışİşi);
 }
+
+// A list window that builds its list and exports it: its opener, its list job and its export job
+// (F::kListeİşi, F::kAktarmaİşi), for a window of two modes with its mode string.
+template <std::derived_from<İlerlemeHedefi> F>
+void ListePenceresiniKaydet(KomutPenceresi pencere, QString F::*kip = nullptr)
+{
+    PencereyiKaydet<F>(pencere, kip, {{F::kListeİşi, ListeOluşturmaİşi()}, {F::kAktarmaİşi, Aktarmaİşi()}});
+}
