@@ -15,7 +15,7 @@ void HareketListesiPencereleriniKaydet()
         Aç<GirişÇıkışYapanlaraGöreStokHareketleriFormu>();
     KomutPenceresiAçıcısı(KomutPenceresi::GirişÇıkışİşlemleriListesiFormu) =
         Aç(&GirişÇıkışİşlemleriListesiFormu::GirişÇıkışTürüBilgisi);
-    İlerlemeHedefiniKaydet({27, 34}, Hazır<GirişÇıkışİşlemleriListesiFormu>);
+    ListeİşleriniKaydet<GirişÇıkışİşlemleriListesiFormu>();
     KomutPenceresiAçıcısı(KomutPenceresi::İadeEdilenÜrünlerListesiFormu) = Aç<İadeEdilenÜrünlerListesiFormu>();
-    İlerlemeHedefiniKaydet({28, 35}, Hazır<İadeEdilenÜrünlerListesiFormu>);
+    ListeİşleriniKaydet<İadeEdilenÜrünlerListesiFormu>();
 }

@@ -14,7 +14,7 @@ void StokListesiPencereleriniKaydet()
     KomutPenceresiAçıcısı(KomutPenceresi::ÇıkışNedenineGöreStokListesiFormu) = Aç<ÇıkışNedenineGöreStokListesiFormu>();
     ListeİşleriniKaydet<ÇıkışNedenineGöreStokListesiFormu>();
     KomutPenceresiAçıcısı(KomutPenceresi::FirmalaraGöreStokListesi) = Aç(&FirmalaraGöreStokListesi::FirmaTürüBilgisi);
-    İlerlemeHedefiniKaydet({25, 32}, Hazır<FirmalaraGöreStokListesi>);
+    ListeİşleriniKaydet<FirmalaraGöreStokListesi>();
     KomutPenceresiAçıcısı(KomutPenceresi::KritikStokListesiFormu) = Aç<KritikStokListesiFormu>();
     ListeİşleriniKaydet<KritikStokListesiFormu>();
 }

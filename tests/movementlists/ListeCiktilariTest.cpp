@@ -213,18 +213,23 @@ protected:
     QStringList çıktılar(F& p)
     {
         QStringList satırlar = ekran(p);
-        if constexpr (requires { p.YazdırDüğmesi; }) {
+        // A list window that neither prints nor exports has no such buttons.
+        QPushButton* yazdırDüğmesi = nullptr;
+        QPushButton* aktarDüğmesi = nullptr;
+        if constexpr (requires { p.YazdırDüğmesi; }) yazdırDüğmesi = p.YazdırDüğmesi;
+        if constexpr (requires { p.MSExceleAktarDüğmesi; }) aktarDüğmesi = p.MSExceleAktarDüğmesi;
+        if (yazdırDüğmesi) {
             // The printer keeps its canvas from one document to the next: this print is what it
             // drew after what it had.
             const Önceki önceki = tuval ? Önceki{tuval->texts().size(), tuval->lines().size(), tuval->endedDocuments()} : Önceki{};
-            yazdır(p.YazdırDüğmesi);
+            yazdır(yazdırDüğmesi);
             if (tuval)
                 satırlar += baskı(*tuval, önceki);
             else
                 ADD_FAILURE() << "nothing was printed";
         }
-        if constexpr (requires { p.MSExceleAktarDüğmesi; }) {
-            const QString dosya = aktar(p.MSExceleAktarDüğmesi);
+        if (aktarDüğmesi) {
+            const QString dosya = aktar(aktarDüğmesi);
             if (dosya.isEmpty())
                 ADD_FAILURE() << "no workbook was opened";
             else
