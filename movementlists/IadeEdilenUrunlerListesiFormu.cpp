@@ -150,11 +150,7 @@ void İadeEdilenÜrünlerListesiFormu::FirmaListesi_Click()
 
 void İadeEdilenÜrünlerListesiFormu::ListeleDüğmesi_Click()
 {
-    İadeListesi->clear();
-    Etiket[5]->clear();
-    if (!FirmaSeçildi(*FirmaListesi)) return;
-    if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, İadeTarihleri)) return;
-    ListeİşiniÇalıştır();
+    FirmaListesiİsteği(*Dönem, BaşlangıçTarihi, BitişTarihi, İadeTarihleri);
 }
 
 void İadeEdilenÜrünlerListesiFormu::ListeOluştur()

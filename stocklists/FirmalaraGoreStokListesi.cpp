@@ -133,12 +133,8 @@ void FirmalaraGöreStokListesi::FirmaListesi_Click()
 
 void FirmalaraGöreStokListesi::ListeleDüğmesi_Click()
 {
-    GirişÇıkışListesi->clear();
-    Etiket[5]->clear();
-    if (!FirmaSeçildi(*FirmaListesi)) return;
     // All dates: no date condition, so no range is read and the kept period stays as it is.
-    if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, {})) return;
-    ListeİşiniÇalıştır();
+    FirmaListesiİsteği(*Dönem, BaşlangıçTarihi, BitişTarihi, {});
 }
 
 void FirmalaraGöreStokListesi::ListeOluştur()
