@@ -1,14 +1,10 @@
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 
-#include "app/shared/Ayarlar.h"
 #include "app/lists/DepoSecimi.h"
 #include "app/lists/DonemSecimi.h"
-#include "app/output/ExcelListeDuzeni.h"
-#include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "app/output/RaporYazdirma.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
@@ -21,72 +17,58 @@
 namespace {
 
 const SütunTablosu kSütunlar = {
-    {QStringLiteral("Ürün Kodu"), 1600},
-    {QStringLiteral("Ürün Adı"), 3600},
-    {QStringLiteral("Firma Adı"), 2800},
-    {QStringLiteral("Tarihi"), 1400, SütunTürü::Tarih},
-    {QStringLiteral("Miktarı"), 1400, SütunTürü::Sayı},
+    {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1600, .okuyucu = Ad(QStringLiteral("UrunKodu")), .baskı = Sol(15)},
+    {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 3600, .okuyucu = Ad(QStringLiteral("UrunAdi")), .baskı = Sarılı(45)},
+    {.başlık = QStringLiteral("Firma Adı"), .genişlik = 2800, .okuyucu = Ad(QStringLiteral("FirmaAdi")), .baskı = Sol(100)},
+    {.başlık = QStringLiteral("Tarihi"), .genişlik = 1400, .tür = SütunTürü::Tarih, .okuyucu = Tarih(QStringLiteral("IslemTarihi")),
+     .baskı = Sol(155)},
+    {.başlık = QStringLiteral("Miktarı"), .genişlik = 1400, .tür = SütunTürü::Sayı, .okuyucu = HareketMiktarı(),
+     .baskı = Sağ(190)},
 };
-
-// The rows of one kind of movement, transfers (reason 99) left out, with the names from outer joins
-// in the same query. %1 is the movement kind, %2 the firm kind.
-const QString kSorgu = QStringLiteral(
-    "SELECT UrunBilgileriTablosu.UrunKodu,"
-    "UrunBilgileriTablosu.UrunAdi, "
-    "%2FirmaBilgileriTablosu.FirmaAdi, "
-    "%1IslemleriTablosu.IslemTarihi, "
-    "%1IslemleriTablosu.%1Miktari "
-    "FROM (%1IslemleriTablosu LEFT JOIN %2FirmaBilgileriTablosu ON %1IslemleriTablosu.%2FirmaNo = "
-    "%2FirmaBilgileriTablosu.FirmaNo) LEFT JOIN UrunBilgileriTablosu ON %1IslemleriTablosu.UrunNo = "
-    "UrunBilgileriTablosu.UrunNo "
-    "WHERE %1IslemleriTablosu.IslemTarihi Between %3 And %4 AND "
-    "%1IslemleriTablosu.DepoNo Between %5 And %6 And %1Nedeni<99");
-
-// The printed list: the product name wrapped in its column, the firm, date and quantity on its last
-// line, the warehouse and period of the last build under the title; no total.
-RaporDüzeni RaporDüzeniOluştur(const QString& başlık, const QString& depoBaşlığı, const QString& dönemBaşlığı)
-{
-    RaporDüzeni d;
-    d.başlık = başlık;
-    d.bilgiSatırları = {{QStringLiteral("Deposu"), depoBaşlığı, {}}, {QStringLiteral("Dönemi"), dönemBaşlığı, {}}};
-    d.sütunBaşlıkları = {
-        {QStringLiteral("Ürün Kodu"), Yaslama::Sol, 15}, {QStringLiteral("Ürün Adı"), Yaslama::Sol, 45},
-        {QStringLiteral("Firma Adı"), Yaslama::Sol, 100}, {QStringLiteral("Tarihi"), Yaslama::Sol, 155},
-        {QStringLiteral("Miktarı"), Yaslama::Sağ, 190},
-    };
-    d.hücreler = {
-        {1, HücreTürü::Metin, 15}, {2, HücreTürü::ÜrünAdı}, {3, HücreTürü::Metin, 100},
-        {4, HücreTürü::Metin, 155}, {5, HücreTürü::Sayı, 190},
-    };
-    d.sarmaX = 45;
-    d.sarmaGenişliği = 50;
-    return d;
-}
 
 }  // namespace
 
+ListeSorgusu GirişÇıkışSorgusu(HareketTürü tür, std::int32_t ilkDepo, std::int32_t sonDepo, const QDate& ilkTarih,
+                               const QDate& sonTarih)
+{
+    // The names come from outer joins in the same query. %1 is the movement's stem, %2 the firm's.
+    return {QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu,"
+                           "UrunBilgileriTablosu.UrunAdi, "
+                           "%2FirmaBilgileriTablosu.FirmaAdi, "
+                           "%1IslemleriTablosu.IslemTarihi, "
+                           "%1IslemleriTablosu.%1Miktari "
+                           "FROM (%1IslemleriTablosu LEFT JOIN %2FirmaBilgileriTablosu ON %1IslemleriTablosu.%2FirmaNo = "
+                           "%2FirmaBilgileriTablosu.FirmaNo) LEFT JOIN UrunBilgileriTablosu ON %1IslemleriTablosu.UrunNo = "
+                           "UrunBilgileriTablosu.UrunNo "
+                           "WHERE %1IslemleriTablosu.IslemTarihi Between %3 And %4 AND "
+                           "%1IslemleriTablosu.DepoNo Between %5 And %6 And %1Nedeni<%7")
+                .arg(HareketKökü(tür), FirmaKökü(tür), jet::dateLiteral(ilkTarih), jet::dateLiteral(sonTarih),
+                     QString::number(ilkDepo), QString::number(sonDepo), QString::number(TransferNedeni))};
+}
+
 GirişÇıkışİşlemleriListesiFormu::GirişÇıkışİşlemleriListesiFormu()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = GirişÇıkışListesiBölümü, .etiketSayısı = 6, .sayıEtiketi = 5}),
+    : ListePenceresiDüzeni({.sütunlar = kSütunlar,
+                            .bölüm = GirişÇıkışListesiBölümü,
+                            .etiketSayısı = 6,
+                            .sayıEtiketi = 5,
+                            .listeİşi = kListeİşi,
+                            .aktarmaİşi = kAktarmaİşi}),
       Çerçeve(new QGroupBox(this)),
       DepoSeçKutusu(new controls::ComboBox(this)),
       TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this)),
       Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3], DönemSeçimi::Öğeler::Günlüklü)),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
-      GirişÇıkışListesi(new controls::ListView(this)),
-      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this)),
-      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this))
+      GirişÇıkışListesi(new controls::ListView(this))
 {
     ListeyiVer(GirişÇıkışListesi, Etiket[4]);
     DepoSeçKutusu->setSorted(true);
     TümDepolarıGösterOnayı->setCursor(Qt::PointingHandCursor);
-    for (QPushButton* düğme : {ListeleDüğmesi, YazdırDüğmesi, MSExceleAktarDüğmesi}) düğme->setAutoDefault(false);
+    ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
 
     GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
-    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
-    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
 }
 
 void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
@@ -115,9 +97,7 @@ void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
     placeInTwips(Etiket[5], 2160, 1890, 3000, 210);
     placeInTwips(GirişÇıkışListesi, 270, 2130, 11355, 5295);
 
-    placeInTwips(MSExceleAktarDüğmesi, 270, 7575, 1815, 375);
-    placeInTwips(YazdırDüğmesi, 2205, 7575, 1515, 375);
-    placeInTwips(KapatDüğmesi, 10110, 7575, 1515, 375);
+    DüğmeleriYerleştir(7575, 10110);
 
     SekmeSırası({DepoSeçKutusu, TümDepolarıGösterOnayı, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
                  Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, GirişÇıkışListesi,
@@ -126,6 +106,7 @@ void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
 
 void GirişÇıkışİşlemleriListesiFormu::Form_Load()
 {
+    Tür = HareketKökündenTür(GirişÇıkışTürüBilgisi);
     AltlığıBoya(Altlık[0]);
     ListePenceresiDüzeni::Form_Load();
     ListeyiDoldur(DepoSeçKutusu, ListeKayıtKümesi,
@@ -148,38 +129,27 @@ void GirişÇıkışİşlemleriListesiFormu::ListeleDüğmesi_Click()
     if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, HareketTarihleri)) return;
     DepoBaşlığı = DepoBaşlığıOluştur(*TümDepolarıGösterOnayı, *DepoSeçKutusu);
     DönemBaşlığı = Dönem->DönemBaşlığıOluştur();
-    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
+    ListeİşiniÇalıştır();
 }
 
 void GirişÇıkışİşlemleriListesiFormu::ListeOluştur()
 {
-    const bool girişler = GirişÇıkışTürüBilgisi == QStringLiteral("Giris");
-    const QString tür = girişler ? QStringLiteral("Giris") : QStringLiteral("Cikis");
-    const QString sorgu = kSorgu.arg(tür, girişler ? QStringLiteral("Satici") : QStringLiteral("Alici"),
-                                     jet::dateLiteral(BaşlangıçTarihi), jet::dateLiteral(BitişTarihi),
-                                     QString::number(İlkDepoNo), QString::number(SonDepoNo));
-    ListeOluşturmaDüzeni({.kaynak = ListeKaynağı::Sorgu(sorgu, ListeKayıtKümesi),
-                          .hücreler = {Ad(QStringLiteral("UrunKodu")), Ad(QStringLiteral("UrunAdi")),
-                                       Ad(QStringLiteral("FirmaAdi")), Tarih(QStringLiteral("IslemTarihi")),
-                                       İkiOndalık(tür + QStringLiteral("Miktari"))}});
+    ListeyiOluştur(GirişÇıkışSorgusu(Tür, İlkDepoNo, SonDepoNo, BaşlangıçTarihi, BitişTarihi), ListeKayıtKümesi);
 }
 
-void GirişÇıkışİşlemleriListesiFormu::YazdırDüğmesi_Click()
+RaporDüzeni GirişÇıkışİşlemleriListesiFormu::YazdırmaDüzeni() const
 {
-    RaporYazdırma(RaporDüzeniOluştur(windowTitle(), DepoBaşlığı, DönemBaşlığı), *GirişÇıkışListesi, *YazdırDüğmesi);
+    // The warehouse and period of the last build under the title; no total.
+    return {.başlık = windowTitle(),
+            .bilgiSatırları = {{QStringLiteral("Deposu"), DepoBaşlığı, {}}, {QStringLiteral("Dönemi"), DönemBaşlığı, {}}},
+            .sarmaGenişliği = 50};
 }
 
-void GirişÇıkışİşlemleriListesiFormu::MSExceleAktarDüğmesi_Click()
+ExcelDüzeniDeğerleri GirişÇıkışİşlemleriListesiFormu::AktarmaDüzeni() const
 {
-    ExceleAktarmayıBaşlat(*GirişÇıkışListesi, kAktarmaİşi, this);
-}
-
-void GirişÇıkışİşlemleriListesiFormu::MSExceleAktar()
-{
-    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
-    düzen.sayfaAdı = windowTitle();
-    düzen.başlık = windowTitle();
-    düzen.bilgiSatırları[0].değer = DepoBaşlığı;
-    düzen.bilgiSatırları[1].değer = DönemBaşlığı;
-    ExcelListeDüzeni(düzen, *GirişÇıkışListesi);
+    return {.sayfaAdı = windowTitle(),
+            .başlık = windowTitle(),
+            .başlıkBoyutu = 14,
+            .bilgiSatırları = {{QStringLiteral("Deposu:"), DepoBaşlığı}, {QStringLiteral("Dönemi:"), DönemBaşlığı}},
+            .başlıkSatırı = 5};
 }

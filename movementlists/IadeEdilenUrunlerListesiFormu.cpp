@@ -1,20 +1,14 @@
 #include "movementlists/IadeEdilenUrunlerListesiFormu.h"
 
-#include "app/shared/Ayarlar.h"
 #include "app/lists/DonemSecimi.h"
-#include "app/output/ExcelListeDuzeni.h"
-#include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/ListeDoldurma.h"
-#include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "app/output/RaporYazdirma.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
-#include "stocklists/FirmaRaporu.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,62 +17,67 @@
 
 namespace {
 
+// The paper heads its date and quantity as the firm lists do, without "İade".
 const SütunTablosu kSütunlar = {
-    {QStringLiteral("Ürün Kodu"), 1200},
-    {QStringLiteral("Ürün Adı"), 2200},
-    {QStringLiteral("Deposu"), 1800},
-    {QStringLiteral("İade Tarihi"), 1200, SütunTürü::Tarih},
-    {QStringLiteral("İade Miktarı"), 1200, SütunTürü::Sayı},
+    {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1200, .okuyucu = Ad(QStringLiteral("UrunKodu")), .baskı = Sol(15)},
+    {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 2200, .okuyucu = Ad(QStringLiteral("UrunAdi")), .baskı = Sarılı(50)},
+    {.başlık = QStringLiteral("Deposu"), .genişlik = 1800, .okuyucu = Ad(QStringLiteral("DepoAdi")), .baskı = Sol(100)},
+    {.başlık = QStringLiteral("İade Tarihi"), .genişlik = 1200, .tür = SütunTürü::Tarih,
+     .okuyucu = Tarih(QStringLiteral("IadeTarihi")), .baskı = Sol(155, QStringLiteral("Tarihi"))},
+    {.başlık = QStringLiteral("İade Miktarı"), .genişlik = 1200, .tür = SütunTürü::Sayı,
+     .okuyucu = İkiOndalık(QStringLiteral("IadeMiktari")), .baskı = Sağ(190, QStringLiteral("Miktarı")), .toplanır = true},
 };
-
-// The returns of one firm in a period, each with the names its own row points to. %1 and %2 are
-// the period's ends, %3 the firm's number.
-const QString kSorgu = QStringLiteral(
-    "SELECT UrunBilgileriTablosu.UrunKodu, "
-    "UrunBilgileriTablosu.UrunAdi, "
-    "AliciFirmaBilgileriTablosu.FirmaAdi, "
-    "DepoBilgileriTablosu.DepoAdi, "
-    "IadeBilgileriTablosu.FirmaNo, "
-    "IadeBilgileriTablosu.DepoNo, "
-    "IadeBilgileriTablosu.IadeTarihi, "
-    "IadeBilgileriTablosu.IadeMiktari "
-    "FROM ((IadeBilgileriTablosu LEFT JOIN UrunBilgileriTablosu ON IadeBilgileriTablosu.UrunNo = "
-    "UrunBilgileriTablosu.UrunNo) LEFT JOIN AliciFirmaBilgileriTablosu ON IadeBilgileriTablosu.FirmaNo = "
-    "AliciFirmaBilgileriTablosu.FirmaNo) LEFT JOIN DepoBilgileriTablosu ON IadeBilgileriTablosu.DepoNo = "
-    "DepoBilgileriTablosu.DepoNo "
-    "WHERE IadeBilgileriTablosu.IadeTarihi Between %1 And %2 AND "
-    "IadeBilgileriTablosu.FirmaNo= %3");
 
 }  // namespace
 
+ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDate& sonTarih)
+{
+    return {QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu, "
+                           "UrunBilgileriTablosu.UrunAdi, "
+                           "AliciFirmaBilgileriTablosu.FirmaAdi, "
+                           "DepoBilgileriTablosu.DepoAdi, "
+                           "IadeBilgileriTablosu.FirmaNo, "
+                           "IadeBilgileriTablosu.DepoNo, "
+                           "IadeBilgileriTablosu.IadeTarihi, "
+                           "IadeBilgileriTablosu.IadeMiktari "
+                           "FROM ((IadeBilgileriTablosu LEFT JOIN UrunBilgileriTablosu ON IadeBilgileriTablosu.UrunNo = "
+                           "UrunBilgileriTablosu.UrunNo) LEFT JOIN AliciFirmaBilgileriTablosu ON IadeBilgileriTablosu.FirmaNo = "
+                           "AliciFirmaBilgileriTablosu.FirmaNo) LEFT JOIN DepoBilgileriTablosu ON IadeBilgileriTablosu.DepoNo = "
+                           "DepoBilgileriTablosu.DepoNo "
+                           "WHERE IadeBilgileriTablosu.IadeTarihi Between %1 And %2 AND "
+                           "IadeBilgileriTablosu.FirmaNo= %3")
+                .arg(jet::dateLiteral(ilkTarih), jet::dateLiteral(sonTarih), QString::number(firmaNo))};
+}
+
 İadeEdilenÜrünlerListesiFormu::İadeEdilenÜrünlerListesiFormu()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = İadeListesiBölümü, .etiketSayısı = 7, .sayıEtiketi = 5}),
+    : ListePenceresiDüzeni({.sütunlar = kSütunlar,
+                            .bölüm = İadeListesiBölümü,
+                            .etiketSayısı = 7,
+                            .sayıEtiketi = 5,
+                            .listeİşi = kListeİşi,
+                            .aktarmaİşi = kAktarmaİşi}),
       FirmaBulKutusu(new QLineEdit(this)),
       Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       İadeListesi(new controls::ListView(this)),
-      ToplamİadeKutusu(new QLineEdit(this)),
-      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this)),
-      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this))
+      ToplamİadeKutusu(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("İade Edilen Ürünler Listesi"));
     FirmaListesi = new controls::ListBox(this);
     FirmaListesi->setSorted(true);
-    ListeyiVer(İadeListesi, Etiket[4]);
+    ListeyiVer(İadeListesi, Etiket[4], ToplamİadeKutusu);
     ToplamİadeKutusu->setReadOnly(true);
     ToplamİadeKutusu->setAlignment(Qt::AlignRight);
     ToplamİadeKutusu->setFocusPolicy(Qt::NoFocus);
     QFont kalın = ToplamİadeKutusu->font();
     kalın.setBold(true);
     ToplamİadeKutusu->setFont(kalın);
-    for (QPushButton* düğme : {ListeleDüğmesi, MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
+    ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
 
     GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
     connect(FirmaListesi, &controls::ListBox::clicked, this, [this] { FirmaListesi_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
-    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
-    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
 }
 
 void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
@@ -120,9 +119,7 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     SağaDayalıEtiketYerleştir(Etiket[6], 5715, 105);
     placeInTwips(ToplamİadeKutusu, 5835, 60, 1800, 315);
 
-    placeInTwips(MSExceleAktarDüğmesi, 270, 7230, 1815, 375);
-    placeInTwips(YazdırDüğmesi, 2205, 7230, 1515, 375);
-    placeInTwips(KapatDüğmesi, 10410, 7230, 1515, 375);
+    DüğmeleriYerleştir(7230, 10410);
 
     SekmeSırası({FirmaBulKutusu, FirmaListesi, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
                  Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, İadeListesi, MSExceleAktarDüğmesi,
@@ -153,26 +150,13 @@ void İadeEdilenÜrünlerListesiFormu::FirmaListesi_Click()
 
 void İadeEdilenÜrünlerListesiFormu::ListeleDüğmesi_Click()
 {
-    İadeListesi->clear();
-    Etiket[5]->clear();
-    if (FirmaListesi->listIndex() < 0) {
-        MesajGöster(QStringLiteral("Lütfen, bir FİRMA seçiniz!"), controls::Icon::Information);
-        FirmaListesi->setFocus();
-        return;
-    }
-    if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, İadeTarihleri)) return;
-    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
+    FirmaListesiİsteği(*Dönem, BaşlangıçTarihi, BitişTarihi, İadeTarihleri);
 }
 
 void İadeEdilenÜrünlerListesiFormu::ListeOluştur()
 {
-    const QString sorgu = kSorgu.arg(jet::dateLiteral(BaşlangıçTarihi), jet::dateLiteral(BitişTarihi),
-                                     QString::number(FirmaListesi->itemData(FirmaListesi->listIndex())));
-    ListeOluşturmaDüzeni({.kaynak = ListeKaynağı::Sorgu(sorgu, ListeKayıtKümesi),
-                          .hücreler = {Ad(QStringLiteral("UrunKodu")), Ad(QStringLiteral("UrunAdi")),
-                                       Ad(QStringLiteral("DepoAdi")), Tarih(QStringLiteral("IadeTarihi")),
-                                       İkiOndalık(QStringLiteral("IadeMiktari"))},
-                          .toplamlar = {{5, ToplamİadeKutusu}}});
+    ListeyiOluştur(İadeSorgusu(FirmaListesi->itemData(FirmaListesi->listIndex()), BaşlangıçTarihi, BitişTarihi),
+                   ListeKayıtKümesi);
 }
 
 QString İadeEdilenÜrünlerListesiFormu::FirmalıBaşlık() const
@@ -180,23 +164,16 @@ QString İadeEdilenÜrünlerListesiFormu::FirmalıBaşlık() const
     return windowTitle() + QStringLiteral(" (") + FirmaListesi->text(FirmaListesi->listIndex()) + QStringLiteral(")");
 }
 
-void İadeEdilenÜrünlerListesiFormu::YazdırDüğmesi_Click()
+RaporDüzeni İadeEdilenÜrünlerListesiFormu::YazdırmaDüzeni() const
 {
-    // The firm's list with the total box's text under the last row.
-    RaporDüzeni düzen = FirmaRaporDüzeni(FirmalıBaşlık());
-    düzen.toplamSatırı = RaporToplamSatırı{QStringLiteral("Toplam İade:"), Yaslama::Sol, 155, ToplamİadeKutusu->text(), 190};
-    RaporYazdırma(düzen, *İadeListesi, *YazdırDüğmesi);
+    // The total box's text under the last row.
+    return {.başlık = FirmalıBaşlık(),
+            .sarmaGenişliği = 45,
+            .toplamSatırı =
+                RaporToplamSatırı{QStringLiteral("Toplam İade:"), Yaslama::Sol, 155, ToplamİadeKutusu->text(), 190}};
 }
 
-void İadeEdilenÜrünlerListesiFormu::MSExceleAktarDüğmesi_Click()
+ExcelDüzeniDeğerleri İadeEdilenÜrünlerListesiFormu::AktarmaDüzeni() const
 {
-    ExceleAktarmayıBaşlat(*İadeListesi, kAktarmaİşi, this);
-}
-
-void İadeEdilenÜrünlerListesiFormu::MSExceleAktar()
-{
-    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
-    düzen.sayfaAdı = windowTitle();
-    düzen.başlık = FirmalıBaşlık();
-    ExcelListeDüzeni(düzen, *İadeListesi);
+    return {.sayfaAdı = windowTitle(), .başlık = FirmalıBaşlık(), .başlıkBoyutu = 14};
 }

@@ -2,8 +2,8 @@
 // The returned-products list: the returns to stock of one customer firm within a period or over all
 // dates, one row per return with its product, warehouse, date and quantity, the row count and the
 // total returned. A return row names its own product, firm and warehouse, so it is listed whole
-// even when the exit it came from was deleted by a full return. Choosing a firm lists it at once;
-// progress job 35 builds the list, job 28 exports it.
+// even when the exit it came from was deleted by a full return. Choosing a firm lists it at once
+// through its list job; the export job exports it.
 #include "app/lists/ListePenceresiDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
@@ -16,6 +16,10 @@ class QPushButton;
 namespace controls {
 class ListView;
 }
+
+// The returns of the customer numbered firmaNo from ilkTarih to sonTarih, both included, each with
+// the names its own row points to.
+ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDate& sonTarih);
 
 class İadeEdilenÜrünlerListesiFormu : public ListePenceresiDüzeni {
 public:
@@ -34,23 +38,20 @@ public:
     QPushButton* ListeleDüğmesi;
     controls::ListView* İadeListesi;
     QLineEdit* ToplamİadeKutusu;
-    QPushButton* MSExceleAktarDüğmesi;
-    QPushButton* YazdırDüğmesi;
 
     // The period of the next build, both ends included.
     QDate BaşlangıçTarihi;
     QDate BitişTarihi;
 
     void ListeOluştur() override;
-    void MSExceleAktar() override;
 
     void FirmaListesi_Click();
     void ListeleDüğmesi_Click();
-    void YazdırDüğmesi_Click();
-    void MSExceleAktarDüğmesi_Click();
 
 protected:
     void Form_Load() override;
+    RaporDüzeni YazdırmaDüzeni() const override;
+    ExcelDüzeniDeğerleri AktarmaDüzeni() const override;
 
 private:
     void DenetimleriYerleştir();

@@ -1,20 +1,13 @@
 #include "stocklists/FirmalaraGoreStokListesi.h"
 
 #include "app/shared/Ayarlar.h"
-#include "app/lists/DonemSecimi.h"
-#include "app/output/ExcelListeDuzeni.h"
-#include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/ListeDoldurma.h"
-#include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "app/output/RaporYazdirma.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
-#include "stocklists/FirmaRaporu.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,35 +18,54 @@ namespace {
 
 // The date column sorts by its text, as the list has always done.
 const SütunTablosu kSütunlar = {
-    {QStringLiteral("Ürün Kodu"), 1400},
-    {QStringLiteral("Ürün Adı"), 2000},
-    {QStringLiteral("Deposu"), 1900},
-    {QStringLiteral("Tarihi"), 1200},
-    {QStringLiteral("Miktarı"), 1200, SütunTürü::Sayı},
+    {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1400, .okuyucu = Alan(QStringLiteral("UrunKodu")), .baskı = Sol(15)},
+    {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 2000, .okuyucu = Alan(QStringLiteral("UrunAdi")), .baskı = Sarılı(50)},
+    {.başlık = QStringLiteral("Deposu"), .genişlik = 1900, .okuyucu = Alan(QStringLiteral("DepoAdi")), .baskı = Sol(100)},
+    {.başlık = QStringLiteral("Tarihi"), .genişlik = 1200, .okuyucu = Tarih(QStringLiteral("IslemTarihi")), .baskı = Sol(155)},
+    {.başlık = QStringLiteral("Miktarı"), .genişlik = 1200, .tür = SütunTürü::Sayı, .okuyucu = HareketMiktarı(),
+     .baskı = Sağ(190)},
 };
 
 }  // namespace
 
+ListeSorgusu FirmaStokSorgusu(HareketTürü tür, std::int32_t firmaNo, const std::optional<TarihAralığı>& dönem)
+{
+    const QString hareket = HareketKökü(tür) + QStringLiteral("IslemleriTablosu");
+    QString sorgu = QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu, UrunBilgileriTablosu.UrunAdi, "
+                                   "DepoBilgileriTablosu.DepoAdi, %1.IslemTarihi, %1.%2Miktari "
+                                   "FROM (%1 LEFT JOIN UrunBilgileriTablosu ON %1.UrunNo = UrunBilgileriTablosu.UrunNo) "
+                                   "LEFT JOIN DepoBilgileriTablosu ON %1.DepoNo = DepoBilgileriTablosu.DepoNo WHERE ")
+                        .arg(hareket, HareketKökü(tür));
+    if (dönem)
+        sorgu += QStringLiteral("%1.IslemTarihi Between %2 And %3 AND ")
+                     .arg(hareket, jet::dateLiteral(dönem->ilk), jet::dateLiteral(dönem->son));
+    // The firm by its number, never by its name.
+    sorgu += QStringLiteral("%1FirmaNo= %2 AND %3.%4Nedeni<%5")
+                 .arg(FirmaKökü(tür), QString::number(firmaNo), hareket, HareketKökü(tür), QString::number(TransferNedeni));
+    return {sorgu};
+}
+
 FirmalaraGöreStokListesi::FirmalaraGöreStokListesi()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar, .bölüm = FirmalaraGöreStokListesiBölümü, .etiketSayısı = 6, .sayıEtiketi = 5}),
+    : ListePenceresiDüzeni({.sütunlar = kSütunlar,
+                            .bölüm = FirmalaraGöreStokListesiBölümü,
+                            .etiketSayısı = 6,
+                            .sayıEtiketi = 5,
+                            .listeİşi = kListeİşi,
+                            .aktarmaİşi = kAktarmaİşi}),
       FirmaBulKutusu(new QLineEdit(this)),
       Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
-      GirişÇıkışListesi(new controls::ListView(this)),
-      MSExceleAktarDüğmesi(new QPushButton(QStringLiteral("MS E&xcel'e Aktar"), this)),
-      YazdırDüğmesi(new QPushButton(QStringLiteral("&Yazdır..."), this))
+      GirişÇıkışListesi(new controls::ListView(this))
 {
     FirmaListesi = new controls::ListBox(this);
     ListeyiVer(GirişÇıkışListesi, Etiket[4]);
     FirmaBulKutusu->setMaxLength(255);
-    for (QPushButton* düğme : {ListeleDüğmesi, MSExceleAktarDüğmesi, YazdırDüğmesi}) düğme->setAutoDefault(false);
+    ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
 
     GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
     connect(FirmaListesi, &controls::ListBox::clicked, this, [this] { FirmaListesi_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
-    connect(YazdırDüğmesi, &QPushButton::clicked, this, [this] { YazdırDüğmesi_Click(); });
-    connect(MSExceleAktarDüğmesi, &QPushButton::clicked, this, [this] { MSExceleAktarDüğmesi_Click(); });
 }
 
 void FirmalaraGöreStokListesi::DenetimleriYerleştir()
@@ -89,9 +101,7 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
     placeInTwips(Etiket[5], 4950, 1890, 3000, 210);
     placeInTwips(GirişÇıkışListesi, 3510, 2130, 8115, 4380);
 
-    placeInTwips(MSExceleAktarDüğmesi, 270, 6750, 1815, 375);
-    placeInTwips(YazdırDüğmesi, 2205, 6750, 1515, 375);
-    placeInTwips(KapatDüğmesi, 10110, 6750, 1515, 375);
+    DüğmeleriYerleştir(6750, 10110);
 
     SekmeSırası({FirmaListesi, FirmaBulKutusu, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
                  Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, GirişÇıkışListesi,
@@ -100,11 +110,12 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
 
 void FirmalaraGöreStokListesi::Form_Load()
 {
+    Tür = FirmaKöküdenTür(FirmaTürüBilgisi);
     AltlığıBoya(Altlık[0]);
     AltlığıBoya(Altlık[1]);
     ListePenceresiDüzeni::Form_Load();
     ListeyiDoldur(FirmaListesi, KayıtKümesi,
-                  QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaTürüBilgisi +
+                  QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaKökü(Tür) +
                       QStringLiteral("FirmaBilgileriTablosu ORDER BY FirmaAdi"),
                   QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
     Dönem->Yükle();
@@ -122,45 +133,15 @@ void FirmalaraGöreStokListesi::FirmaListesi_Click()
 
 void FirmalaraGöreStokListesi::ListeleDüğmesi_Click()
 {
-    GirişÇıkışListesi->clear();
-    Etiket[5]->clear();
-    if (FirmaListesi->listIndex() < 0) {
-        MesajGöster(QStringLiteral("Lütfen, bir FİRMA seçiniz!"), controls::Icon::Information);
-        FirmaListesi->setFocus();
-        return;
-    }
     // All dates: no date condition, so no range is read and the kept period stays as it is.
-    if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, {})) return;
-    DenetimliAdım([&] { İlerlemeİşiniÇalıştır(kListeİşi, this); });
+    FirmaListesiİsteği(*Dönem, BaşlangıçTarihi, BitişTarihi, {});
 }
 
 void FirmalaraGöreStokListesi::ListeOluştur()
 {
-    // Any mode but the supplier's lists the customer's exits.
-    const bool satıcı = FirmaTürüBilgisi == QStringLiteral("Satici");
-    const QString hareket = satıcı ? QStringLiteral("GirisIslemleriTablosu") : QStringLiteral("CikisIslemleriTablosu");
-    const QString tür = satıcı ? QStringLiteral("Giris") : QStringLiteral("Cikis");
-    const QString miktar = tür + QStringLiteral("Miktari");
-
-    QString sorgu = QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu, UrunBilgileriTablosu.UrunAdi, "
-                                   "DepoBilgileriTablosu.DepoAdi, %1.IslemTarihi, %1.%2 "
-                                   "FROM (%1 LEFT JOIN UrunBilgileriTablosu ON %1.UrunNo = UrunBilgileriTablosu.UrunNo) "
-                                   "LEFT JOIN DepoBilgileriTablosu ON %1.DepoNo = DepoBilgileriTablosu.DepoNo WHERE ")
-                        .arg(hareket, miktar);
-    if (!Dönem->TümTarihleriGösterOnayı->isChecked())
-        sorgu += QStringLiteral("%1.IslemTarihi Between %2 And %3 AND ")
-                     .arg(hareket, jet::dateLiteral(BaşlangıçTarihi), jet::dateLiteral(BitişTarihi));
-    // The firm by its number, never by its name; a transfer row, whose firm field holds a warehouse
-    // number, carries reason 99 and stays out.
-    sorgu += QStringLiteral("%1FirmaNo= %2 AND %3.%4Nedeni<99")
-                 .arg(satıcı ? QStringLiteral("Satici") : QStringLiteral("Alici"))
-                 .arg(FirmaListesi->itemData(FirmaListesi->listIndex()))
-                 .arg(hareket, tür);
-
-    ListeOluşturmaDüzeni({.kaynak = ListeKaynağı::Sorgu(sorgu, ListeKayıtKümesi),
-                          .hücreler = {Alan(QStringLiteral("UrunKodu")), Alan(QStringLiteral("UrunAdi")),
-                                       Alan(QStringLiteral("DepoAdi")), Tarih(QStringLiteral("IslemTarihi")), İkiOndalık(miktar)},
-                          .listeyiBoşalt = false});
+    std::optional<TarihAralığı> dönem;
+    if (!Dönem->TümTarihleriGösterOnayı->isChecked()) dönem = TarihAralığı{BaşlangıçTarihi, BitişTarihi};
+    ListeyiOluştur(FirmaStokSorgusu(Tür, FirmaListesi->itemData(FirmaListesi->listIndex()), dönem), ListeKayıtKümesi, false);
 }
 
 QString FirmalaraGöreStokListesi::ListeBaşlığı() const
@@ -168,19 +149,12 @@ QString FirmalaraGöreStokListesi::ListeBaşlığı() const
     return FirmaListesi->text(FirmaListesi->listIndex()) + QStringLiteral(" ADLI FİRMAYA GÖRE STOK LİSTESİ");
 }
 
-void FirmalaraGöreStokListesi::YazdırDüğmesi_Click()
+RaporDüzeni FirmalaraGöreStokListesi::YazdırmaDüzeni() const
 {
-    RaporYazdırma(FirmaRaporDüzeni(ListeBaşlığı()), *GirişÇıkışListesi, *YazdırDüğmesi);
+    return {.başlık = ListeBaşlığı(), .sarmaGenişliği = 45};
 }
 
-void FirmalaraGöreStokListesi::MSExceleAktarDüğmesi_Click()
+ExcelDüzeniDeğerleri FirmalaraGöreStokListesi::AktarmaDüzeni() const
 {
-    ExceleAktarmayıBaşlat(*GirişÇıkışListesi, kAktarmaİşi, this);
-}
-
-void FirmalaraGöreStokListesi::MSExceleAktar()
-{
-    ExcelDüzeniDeğerleri düzen = ExcelDüzeniAl(kAktarmaİşi);
-    düzen.başlık = ListeBaşlığı();
-    ExcelListeDüzeni(düzen, *GirişÇıkışListesi);
+    return {.sayfaAdı = QStringLiteral("Stok Listesi"), .başlık = ListeBaşlığı(), .başlıkBoyutu = 14};
 }

@@ -2,22 +2,29 @@
 // The per-firm stock list: one row per movement of the firm chosen in the firm list, the entries
 // received from a supplier ("Satici") or the exits issued to a customer ("Alici"), within a period
 // or over all dates; transfers never. The opener sets the mode before the window loads. Every
-// firm chosen (by click, keyboard or the find box) rebuilds the list through progress job 32 after
-// the list button's checks; job 25 exports it, and the print and the export are titled with the
-// chosen firm's name.
+// firm chosen (by click, keyboard or the find box) rebuilds the list through its list job after
+// the list button's checks; the export job exports it, and the print and the export are titled
+// with the chosen firm's name.
+#include "app/lists/DonemSecimi.h"
 #include "app/lists/ListePenceresiDuzeni.h"
+#include "app/shared/HareketKodlari.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QDate>
 #include <QGroupBox>
 #include <QString>
+#include <optional>
 
-class DönemSeçimi;
 class QLineEdit;
 class QPushButton;
 namespace controls {
 class ListView;
 }
+
+// The movements of one kind (entries from a supplier, exits to a customer) of the firm numbered
+// firmaNo, within the period when one is given, over all dates when none is; a transfer's rows,
+// whose firm field holds a warehouse number, never.
+ListeSorgusu FirmaStokSorgusu(HareketTürü tür, std::int32_t firmaNo, const std::optional<TarihAralığı>& dönem);
 
 class FirmalaraGöreStokListesi : public ListePenceresiDüzeni {
 public:
@@ -28,6 +35,8 @@ public:
     FirmalaraGöreStokListesi();
 
     QString FirmaTürüBilgisi;  // "Satici" or "Alici"
+    // The mode as the load read it: any text but "Satici" lists the customers' exits.
+    HareketTürü Tür = HareketTürü::Çıkış;
 
     controls::ControlArray<QGroupBox> Çerçeve{2, this};
     controls::ControlArray<QWidget> Altlık{2, this};
@@ -35,23 +44,20 @@ public:
     DönemSeçimi* Dönem;
     QPushButton* ListeleDüğmesi;
     controls::ListView* GirişÇıkışListesi;
-    QPushButton* MSExceleAktarDüğmesi;
-    QPushButton* YazdırDüğmesi;
 
     // The period of the last list request that passed its checks with all dates off.
     QDate BaşlangıçTarihi;
     QDate BitişTarihi;
 
     void ListeOluştur() override;
-    void MSExceleAktar() override;
 
     void FirmaListesi_Click();
     void ListeleDüğmesi_Click();
-    void YazdırDüğmesi_Click();
-    void MSExceleAktarDüğmesi_Click();
 
 protected:
     void Form_Load() override;
+    RaporDüzeni YazdırmaDüzeni() const override;
+    ExcelDüzeniDeğerleri AktarmaDüzeni() const override;
 
 private:
     void DenetimleriYerleştir();

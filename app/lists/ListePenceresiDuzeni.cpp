@@ -201,6 +201,16 @@ bool ListePenceresiDüzeni::FirmaSeçildi(controls::ListBox& firmaListesi)
     return false;
 }
 
+void ListePenceresiDüzeni::FirmaListesiİsteği(DönemSeçimi& dönem, QDate& ilk, QDate& son,
+                                             const std::vector<TarihAlanı>& tablolar)
+{
+    liste_->clear();
+    if (tanım_.sayıEtiketi >= 0) Etiket[tanım_.sayıEtiketi]->clear();
+    if (!FirmaSeçildi(*FirmaListesi)) return;
+    if (!dönem.DönemAdımı(ilk, son, tablolar)) return;
+    ListeİşiniÇalıştır();
+}
+
 void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi, QLineEdit* toplamKutusu)
 {
     liste_ = liste;

@@ -22,6 +22,7 @@
 //     void KritikStokListesiFormu::ListeOluştur() { ListeyiOluştur(KritikStokListesiKaynağı()); }
 //     RaporDüzeni KritikStokListesiFormu::YazdırmaDüzeni() const { return {.başlık = "KRİTİK STOK LİSTESİ", ...}; }
 //     ExcelDüzeniDeğerleri KritikStokListesiFormu::AktarmaDüzeni() const { return {.sayfaAdı = ..., ...}; }
+#include "app/lists/DonemSecimi.h"
 #include "app/lists/ListeSutunlari.h"
 #include "app/output/ExcelListeDuzeni.h"
 #include "app/output/RaporYazdirma.h"
@@ -177,6 +178,10 @@ protected:
     void SayıEtiketiniYaz();
     // The refusal of a list asked for with no firm chosen in the firm list; true when one is.
     static bool FirmaSeçildi(controls::ListBox& firmaListesi);
+    // The list button of a window that lists the firm chosen in FirmaListesi over a period: empties
+    // the list and the count label, refuses with no firm chosen, runs the period step into ilk and
+    // son over the all-dates tables and, when it passes, the list job.
+    void FirmaListesiİsteği(DönemSeçimi& dönem, QDate& ilk, QDate& son, const std::vector<TarihAlanı>& tablolar);
 
 private:
     const ListePenceresiTanımı tanım_;

@@ -1,5 +1,6 @@
 #include "app/lists/ListeSutunlari.h"
 
+#include "app/shared/HareketKodlari.h"
 #include "app/shared/HataMesaji.h"
 #include "platform/controls/ListView.h"
 #include "platform/system/Regional.h"
@@ -40,6 +41,18 @@ HücreOkuyucu İkiOndalık(const QString& alan)
 {
     return [alan](const jet::Recordset& kayıt, const QStringList&) {
         return regional::formatNumber(doluAlan(kayıt, alan).toDouble());
+    };
+}
+
+HücreOkuyucu HareketMiktarı()
+{
+    return [](const jet::Recordset& kayıt, const QStringList&) {
+        static const QString giriş = HareketKökü(HareketTürü::Giriş) + QStringLiteral("Miktari");
+        static const QString çıkış = HareketKökü(HareketTürü::Çıkış) + QStringLiteral("Miktari");
+        bool girişler = false;
+        for (int i = 0; i < kayıt.fieldCount() && !girişler; ++i)
+            girişler = kayıt.fieldName(i).compare(giriş, Qt::CaseInsensitive) == 0;
+        return regional::formatNumber(doluAlan(kayıt, girişler ? giriş : çıkış).toDouble());
     };
 }
 

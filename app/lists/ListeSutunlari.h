@@ -40,6 +40,9 @@ HücreOkuyucu Ad(const QString& alan);
 HücreOkuyucu Tarih(const QString& alan);
 // A quantity or weight: two decimals in the regional number format. An empty field is error 94.
 HücreOkuyucu İkiOndalık(const QString& alan);
+// A movement's quantity as İkiOndalık reads it, from GirisMiktari or CikisMiktari, whichever of the
+// two the source brings: one column of a list that lists either kind of movement.
+HücreOkuyucu HareketMiktarı();
 // A figure computed from two cells filled before it (creation indexes from 1): the first's shown
 // figure less the second's, to the cent, with two decimals.
 HücreOkuyucu Fark(int sütun, int eksilen);
