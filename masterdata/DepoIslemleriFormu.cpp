@@ -3,6 +3,7 @@
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/Yerlesim.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/system/TurkishText.h"
@@ -40,9 +41,7 @@ DepoİşlemleriFormu::DepoİşlemleriFormu(QWidget* sahip)
 
     // The record side: each box with its right-aligned caption to its left.
     Çerçeve[1]->setTitle(QStringLiteral("Depo Bilgileri "));
-    placeInTwips(Çerçeve[1], 3510, 270, 4485, 2805);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 4245, 2445);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 3510, 270, 4485, 2805, 2445);
     const struct {
         QWidget* kutu;
         const char* başlık;

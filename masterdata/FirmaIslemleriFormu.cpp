@@ -4,6 +4,7 @@
 #include "app/shared/HataMesaji.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/Yerlesim.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
@@ -44,9 +45,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
 
     // The list side.
     Çerçeve[0]->setTitle(QStringLiteral("Firma Listesi "));
-    placeInTwips(Çerçeve[0], 270, 270, 3015, 5505);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 240, 2775, 5145);
+    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 270, 270, 3015, 5505, 5145);
     FirmaListesi->setSorted(true);
     placeInTwips(FirmaListesi, 150, 90, 2475, 4155);
     Etiket[0]->setParent(Altlık[0]);
@@ -57,9 +56,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
 
     // The record side: each box with its right-aligned caption to its left.
     Çerçeve[1]->setTitle(QStringLiteral("Firma Bilgileri "));
-    placeInTwips(Çerçeve[1], 3510, 270, 4425, 4455);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 4185, 4095);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 3510, 270, 4425, 4455, 4095);
     const Kurallar ad = Kural::F | Kural::E | Kural::U | Kural::K;
     const Kurallar telefon = Kural::F | Kural::E | Kural::P;
     const struct {

@@ -137,9 +137,7 @@ void KritikStokBelirlemeFormu::DenetimleriYerleştir()
     listeSütunu(150, 0, DepoListesi, DepoKoduAdıSeçeneği, Altlık[0], DepoBulKutusu);
     listeSütunu(4380, 2, ÜrünListesi, ÜrünKoduAdıSeçeneği, Altlık[1], ÜrünBulKutusu);
 
-    placeInTwips(Çerçeve[1], 120, 3840, 4800, 1620);
-    Altlık[2]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[2], 120, 240, 4560, 1290);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[2], 120, 3840, 4800, 1620, 1290);
     QLineEdit* const ağırlıkKutuları[] = {ToplamÜrünAğırlığıKutusu, ToplamKritikStokAğırlığıKutusu, ÜrünKritikStokAğırlığıKutusu};
     for (int satır = 0; satır < 3; ++satır) {
         Etiket[4 + satır]->setParent(Altlık[2]);
@@ -148,9 +146,7 @@ void KritikStokBelirlemeFormu::DenetimleriYerleştir()
         placeInTwips(ağırlıkKutuları[satır], 2760, 15 + satır * 420, 1800, 315);
     }
 
-    placeInTwips(Çerçeve[2], 5040, 3840, 3780, 780);
-    Altlık[3]->setParent(Çerçeve[2]);
-    placeInTwips(Altlık[3], 120, 240, 3540, 450);
+    ÇerçeveYerleştir(Çerçeve[2], Altlık[3], 5040, 3840, 3780, 780, 450);
     Etiket[7]->setParent(Altlık[3]);
     EtiketYerleştir(Etiket[7], 0, 75);
     KritikStokMiktarıKutusu->setParent(Altlık[3]);

@@ -6,6 +6,7 @@
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"
+#include "app/shared/Yerlesim.h"
 #include "masterdata/FotografSecFormu.h"
 #include "masterdata/FotografiSigdir.h"
 #include "platform/controls/ComboBox.h"
@@ -68,9 +69,7 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
 
     // The record side: each box with its right-aligned caption to its left.
     Çerçeve[1]->setTitle(QStringLiteral("Ürün Bilgileri "));
-    placeInTwips(Çerçeve[1], 3510, 270, 6225, 4665);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 5985, 4305);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 3510, 270, 6225, 4665, 4305);
     const Kurallar metin = Kural::F | Kural::E | Kural::U | Kural::K;
     const struct {
         QWidget* kutu;

@@ -81,9 +81,7 @@ void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 8190);
 
-    placeInTwips(Çerçeve, 270, 270, 11355, 1395);
-    Altlık[0]->setParent(Çerçeve);
-    placeInTwips(Altlık[0], 120, 240, 11115, 1080);
+    ÇerçeveYerleştir(Çerçeve, Altlık[0], 270, 270, 11355, 1395, 1080);
     for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], DepoSeçKutusu, TümDepolarıGösterOnayı, ListeleDüğmesi})
         denetim->setParent(Altlık[0]);
     EtiketYerleştir(Etiket[0], 0, 0);

@@ -19,17 +19,6 @@ HareketTürü SeçiliHareketTürü(const controls::OptionArray& seçenek)
     return seçenek.isSelected(GirişSeçeneği) ? HareketTürü::Giriş : HareketTürü::Çıkış;
 }
 
-QLineEdit* ToplamKutusu(QWidget* sahip)
-{
-    auto* kutu = new QLineEdit(sahip);
-    QFont yazı = kutu->font();
-    yazı.setBold(true);
-    kutu->setFont(yazı);
-    kutu->setAlignment(Qt::AlignRight);
-    kutu->setReadOnly(true);
-    return kutu;
-}
-
 void HareketTarafınıYerleştir(const HareketTarafı& taraf, int sol, int genişlik, int toplamYüksekliği)
 {
     using controls::placeInTwips;

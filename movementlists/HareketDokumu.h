@@ -40,9 +40,6 @@ enum TürSeçeneği { GirişSeçeneği = 0, ÇıkışSeçeneği = 1 };
 // The kind the option lists: the entries while their element is selected, the exits otherwise.
 HareketTürü SeçiliHareketTürü(const controls::OptionArray& seçenek);
 
-// A total box: bold, right-aligned, written by the program only.
-QLineEdit* ToplamKutusu(QWidget* sahip);
-
 struct HareketDökümü {
     controls::ListView* liste;
     QLineEdit* girişToplamı;

@@ -60,18 +60,12 @@ ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDa
       Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       İadeListesi(new controls::ListView(this)),
-      ToplamİadeKutusu(new QLineEdit(this))
+      ToplamİadeKutusu(ToplamKutusu(this, Qt::NoFocus))
 {
     setWindowTitle(QStringLiteral("İade Edilen Ürünler Listesi"));
     FirmaListesi = new controls::ListBox(this);
     FirmaListesi->setSorted(true);
     ListeyiVer(İadeListesi, Etiket[4], ToplamİadeKutusu);
-    ToplamİadeKutusu->setReadOnly(true);
-    ToplamİadeKutusu->setAlignment(Qt::AlignRight);
-    ToplamİadeKutusu->setFocusPolicy(Qt::NoFocus);
-    QFont kalın = ToplamİadeKutusu->font();
-    kalın.setBold(true);
-    ToplamİadeKutusu->setFont(kalın);
     ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
 
@@ -92,17 +86,13 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 12210, 7830);
 
-    placeInTwips(Çerçeve[0], 270, 270, 3600, 6765);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 240, 3360, 6405);
+    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 270, 270, 3600, 6765, 6405);
     for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], FirmaBulKutusu, FirmaListesi}) denetim->setParent(Altlık[0]);
     EtiketYerleştir(Etiket[0], 0, 0);
     placeInTwips(FirmaBulKutusu, 0, 240, 3360, 315);
     placeInTwips(FirmaListesi, 0, 660, 3360, 5745);
 
-    placeInTwips(Çerçeve[1], 4050, 270, 7875, 1395);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 7635, 1080);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 4050, 270, 7875, 1395, 1080);
     Dönem->Yerleştir(Altlık[1], 0, 0);
     ListeleDüğmesi->setParent(Altlık[1]);
     placeInTwips(ListeleDüğmesi, 6120, 240, 1515, 375);
@@ -111,9 +101,7 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     placeInTwips(Etiket[5], 4050 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
     placeInTwips(İadeListesi, 4050, 2130, 7875, 3870);
 
-    placeInTwips(Çerçeve[2], 4050, 6210, 7875, 825);
-    Altlık[2]->setParent(Çerçeve[2]);
-    placeInTwips(Altlık[2], 120, 240, 7635, 495);
+    ÇerçeveYerleştir(Çerçeve[2], Altlık[2], 4050, 6210, 7875, 825, 495);
     Etiket[6]->setParent(Altlık[2]);
     ToplamİadeKutusu->setParent(Altlık[2]);
     SağaDayalıEtiketYerleştir(Etiket[6], 5715, 105);

@@ -80,9 +80,7 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
     controls::fixClientSizeInTwips(this, 11910, 7380);
 
     // The firms on the left, from top to bottom.
-    placeInTwips(Çerçeve[1], 270, 270, 3015, 6240);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 2775, 5880);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 270, 270, 3015, 6240, 5880);
     for (QWidget* denetim : std::initializer_list<QWidget*>{FirmaListesi, Etiket[0], FirmaBulKutusu}) denetim->setParent(Altlık[1]);
     placeInTwips(FirmaListesi, 30, 60, 2715, 4860);
     // The opener replaces the captions of Etiket(0) and Etiket(4) after the load: both get room for them.
@@ -90,9 +88,7 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
     placeInTwips(FirmaBulKutusu, 30, 5355, 2715, 315);
 
     // The period and the list on the right.
-    placeInTwips(Çerçeve[0], 3510, 270, 8115, 1395);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 240, 7875, 1080);
+    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 3510, 270, 8115, 1395, 1080);
     Dönem->Yerleştir(Altlık[0], 0, 0);
     ListeleDüğmesi->setParent(Altlık[0]);
     placeInTwips(ListeleDüğmesi, 6360, 240, 1515, 375);

@@ -22,15 +22,9 @@
       Dönem(new DönemSeçimi(this, Etiket[DönemEtiketi], Etiket[BaşlangıçEtiketi], Etiket[BitişEtiketi])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       StokListesi(new controls::ListView(this)),
-      ToplamAğırlıkKutusu(new QLineEdit(this))
+      ToplamAğırlıkKutusu(ToplamKutusu(this, Qt::NoFocus))
 {
     ListeyiVer(StokListesi, Etiket[ListeEtiketi], ToplamAğırlıkKutusu);
-    ToplamAğırlıkKutusu->setReadOnly(true);
-    ToplamAğırlıkKutusu->setAlignment(Qt::AlignRight);
-    ToplamAğırlıkKutusu->setFocusPolicy(Qt::NoFocus);
-    QFont kalın = ToplamAğırlıkKutusu->font();
-    kalın.setBold(true);
-    ToplamAğırlıkKutusu->setFont(kalın);
     ListeleDüğmesi->setAutoDefault(false);
     Etiket[ListeEtiketi]->setText(QStringLiteral("&Stok Listesi"));
     Etiket[ListeEtiketi]->setBuddy(StokListesi);
@@ -47,9 +41,7 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 8520);
 
-    placeInTwips(Çerçeve[0], 270, 270, 11355, 1395);
-    Altlık[0]->setParent(Çerçeve[0]);
-    placeInTwips(Altlık[0], 120, 240, 11115, 1080);
+    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 270, 270, 11355, 1395, 1080);
     for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], seçKutusu, tümüOnayı, ListeleDüğmesi})
         denetim->setParent(Altlık[0]);
     EtiketYerleştir(Etiket[SeçimEtiketi], 0, 0);
@@ -62,9 +54,7 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
     placeInTwips(Etiket[SayıEtiketi], 270 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 1890, 3000, 210);
     placeInTwips(StokListesi, 270, 2130, 11355, 4515);
 
-    placeInTwips(Çerçeve[1], 270, 6810, 11355, 825);
-    Altlık[1]->setParent(Çerçeve[1]);
-    placeInTwips(Altlık[1], 120, 240, 11115, 495);
+    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 270, 6810, 11355, 825, 495);
     Etiket[ToplamEtiketi]->setParent(Altlık[1]);
     ToplamAğırlıkKutusu->setParent(Altlık[1]);
     SağaDayalıEtiketYerleştir(Etiket[ToplamEtiketi], 9195, 105);

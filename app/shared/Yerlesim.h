@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 // A label sized to its text, its top left at sol, üst.
@@ -28,6 +29,30 @@ inline QWidget* ÇerçeveAltlığı(QGroupBox* çerçeve)
     auto* altlık = new QWidget(çerçeve);
     altlık->setGeometry(çerçeve->contentsRect());
     return altlık;
+}
+
+// A frame at its place and the plain panel that holds its controls, 120 twips in from its sides
+// and 240 down under its caption, so high.
+inline void ÇerçeveYerleştir(QGroupBox* çerçeve, QWidget* altlık, int sol, int üst, int genişlik, int yükseklik,
+                             int altlıkYüksekliği)
+{
+    controls::placeInTwips(çerçeve, sol, üst, genişlik, yükseklik);
+    altlık->setParent(çerçeve);
+    controls::placeInTwips(altlık, 120, 240, genişlik - 240, altlıkYüksekliği);
+}
+
+// A total box: bold, right-aligned, written by the program only; a list's own total box takes no
+// focus either.
+inline QLineEdit* ToplamKutusu(QWidget* sahip, Qt::FocusPolicy odak = Qt::StrongFocus)
+{
+    auto* kutu = new QLineEdit(sahip);
+    QFont yazı = kutu->font();
+    yazı.setBold(true);
+    kutu->setFont(yazı);
+    kutu->setAlignment(Qt::AlignRight);
+    kutu->setReadOnly(true);
+    kutu->setFocusPolicy(odak);
+    return kutu;
 }
 
 // The panel's background becomes its window's background.
