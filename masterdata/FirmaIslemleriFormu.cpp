@@ -1,6 +1,7 @@
 #include "masterdata/FirmaIslemleriFormu.h"
 
 #include "app/shared/GirisKutusuKurallari.h"
+#include "app/shared/HareketKodlari.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
@@ -181,11 +182,13 @@ void FirmaİşlemleriFormu::SeçiliKaydıYükle()
 std::vector<TanımlamaFormuDüzeni::SilmeEngeli> FirmaİşlemleriFormu::SilmeEngelleri() const
 {
     // Only real movements of the firm block: a transfer row holds a warehouse number in the firm
-    // field, reason 99.
+    // field, and the transfer's reason.
     const bool satıcı = SatıcıMı();
-    return {{QStringLiteral("SELECT UrunNo FROM %1IslemleriTablosu WHERE %2FirmaNo=%3 AND %1Nedeni<99")
-                 .arg(satıcı ? QStringLiteral("Giris") : QStringLiteral("Cikis"), FirmaTürüBilgisi)
-                 .arg(SeçiliFirmaNo),
+    const HareketTürü tür = satıcı ? HareketTürü::Giriş : HareketTürü::Çıkış;
+    return {{QStringLiteral("SELECT UrunNo FROM %1IslemleriTablosu WHERE %2FirmaNo=%3 AND %1Nedeni<%4")
+                 .arg(HareketKökü(tür), FirmaKökü(tür))
+                 .arg(SeçiliFirmaNo)
+                 .arg(TransferNedeni),
              QStringLiteral("Bu firma") + (satıcı ? QStringLiteral("dan GİRİŞ") : QStringLiteral("ya ÇIKIŞ ")) +
                  QStringLiteral(" işlemi yapıldığı için, önce bu işlem(ler)i silmeniz gerekir!")}};
 }

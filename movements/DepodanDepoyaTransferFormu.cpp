@@ -1,6 +1,7 @@
 #include "movements/DepodanDepoyaTransferFormu.h"
 
 #include "app/shared/AdGetirme.h"
+#include "app/shared/HareketKodlari.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/progress/IlerlemeGosterFormu.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kTransferNedenKodu = 99;
 
 YapılacakListeParametreleri Parametreler()
 {
@@ -42,7 +41,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("UrunNo"), 2},
                        {QStringLiteral("DepoNo"), 3},
                        {QStringLiteral("GirisiYapan"), 4},
-                       {QStringLiteral("GirisNedeni"), 0, kTransferNedenKodu},
+                       {QStringLiteral("GirisNedeni"), 0, TransferNedeni},
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}},
@@ -51,7 +50,7 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("UrunNo"), 2},
                        {QStringLiteral("AliciFirmaNo"), 3},
                        {QStringLiteral("CikisiYapan"), 4},
-                       {QStringLiteral("CikisNedeni"), 0, kTransferNedenKodu},
+                       {QStringLiteral("CikisNedeni"), 0, TransferNedeni},
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};

@@ -1,5 +1,6 @@
 #include "movements/HareketToplamlari.h"
 
+#include "app/shared/HareketKodlari.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/system/Regional.h"
 
@@ -15,7 +16,7 @@ double ÜrünGirişToplamı(std::int32_t ürünNo)
 {
     return ToplamOku(QStringLiteral("SELECT Sum(GirisMiktari) AS GirisToplami ") + QStringLiteral("FROM GirisIslemleriTablosu ") +
                          QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo) + QStringLiteral(" AND ") +
-                         QStringLiteral("GirisNedeni<99"),
+                         QStringLiteral("GirisNedeni<") + QString::number(TransferNedeni),
                      QStringLiteral("GirisToplami"));
 }
 
@@ -23,7 +24,7 @@ double ÜrünÇıkışToplamı(std::int32_t ürünNo)
 {
     return ToplamOku(QStringLiteral("SELECT Sum(CikisMiktari) AS CikisToplami ") + QStringLiteral("FROM CikisIslemleriTablosu ") +
                          QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo) + QStringLiteral(" AND ") +
-                         QStringLiteral("CikisNedeni<99"),
+                         QStringLiteral("CikisNedeni<") + QString::number(TransferNedeni),
                      QStringLiteral("CikisToplami"));
 }
 

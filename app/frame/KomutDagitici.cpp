@@ -5,6 +5,7 @@
 #include "app/frame/KritikStokUyarisi.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/HareketKodlari.h"
 #include "platform/system/ImmediateEnd.h"
 
 #include <QWidget>
@@ -96,19 +97,22 @@ const std::map<std::int32_t, Komut>& komutlar()
 {
     using P = KomutPenceresi;
     static const std::map<std::int32_t, Komut> tablo = [] {
-        const Komut giriş{işlem(QStringLiteral("GİRİŞ"), QStringLiteral("Satici")), P::GirişİşlemleriFormu};
-        const Komut çıkış{işlem(QStringLiteral("ÇIKIŞ"), QStringLiteral("Alici")), P::ÇıkışİşlemleriFormu};
+        // The modes the firm, movement and list windows are opened in.
+        const QString satıcı = FirmaKökü(HareketTürü::Giriş);
+        const QString alıcı = FirmaKökü(HareketTürü::Çıkış);
+        const Komut giriş{işlem(QStringLiteral("GİRİŞ"), satıcı), P::GirişİşlemleriFormu};
+        const Komut çıkış{işlem(QStringLiteral("ÇIKIŞ"), alıcı), P::ÇıkışİşlemleriFormu};
         const Komut hareketler{say({{kÜrünler, kÜrünYok, 1}}), P::ÜrünlereGöreStokHareketleriFormu};
         return std::map<std::int32_t, Komut>{
             {101, {{}, P::ÜrünİşlemleriFormu}},
             {102, {{}, P::DepoİşlemleriFormu}},
-            {103, {{}, P::FirmaİşlemleriFormu, {QStringLiteral("Satici"), {}, QStringLiteral("Satıcı Firma İşlemleri")}}},
-            {104, {{}, P::FirmaİşlemleriFormu, {QStringLiteral("Alici"), {}, QStringLiteral("Alıcı Firma İşlemleri")}}},
+            {103, {{}, P::FirmaİşlemleriFormu, {satıcı, {}, QStringLiteral("Satıcı Firma İşlemleri")}}},
+            {104, {{}, P::FirmaİşlemleriFormu, {alıcı, {}, QStringLiteral("Alıcı Firma İşlemleri")}}},
             {105, giriş},
             {401, giriş},
             {106, çıkış},
             {402, çıkış},
-            {107, {işlem(QStringLiteral("TRANSFER"), QStringLiteral("Satici")), P::DepodanDepoyaTransferFormu}},
+            {107, {işlem(QStringLiteral("TRANSFER"), satıcı), P::DepodanDepoyaTransferFormu}},
             {109, hareketler},
             {403, hareketler},
             {110,
@@ -120,15 +124,15 @@ const std::map<std::int32_t, Komut>& komutlar()
               P::StokListesiFormu}},
             {202, {say({{kÇıkışlar, kÇıkışYok}}), P::ÇıkışNedenineGöreStokListesiFormu}},
             {203,
-             {say({{firmalar(QStringLiteral("Satici")), QStringLiteral("SATICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
+             {say({{firmalar(satıcı), QStringLiteral("SATICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
               P::FirmalaraGöreStokListesi,
-              {QStringLiteral("Satici"),
+              {satıcı,
                {{0, QStringLiteral("Satıcı &Firmalar")}, {4, QStringLiteral("&Giriş Listesi")}},
                QStringLiteral("Satıcı Firmalara Göre Stok Listesi")}}},
             {204,
-             {say({{firmalar(QStringLiteral("Alici")), QStringLiteral("ALICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
+             {say({{firmalar(alıcı), QStringLiteral("ALICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
               P::FirmalaraGöreStokListesi,
-              {QStringLiteral("Alici"),
+              {alıcı,
                {{0, QStringLiteral("Alıcı &Firmalar")}, {4, QStringLiteral("&Çıkış Listesi")}},
                QStringLiteral("Alıcı Firmalara Göre Stok Listesi")}}},
             {205,
@@ -137,11 +141,11 @@ const std::map<std::int32_t, Komut>& komutlar()
             {206,
              {say({{kGirişler, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için liste görüntülenemez!")}}),
               P::GirişÇıkışİşlemleriListesiFormu,
-              {QStringLiteral("Giris"), {{4, QStringLiteral("&Giriş Listesi")}}, QStringLiteral("Giriş İşlemleri Listesi")}}},
+              {HareketKökü(HareketTürü::Giriş), {{4, QStringLiteral("&Giriş Listesi")}}, QStringLiteral("Giriş İşlemleri Listesi")}}},
             {207,
              {say({{kÇıkışlar, kÇıkışYok}}),
               P::GirişÇıkışİşlemleriListesiFormu,
-              {QStringLiteral("Cikis"), {{4, QStringLiteral("&Çıkış Listesi")}}, QStringLiteral("Çıkış İşlemleri Listesi")}}},
+              {HareketKökü(HareketTürü::Çıkış), {{4, QStringLiteral("&Çıkış Listesi")}}, QStringLiteral("Çıkış İşlemleri Listesi")}}},
             {208,
              {say({{kİadeler, QStringLiteral("İADE İŞLEMİ yapılmadığı için liste görüntülenemez!")}}),
               P::İadeEdilenÜrünlerListesiFormu}},
