@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ÖlçütlüListeDüzeni::ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, std::uint8_t listeİşi,
-                                       std::uint8_t aktarmaİşi)
+ÖlçütlüListeDüzeni::ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, İşKodu listeİşi,
+                                       İşKodu aktarmaİşi)
     : ListePenceresiDüzeni({.sütunlar = sütunlar,
                             .bölüm = bölüm,
                             .etiketSayısı = EtiketSayısı,

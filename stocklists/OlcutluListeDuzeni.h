@@ -34,7 +34,7 @@ public:
 
 protected:
     // The window's columns, settings section, list job and export job.
-    ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, std::uint8_t listeİşi, std::uint8_t aktarmaİşi);
+    ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, İşKodu listeİşi, İşKodu aktarmaİşi);
 
     // Places every control, the window's choice in the criteria frame's first column, and gives
     // the tab order.

@@ -117,11 +117,11 @@ struct ListeOluşturma {
 // The base of every list window.
 struct ListePenceresiTanımı {
     SütunTablosu sütunlar;
-    QString bölüm;            // the settings section of the column layout
-    int etiketSayısı;         // the labels Etiket(0) to Etiket(etiketSayısı - 1)
-    int sayıEtiketi = -1;     // the label that shows the row count, -1 for none
-    std::uint8_t listeİşi = 0;    // the progress job that builds the list, 0 for none
-    std::uint8_t aktarmaİşi = 0;  // the job that exports it, 0 for a list that neither exports nor prints
+    QString bölüm;          // the settings section of the column layout
+    int etiketSayısı;       // the labels Etiket(0) to Etiket(etiketSayısı - 1)
+    int sayıEtiketi = -1;   // the label that shows the row count, -1 for none
+    İşKodu listeİşi = 0;    // the progress job that builds the list, 0 for none
+    İşKodu aktarmaİşi = 0;  // the job that exports it, 0 for a list that neither exports nor prints
 };
 
 class ListePenceresiDüzeni : public Pencere, public İlerlemeHedefi, public ExcelAktaran {
