@@ -11,7 +11,6 @@
 #include "platform/controls/Twips.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QPushButton>
 
 namespace {
@@ -62,7 +61,6 @@ GirişÇıkışİşlemleriListesiFormu::GirişÇıkışİşlemleriListesiFormu()
 {
     ListeyiVer(GirişÇıkışListesi, Etiket[4]);
     DepoSeçKutusu->setSorted(true);
-    TümDepolarıGösterOnayı->setCursor(Qt::PointingHandCursor);
     ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
 
@@ -74,21 +72,12 @@ GirişÇıkışİşlemleriListesiFormu::GirişÇıkışİşlemleriListesiFormu()
 void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
 {
     Etiket[0]->setText(QStringLiteral("&Depo Seç :"));
-    Etiket[0]->setBuddy(DepoSeçKutusu);
     Etiket[4]->setBuddy(GirişÇıkışListesi);
-    Çerçeve->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 8190);
 
-    ÇerçeveYerleştir(Çerçeve, Altlık[0], 270, 270, 11355, 1395, 1080);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], DepoSeçKutusu, TümDepolarıGösterOnayı, ListeleDüğmesi})
-        denetim->setParent(Altlık[0]);
-    EtiketYerleştir(Etiket[0], 0, 0);
-    placeInTwips(DepoSeçKutusu, 0, 240, 2895, 315);
-    placeInTwips(TümDepolarıGösterOnayı, 0, 600, 2895, 255);
-    Dönem->Yerleştir(Altlık[0], 3240, 0);
-    placeInTwips(ListeleDüğmesi, 9600, 240, 1515, 375);
+    ÖlçütÇerçevesiniYerleştir(Çerçeve, Altlık[0], DepoSeçKutusu, TümDepolarıGösterOnayı, *Dönem, ListeleDüğmesi);
 
     // The list's caption comes with the mode; the count stands after it.
     placeInTwips(Etiket[4], 270, 1890, 1800, 210);
@@ -96,10 +85,6 @@ void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
     placeInTwips(GirişÇıkışListesi, 270, 2130, 11355, 5295);
 
     DüğmeleriYerleştir(7575, 10110);
-
-    SekmeSırası({DepoSeçKutusu, TümDepolarıGösterOnayı, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı,
-                 Dönem->BaşlangıçTarihiKutusu, Dönem->BitişTarihiKutusu, ListeleDüğmesi, GirişÇıkışListesi,
-                 MSExceleAktarDüğmesi, YazdırDüğmesi, KapatDüğmesi});
 }
 
 void GirişÇıkışİşlemleriListesiFormu::Form_Load()

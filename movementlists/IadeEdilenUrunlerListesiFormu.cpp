@@ -1,8 +1,6 @@
 #include "movementlists/IadeEdilenUrunlerListesiFormu.h"
 
-#include "app/lists/DonemSecimi.h"
 #include "app/shared/Ayarlar.h"
-#include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
@@ -50,33 +48,24 @@ ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDa
 }
 
 İadeEdilenÜrünlerListesiFormu::İadeEdilenÜrünlerListesiFormu()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar,
-                            .bölüm = İadeListesiBölümü,
-                            .etiketSayısı = 7,
-                            .sayıEtiketi = 5,
-                            .listeİşi = kListeİşi,
-                            .aktarmaİşi = kAktarmaİşi}),
-      FirmaBulKutusu(new QLineEdit(this)),
-      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
-      ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
+    : FirmalıListeDüzeni({.sütunlar = kSütunlar,
+                          .bölüm = İadeListesiBölümü,
+                          .etiketSayısı = 7,
+                          .sayıEtiketi = 5,
+                          .listeİşi = kListeİşi,
+                          .aktarmaİşi = kAktarmaİşi},
+                         İadeTarihleri),
       İadeListesi(new controls::ListView(this)),
       ToplamİadeKutusu(ToplamKutusu(this, Qt::NoFocus))
 {
     setWindowTitle(QStringLiteral("İade Edilen Ürünler Listesi"));
-    FirmaListesi = new controls::ListBox(this);
     FirmaListesi->setSorted(true);
     ListeyiVer(İadeListesi, Etiket[4], ToplamİadeKutusu);
-    ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
-
-    GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
-    connect(FirmaListesi, &controls::ListBox::clicked, this, [this] { FirmaListesi_Click(); });
-    connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }
 
 void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
 {
-    Etiket[0]->setText(QStringLiteral("Firma Bul :"));
     Etiket[4]->setText(QStringLiteral("İade Edilen Ürünler"));
     Etiket[6]->setText(QStringLiteral("Toplam İade Miktarı :"));
     Çerçeve[0]->setTitle(QStringLiteral("Firma Listesi "));
@@ -118,38 +107,24 @@ void İadeEdilenÜrünlerListesiFormu::Form_Load()
 {
     for (int i = 0; i < 3; ++i) AltlığıBoya(Altlık[i]);
     ListePenceresiDüzeni::Form_Load();
-    ListeyiDoldur(FirmaListesi, ListeKayıtKümesi,
-                  QStringLiteral("SELECT FirmaNo, FirmaAdi FROM AliciFirmaBilgileriTablosu ORDER BY FirmaNo"),
-                  QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
-    Dönem->Yükle();
+    FirmalarıYükle(ListeKayıtKümesi,
+                   QStringLiteral("SELECT FirmaNo, FirmaAdi FROM AliciFirmaBilgileriTablosu ORDER BY FirmaNo"));
 }
 
-void İadeEdilenÜrünlerListesiFormu::FirmaListesi_Click()
+void İadeEdilenÜrünlerListesiFormu::FirmasızListeyiBoşalt()
 {
-    if (FirmaListesi->listIndex() >= 0) {
-        ListeleDüğmesi_Click();
-        return;
-    }
-    // The count goes with the rows it counted.
     ToplamİadeKutusu->clear();
-    İadeListesi->clear();
-    Etiket[5]->clear();
-}
-
-void İadeEdilenÜrünlerListesiFormu::ListeleDüğmesi_Click()
-{
-    FirmaListesiİsteği(*Dönem, BaşlangıçTarihi, BitişTarihi, İadeTarihleri);
+    ListeyiBoşalt();
 }
 
 void İadeEdilenÜrünlerListesiFormu::ListeOluştur()
 {
-    ListeyiOluştur(İadeSorgusu(FirmaListesi->itemData(FirmaListesi->listIndex()), BaşlangıçTarihi, BitişTarihi),
-                   ListeKayıtKümesi);
+    ListeyiOluştur(İadeSorgusu(SeçiliFirmaNo(), BaşlangıçTarihi, BitişTarihi), ListeKayıtKümesi);
 }
 
 QString İadeEdilenÜrünlerListesiFormu::FirmalıBaşlık() const
 {
-    return windowTitle() + QStringLiteral(" (") + FirmaListesi->text(FirmaListesi->listIndex()) + QStringLiteral(")");
+    return windowTitle() + QStringLiteral(" (") + SeçiliFirmaAdı() + QStringLiteral(")");
 }
 
 RaporDüzeni İadeEdilenÜrünlerListesiFormu::YazdırmaDüzeni() const

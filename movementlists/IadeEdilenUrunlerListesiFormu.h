@@ -4,15 +4,12 @@
 // total returned. A return row names its own product, firm and warehouse, so it is listed whole
 // even when the exit it came from was deleted by a full return. Choosing a firm lists it at once
 // through its list job; the export job exports it.
-#include "app/lists/ListePenceresiDuzeni.h"
+#include "app/lists/FirmaliListeDuzeni.h"
 #include "platform/controls/ControlArrays.h"
 
-#include <QDate>
 #include <QGroupBox>
 
-class DönemSeçimi;
 class QLineEdit;
-class QPushButton;
 namespace controls {
 class ListView;
 }
@@ -21,7 +18,7 @@ class ListView;
 // the names its own row points to.
 ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDate& sonTarih);
 
-class İadeEdilenÜrünlerListesiFormu : public ListePenceresiDüzeni {
+class İadeEdilenÜrünlerListesiFormu : public FirmalıListeDüzeni {
 public:
     // Its progress jobs: building the list, and the list into a spreadsheet.
     static constexpr İşKodu kListeİşi = 35;
@@ -29,29 +26,19 @@ public:
 
     İadeEdilenÜrünlerListesiFormu();
 
-    // FirmaListesi is the progress window's member (İlerlemeHedefi): the customer firms, each with
-    // its FirmaNo.
     controls::ControlArray<QGroupBox> Çerçeve{3, this};
     controls::ControlArray<QWidget> Altlık{3, this};
-    QLineEdit* FirmaBulKutusu;
-    DönemSeçimi* Dönem;
-    QPushButton* ListeleDüğmesi;
     controls::ListView* İadeListesi;
     QLineEdit* ToplamİadeKutusu;
 
-    // The period of the next build, both ends included.
-    QDate BaşlangıçTarihi;
-    QDate BitişTarihi;
-
     void ListeOluştur() override;
-
-    void FirmaListesi_Click();
-    void ListeleDüğmesi_Click();
 
 protected:
     void Form_Load() override;
     RaporDüzeni YazdırmaDüzeni() const override;
     ExcelDüzeniDeğerleri AktarmaDüzeni() const override;
+    // The total and the count go with the rows they counted.
+    void FirmasızListeyiBoşalt() override;
 
 private:
     void DenetimleriYerleştir();

@@ -1,7 +1,6 @@
 #include "stocklists/FirmalaraGoreStokListesi.h"
 
 #include "app/shared/Ayarlar.h"
-#include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
@@ -46,31 +45,23 @@ ListeSorgusu FirmaStokSorgusu(HareketTürü tür, std::int32_t firmaNo, const st
 }
 
 FirmalaraGöreStokListesi::FirmalaraGöreStokListesi()
-    : ListePenceresiDüzeni({.sütunlar = kSütunlar,
-                            .bölüm = FirmalaraGöreStokListesiBölümü,
-                            .etiketSayısı = 6,
-                            .sayıEtiketi = 5,
-                            .listeİşi = kListeİşi,
-                            .aktarmaİşi = kAktarmaİşi}),
-      FirmaBulKutusu(new QLineEdit(this)),
-      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
-      ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
+    : FirmalıListeDüzeni({.sütunlar = kSütunlar,
+                          .bölüm = FirmalaraGöreStokListesiBölümü,
+                          .etiketSayısı = 6,
+                          .sayıEtiketi = 5,
+                          .listeİşi = kListeİşi,
+                          .aktarmaİşi = kAktarmaİşi},
+                         // All dates: no date condition, so no range is read and the kept period stays as it is.
+                         {}),
       GirişÇıkışListesi(new controls::ListView(this))
 {
-    FirmaListesi = new controls::ListBox(this);
     ListeyiVer(GirişÇıkışListesi, Etiket[4]);
     FirmaBulKutusu->setMaxLength(255);
-    ListeleDüğmesi->setAutoDefault(false);
     DenetimleriYerleştir();
-
-    GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
-    connect(FirmaListesi, &controls::ListBox::clicked, this, [this] { FirmaListesi_Click(); });
-    connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }
 
 void FirmalaraGöreStokListesi::DenetimleriYerleştir()
 {
-    Etiket[0]->setText(QStringLiteral("Firma Bul :"));
     Etiket[0]->setBuddy(FirmaBulKutusu);
     Etiket[4]->setBuddy(GirişÇıkışListesi);
     Çerçeve[0]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
@@ -110,39 +101,20 @@ void FirmalaraGöreStokListesi::Form_Load()
     AltlığıBoya(Altlık[0]);
     AltlığıBoya(Altlık[1]);
     ListePenceresiDüzeni::Form_Load();
-    ListeyiDoldur(FirmaListesi, KayıtKümesi,
-                  QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaKökü(Tür) +
-                      QStringLiteral("FirmaBilgileriTablosu ORDER BY FirmaAdi"),
-                  QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
-    Dönem->Yükle();
-}
-
-void FirmalaraGöreStokListesi::FirmaListesi_Click()
-{
-    // A find text that begins no firm's name leaves no firm chosen: its rows go, the count stays.
-    if (FirmaListesi->listIndex() < 0) {
-        GirişÇıkışListesi->clear();
-        return;
-    }
-    ListeleDüğmesi_Click();
-}
-
-void FirmalaraGöreStokListesi::ListeleDüğmesi_Click()
-{
-    // All dates: no date condition, so no range is read and the kept period stays as it is.
-    FirmaListesiİsteği(*Dönem, BaşlangıçTarihi, BitişTarihi, {});
+    FirmalarıYükle(KayıtKümesi, QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaKökü(Tür) +
+                                    QStringLiteral("FirmaBilgileriTablosu ORDER BY FirmaAdi"));
 }
 
 void FirmalaraGöreStokListesi::ListeOluştur()
 {
     std::optional<TarihAralığı> dönem;
     if (!Dönem->TümTarihleriGösterOnayı->isChecked()) dönem = TarihAralığı{BaşlangıçTarihi, BitişTarihi};
-    ListeyiOluştur(FirmaStokSorgusu(Tür, FirmaListesi->itemData(FirmaListesi->listIndex()), dönem), ListeKayıtKümesi, false);
+    ListeyiOluştur(FirmaStokSorgusu(Tür, SeçiliFirmaNo(), dönem), ListeKayıtKümesi, false);
 }
 
 QString FirmalaraGöreStokListesi::ListeBaşlığı() const
 {
-    return FirmaListesi->text(FirmaListesi->listIndex()) + QStringLiteral(" ADLI FİRMAYA GÖRE STOK LİSTESİ");
+    return SeçiliFirmaAdı() + QStringLiteral(" ADLI FİRMAYA GÖRE STOK LİSTESİ");
 }
 
 RaporDüzeni FirmalaraGöreStokListesi::YazdırmaDüzeni() const

@@ -5,18 +5,14 @@
 // firm chosen (by click, keyboard or the find box) rebuilds the list through its list job after
 // the list button's checks; the export job exports it, and the print and the export are titled
 // with the chosen firm's name.
-#include "app/lists/DonemSecimi.h"
-#include "app/lists/ListePenceresiDuzeni.h"
+#include "app/lists/FirmaliListeDuzeni.h"
 #include "app/shared/HareketKodlari.h"
 #include "platform/controls/ControlArrays.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QString>
 #include <optional>
 
-class QLineEdit;
-class QPushButton;
 namespace controls {
 class ListView;
 }
@@ -26,7 +22,7 @@ class ListView;
 // whose firm field holds a warehouse number, never.
 ListeSorgusu FirmaStokSorgusu(HareketTürü tür, std::int32_t firmaNo, const std::optional<TarihAralığı>& dönem);
 
-class FirmalaraGöreStokListesi : public ListePenceresiDüzeni {
+class FirmalaraGöreStokListesi : public FirmalıListeDüzeni {
 public:
     // Its progress jobs: building the list, and the list into a spreadsheet.
     static constexpr İşKodu kListeİşi = 32;
@@ -40,19 +36,9 @@ public:
 
     controls::ControlArray<QGroupBox> Çerçeve{2, this};
     controls::ControlArray<QWidget> Altlık{2, this};
-    QLineEdit* FirmaBulKutusu;
-    DönemSeçimi* Dönem;
-    QPushButton* ListeleDüğmesi;
     controls::ListView* GirişÇıkışListesi;
 
-    // The period of the last list request that passed its checks with all dates off.
-    QDate BaşlangıçTarihi;
-    QDate BitişTarihi;
-
     void ListeOluştur() override;
-
-    void FirmaListesi_Click();
-    void ListeleDüğmesi_Click();
 
 protected:
     void Form_Load() override;

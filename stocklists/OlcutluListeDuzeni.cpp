@@ -2,12 +2,9 @@
 
 #include "app/lists/DonemSecimi.h"
 #include "app/shared/Yerlesim.h"
-#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,26 +26,15 @@
     Etiket[ListeEtiketi]->setText(QStringLiteral("&Stok Listesi"));
     Etiket[ListeEtiketi]->setBuddy(StokListesi);
     Etiket[ToplamEtiketi]->setText(QStringLiteral("Toplam Ağırlık :"));
-    Çerçeve[0]->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
     Çerçeve[1]->setTitle(QStringLiteral("Toplam Ağırlık Bilgisi "));
 }
 
 void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKutusu, QCheckBox* tümüOnayı)
 {
-    Etiket[SeçimEtiketi]->setBuddy(seçKutusu);
-    tümüOnayı->setCursor(Qt::PointingHandCursor);
-
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 8520);
 
-    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 270, 270, 11355, 1395, 1080);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], seçKutusu, tümüOnayı, ListeleDüğmesi})
-        denetim->setParent(Altlık[0]);
-    EtiketYerleştir(Etiket[SeçimEtiketi], 0, 0);
-    placeInTwips(seçKutusu, 0, 240, 2895, 315);
-    placeInTwips(tümüOnayı, 0, 600, 2895, 255);
-    Dönem->Yerleştir(Altlık[0], 3240, 0);
-    placeInTwips(ListeleDüğmesi, 9600, 240, 1515, 375);
+    ÖlçütÇerçevesiniYerleştir(Çerçeve[0], Altlık[0], seçKutusu, tümüOnayı, *Dönem, ListeleDüğmesi);
 
     EtiketYerleştir(Etiket[ListeEtiketi], 270, 1890);
     placeInTwips(Etiket[SayıEtiketi], 270 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 1890, 3000, 210);
@@ -61,9 +47,6 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
     placeInTwips(ToplamAğırlıkKutusu, 9315, 60, 1800, 315);
 
     DüğmeleriYerleştir(7830, 10110);
-
-    SekmeSırası({seçKutusu, tümüOnayı, Dönem->DönemSeçKutusu, Dönem->TümTarihleriGösterOnayı, Dönem->BaşlangıçTarihiKutusu,
-                 Dönem->BitişTarihiKutusu, ListeleDüğmesi, StokListesi, MSExceleAktarDüğmesi, YazdırDüğmesi, KapatDüğmesi});
 }
 
 void ÖlçütlüListeDüzeni::Form_Load()

@@ -1,6 +1,6 @@
 #pragma once
-// The layout that the current stock list and the stock list by exit reason share: a criteria frame
-// holding the window's own choice (a combo box captioned by Etiket(0) with a check box under it
+// The layout that the current stock list and the stock list by exit reason share: the criteria frame
+// of the list base holding the window's own choice (a combo box captioned by Etiket(0) with a check box under it
 // that lists everything instead), the period choice and "&Listele"; the list "&Stok Listesi" with
 // its count; a frame with the total weight; and the export, print and closing buttons. A window
 // makes its choice's two controls and hands them to ÖlçütleriYerleştir.
@@ -8,16 +8,6 @@
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>
-
-class DönemSeçimi;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-namespace controls {
-class ComboBox;
-class ListView;
-}  // namespace controls
-
 class ÖlçütlüListeDüzeni : public ListePenceresiDüzeni {
 public:
     // The labels by what they caption: the window's choice, the period's three, the list, its

@@ -1,11 +1,12 @@
 #include "app/lists/ListePenceresiDuzeni.h"
 
+#include "app/lists/DonemSecimi.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
-#include "app/shared/Mesajlar.h"
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "platform/controls/ListBox.h"
+#include "app/shared/Yerlesim.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/Twips.h"
@@ -13,7 +14,9 @@
 #include "platform/system/Regional.h"
 #include "platform/system/RunTimeError.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
@@ -158,6 +161,27 @@ void ListePenceresiDüzeni::DüğmeleriYerleştir(int üst, int kapatSol)
     placeInTwips(KapatDüğmesi, kapatSol, üst, 1515, 375);
 }
 
+void ListePenceresiDüzeni::ÖlçütÇerçevesiniYerleştir(QGroupBox* çerçeve, QWidget* altlık, controls::ComboBox* seçKutusu,
+                                                   QCheckBox* tümüOnayı, DönemSeçimi& dönem, QPushButton* listeleDüğmesi)
+{
+    çerçeve->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
+    Etiket[0]->setBuddy(seçKutusu);
+    tümüOnayı->setCursor(Qt::PointingHandCursor);
+
+    using controls::placeInTwips;
+    ÇerçeveYerleştir(çerçeve, altlık, 270, 270, 11355, 1395, 1080);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], seçKutusu, tümüOnayı, listeleDüğmesi})
+        denetim->setParent(altlık);
+    EtiketYerleştir(Etiket[0], 0, 0);
+    placeInTwips(seçKutusu, 0, 240, 2895, 315);
+    placeInTwips(tümüOnayı, 0, 600, 2895, 255);
+    dönem.Yerleştir(altlık, 3240, 0);
+    placeInTwips(listeleDüğmesi, 9600, 240, 1515, 375);
+
+    SekmeSırası({seçKutusu, tümüOnayı, dönem.DönemSeçKutusu, dönem.TümTarihleriGösterOnayı, dönem.BaşlangıçTarihiKutusu,
+                 dönem.BitişTarihiKutusu, listeleDüğmesi, liste_, MSExceleAktarDüğmesi, YazdırDüğmesi, KapatDüğmesi});
+}
+
 void ListePenceresiDüzeni::MSExceleAktarDüğmesi_Click()
 {
     ExceleAktarmayıBaşlat(*liste_, tanım_.aktarmaİşi, this);
@@ -193,22 +217,10 @@ void ListePenceresiDüzeni::ListeİşiniÇalıştır()
     DenetimliAdım([&] { İlerlemeİşiniÇalıştır(tanım_.listeİşi, this); });
 }
 
-bool ListePenceresiDüzeni::FirmaSeçildi(controls::ListBox& firmaListesi)
-{
-    if (firmaListesi.listIndex() >= 0) return true;
-    MesajGöster(QStringLiteral("Lütfen, bir FİRMA seçiniz!"), controls::Icon::Information);
-    firmaListesi.setFocus();
-    return false;
-}
-
-void ListePenceresiDüzeni::FirmaListesiİsteği(DönemSeçimi& dönem, QDate& ilk, QDate& son,
-                                             const std::vector<TarihAlanı>& tablolar)
+void ListePenceresiDüzeni::ListeyiBoşalt()
 {
     liste_->clear();
     if (tanım_.sayıEtiketi >= 0) Etiket[tanım_.sayıEtiketi]->clear();
-    if (!FirmaSeçildi(*FirmaListesi)) return;
-    if (!dönem.DönemAdımı(ilk, son, tablolar)) return;
-    ListeİşiniÇalıştır();
 }
 
 void ListePenceresiDüzeni::ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi, QLineEdit* toplamKutusu)

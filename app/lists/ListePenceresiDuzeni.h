@@ -22,7 +22,6 @@
 //     void KritikStokListesiFormu::ListeOluştur() { ListeyiOluştur(KritikStokListesiKaynağı()); }
 //     RaporDüzeni KritikStokListesiFormu::YazdırmaDüzeni() const { return {.başlık = "KRİTİK STOK LİSTESİ", ...}; }
 //     ExcelDüzeniDeğerleri KritikStokListesiFormu::AktarmaDüzeni() const { return {.sayfaAdı = ..., ...}; }
-#include "app/lists/DonemSecimi.h"
 #include "app/lists/ListeSutunlari.h"
 #include "app/output/ExcelListeDuzeni.h"
 #include "app/output/RaporYazdirma.h"
@@ -38,11 +37,14 @@
 #include <functional>
 #include <vector>
 
+class DönemSeçimi;
+class QCheckBox;
 class QCloseEvent;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 namespace controls {
-class ListBox;
+class ComboBox;
 class ListView;
 }  // namespace controls
 
@@ -151,6 +153,12 @@ protected:
     void ListeyiVer(controls::ListView* liste, QLabel* listeEtiketi = nullptr, QLineEdit* toplamKutusu = nullptr);
     // Places the export and print buttons at the left of a row and "Kapat (Esc)" at kapatSol.
     void DüğmeleriYerleştir(int üst, int kapatSol);
+    // The criteria frame "Listeleme Ölçütleri  " over the window's width and the tab order of the
+    // whole window: the window's choice (a combo box captioned by Etiket(0) with the check box that
+    // lists everything under it), the period and "&Listele" in the frame, then the list and the
+    // buttons.
+    void ÖlçütÇerçevesiniYerleştir(QGroupBox* çerçeve, QWidget* altlık, controls::ComboBox* seçKutusu,
+                                   QCheckBox* tümüOnayı, DönemSeçimi& dönem, QPushButton* listeleDüğmesi);
 
     // What only the window knows of its print and its export: titles, information rows, group
     // heads, the wrap's width, the total line; the columns come from the table.
@@ -176,12 +184,8 @@ protected:
     void ListeyiOluştur(ListeSorgusu sorgu, jet::Recordset& kayıtKümesi, bool listeyiBoşalt = true);
     // "(Toplam: " followed by the number of listed rows and ")" in the count label.
     void SayıEtiketiniYaz();
-    // The refusal of a list asked for with no firm chosen in the firm list; true when one is.
-    static bool FirmaSeçildi(controls::ListBox& firmaListesi);
-    // The list button of a window that lists the firm chosen in FirmaListesi over a period: empties
-    // the list and the count label, refuses with no firm chosen, runs the period step into ilk and
-    // son over the all-dates tables and, when it passes, the list job.
-    void FirmaListesiİsteği(DönemSeçimi& dönem, QDate& ilk, QDate& son, const std::vector<TarihAlanı>& tablolar);
+    // Empties the list and the count label.
+    void ListeyiBoşalt();
 
 private:
     const ListePenceresiTanımı tanım_;
