@@ -19,7 +19,7 @@
 //         ListeyiVer(KritikStokListesi, Etiket[0]);   // the list view and the label that captions it
 //         ...                                          // its own controls, layout and rules
 //     }
-//     void KritikStokListesiFormu::ListeOluştur() { ListeyiOluştur(KritikStokListesiKaynağı()); }
+//     void KritikStokListesiFormu::ListeOluştur() { ListeyiOluştur({KritikStokListesiSorgusu}, KritikStokKayıtKümesi); }
 //     RaporDüzeni KritikStokListesiFormu::YazdırmaDüzeni() const { return {.başlık = "KRİTİK STOK LİSTESİ", ...}; }
 //     ExcelDüzeniDeğerleri KritikStokListesiFormu::AktarmaDüzeni() const { return {.sayfaAdı = ..., ...}; }
 #include "app/lists/ListeSutunlari.h"
