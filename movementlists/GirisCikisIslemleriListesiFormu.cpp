@@ -62,15 +62,6 @@ GirişÇıkışİşlemleriListesiFormu::GirişÇıkışİşlemleriListesiFormu()
     ListeyiVer(GirişÇıkışListesi, Etiket[4]);
     DepoSeçKutusu->setSorted(true);
     ListeleDüğmesi->setAutoDefault(false);
-    DenetimleriYerleştir();
-
-    GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
-    connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
-    connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
-}
-
-void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
-{
     Etiket[0]->setText(QStringLiteral("&Depo Seç :"));
     Etiket[4]->setBuddy(GirişÇıkışListesi);
 
@@ -85,6 +76,10 @@ void GirişÇıkışİşlemleriListesiFormu::DenetimleriYerleştir()
     placeInTwips(GirişÇıkışListesi, 270, 2130, 11355, 5295);
 
     DüğmeleriYerleştir(7575, 10110);
+
+    GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
+    connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
+    connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }
 
 void GirişÇıkışİşlemleriListesiFormu::Form_Load()

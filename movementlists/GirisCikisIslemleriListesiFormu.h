@@ -66,7 +66,4 @@ protected:
     void Form_Load() override;
     RaporDüzeni YazdırmaDüzeni() const override;
     ExcelDüzeniDeğerleri AktarmaDüzeni() const override;
-
-private:
-    void DenetimleriYerleştir();
 };
