@@ -9,10 +9,10 @@
 // time (the best of a few runs) and the ratio layer / raw.
 #include "GeneratedDatabase.h"
 
-#include "app/progress/IlerlemeGosterFormu.h"
-#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/frame/VeritabaniDosyasi.h"
 #include "app/frame/VeritabaniYukseltmeleri.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/MessageBoxes.h"
 #include "platform/jet/Jet.h"

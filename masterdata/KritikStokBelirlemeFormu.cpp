@@ -1,8 +1,8 @@
 #include "masterdata/KritikStokBelirlemeFormu.h"
 
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"

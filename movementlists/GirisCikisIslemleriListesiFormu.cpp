@@ -48,22 +48,22 @@ ListeSorgusu GirişÇıkışSorgusu(HareketTürü tür, std::int32_t ilkDepo, st
 GirişÇıkışİşlemleriListesiFormu::GirişÇıkışİşlemleriListesiFormu()
     : ListePenceresiDüzeni({.sütunlar = kSütunlar,
                             .bölüm = GirişÇıkışListesiBölümü,
-                            .etiketSayısı = 6,
-                            .sayıEtiketi = 5,
+                            .etiketSayısı = SayıEtiketi + 1,
+                            .sayıEtiketi = SayıEtiketi,
                             .listeİşi = kListeİşi,
                             .aktarmaİşi = kAktarmaİşi}),
       Çerçeve(new QGroupBox(this)),
       DepoSeçKutusu(new controls::ComboBox(this)),
       TümDepolarıGösterOnayı(new QCheckBox(QStringLiteral("Tüm Dep&oları Göster "), this)),
-      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3], DönemSeçimi::Öğeler::Günlüklü)),
+      Dönem(new DönemSeçimi(this, Etiket[DönemEtiketi], Etiket[BaşlangıçEtiketi], Etiket[BitişEtiketi], DönemSeçimi::Öğeler::Günlüklü)),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       GirişÇıkışListesi(new controls::ListView(this))
 {
-    ListeyiVer(GirişÇıkışListesi, Etiket[4]);
+    ListeyiVer(GirişÇıkışListesi, Etiket[ListeEtiketi]);
     DepoSeçKutusu->setSorted(true);
     ListeleDüğmesi->setAutoDefault(false);
-    Etiket[0]->setText(QStringLiteral("&Depo Seç :"));
-    Etiket[4]->setBuddy(GirişÇıkışListesi);
+    Etiket[SeçimEtiketi]->setText(QStringLiteral("&Depo Seç :"));
+    Etiket[ListeEtiketi]->setBuddy(GirişÇıkışListesi);
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 8190);
@@ -71,13 +71,13 @@ GirişÇıkışİşlemleriListesiFormu::GirişÇıkışİşlemleriListesiFormu()
     ÖlçütÇerçevesiniYerleştir(Çerçeve, Altlık[0], DepoSeçKutusu, TümDepolarıGösterOnayı, *Dönem, ListeleDüğmesi);
 
     // The list's caption comes with the mode; the count stands after it.
-    placeInTwips(Etiket[4], 270, 1890, 1800, 210);
-    placeInTwips(Etiket[5], 2160, 1890, 3000, 210);
+    placeInTwips(Etiket[ListeEtiketi], 270, 1890, 1800, 210);
+    placeInTwips(Etiket[SayıEtiketi], 2160, 1890, 3000, 210);
     placeInTwips(GirişÇıkışListesi, 270, 2130, 11355, 5295);
 
     DüğmeleriYerleştir(7575, 10110);
 
-    GirişKutusuKuralları(DepoSeçKutusu, Etiket[0], Kural::L);
+    GirişKutusuKuralları(DepoSeçKutusu, Etiket[SeçimEtiketi], Kural::L);
     connect(TümDepolarıGösterOnayı, &QCheckBox::toggled, this, [this] { TümDepolarıGösterOnayı_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }

@@ -50,8 +50,8 @@ ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDa
 İadeEdilenÜrünlerListesiFormu::İadeEdilenÜrünlerListesiFormu()
     : FirmalıListeDüzeni({.sütunlar = kSütunlar,
                           .bölüm = İadeListesiBölümü,
-                          .etiketSayısı = 7,
-                          .sayıEtiketi = 5,
+                          .etiketSayısı = ToplamEtiketi + 1,
+                          .sayıEtiketi = SayıEtiketi,
                           .listeİşi = kListeİşi,
                           .aktarmaİşi = kAktarmaİşi},
                          İadeTarihleri),
@@ -60,14 +60,14 @@ ListeSorgusu İadeSorgusu(std::int32_t firmaNo, const QDate& ilkTarih, const QDa
 {
     setWindowTitle(QStringLiteral("İade Edilen Ürünler Listesi"));
     FirmaListesi->setSorted(true);
-    ListeyiVer(İadeListesi, Etiket[4], ToplamİadeKutusu);
+    ListeyiVer(İadeListesi, Etiket[ListeEtiketi], ToplamİadeKutusu);
     DenetimleriYerleştir();
 }
 
 void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
 {
-    Etiket[4]->setText(QStringLiteral("İade Edilen Ürünler"));
-    Etiket[6]->setText(QStringLiteral("Toplam İade Miktarı :"));
+    Etiket[ListeEtiketi]->setText(QStringLiteral("İade Edilen Ürünler"));
+    Etiket[ToplamEtiketi]->setText(QStringLiteral("Toplam İade Miktarı :"));
     Çerçeve[0]->setTitle(QStringLiteral("Firma Listesi "));
     Çerçeve[1]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
     Çerçeve[2]->setTitle(QStringLiteral("Toplam İade Bilgisi "));
@@ -76,8 +76,8 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     controls::fixClientSizeInTwips(this, 12210, 7830);
 
     ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 270, 270, 3600, 6765, 6405);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], FirmaBulKutusu, FirmaListesi}) denetim->setParent(Altlık[0]);
-    EtiketYerleştir(Etiket[0], 0, 0);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], FirmaBulKutusu, FirmaListesi}) denetim->setParent(Altlık[0]);
+    EtiketYerleştir(Etiket[SeçimEtiketi], 0, 0);
     placeInTwips(FirmaBulKutusu, 0, 240, 3360, 315);
     placeInTwips(FirmaListesi, 0, 660, 3360, 5745);
 
@@ -86,14 +86,14 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
     ListeleDüğmesi->setParent(Altlık[1]);
     placeInTwips(ListeleDüğmesi, 6120, 240, 1515, 375);
 
-    EtiketYerleştir(Etiket[4], 4050, 1890);
-    placeInTwips(Etiket[5], 4050 + controls::pixelsToTwips(Etiket[4]->width()) + 90, 1890, 3000, 210);
+    EtiketYerleştir(Etiket[ListeEtiketi], 4050, 1890);
+    placeInTwips(Etiket[SayıEtiketi], 4050 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 1890, 3000, 210);
     placeInTwips(İadeListesi, 4050, 2130, 7875, 3870);
 
     ÇerçeveYerleştir(Çerçeve[2], Altlık[2], 4050, 6210, 7875, 825, 495);
-    Etiket[6]->setParent(Altlık[2]);
+    Etiket[ToplamEtiketi]->setParent(Altlık[2]);
     ToplamİadeKutusu->setParent(Altlık[2]);
-    SağaDayalıEtiketYerleştir(Etiket[6], 5715, 105);
+    SağaDayalıEtiketYerleştir(Etiket[ToplamEtiketi], 5715, 105);
     placeInTwips(ToplamİadeKutusu, 5835, 60, 1800, 315);
 
     DüğmeleriYerleştir(7230, 10410);

@@ -1,9 +1,9 @@
 #include "movementlists/UrunlereGoreStokHareketleriFormu.h"
 
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/AdGetirme.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"

@@ -1,10 +1,10 @@
 #include "movements/DepodanDepoyaTransferFormu.h"
 
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/AdGetirme.h"
-#include "app/shared/HareketKodlari.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/GirisKutusuKurallari.h"
-#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/HareketKodlari.h"
 #include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"

@@ -1,7 +1,7 @@
 #include "movements/FisYazdirma.h"
 
-#include "app/shared/Mesajlar.h"
 #include "app/output/RaporYazdirma.h"
+#include "app/shared/Mesajlar.h"
 #include "movements/DepodanDepoyaTransferFormu.h"
 #include "movements/GirisIslemleriFormu.h"
 #include "platform/controls/ListBox.h"

@@ -1,9 +1,9 @@
 #include "movements/GirisIslemleriFormu.h"
 
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/AdGetirme.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/GirisKutusuKurallari.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"

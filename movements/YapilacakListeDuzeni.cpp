@@ -1,11 +1,11 @@
 #include "movements/YapilacakListeDuzeni.h"
 
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "app/output/ExcelListeDuzeni.h"
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/ListeDoldurma.h"
-#include "app/lists/ListePenceresiDuzeni.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"

@@ -8,8 +8,8 @@
 // question), makes the controls whose names are its own (the pending list, the person, date and
 // quantity boxes, the list buttons) and hands them over as roles; this class owns the controls
 // every window names alike and every step the windows share.
-#include "app/progress/IlerlemeHedefi.h"
 #include "app/lists/ListePenceresiDuzeni.h"
+#include "app/progress/IlerlemeHedefi.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 

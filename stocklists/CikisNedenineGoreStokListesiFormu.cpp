@@ -1,8 +1,8 @@
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
 
+#include "app/lists/DonemSecimi.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HareketKodlari.h"
-#include "app/lists/DonemSecimi.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"

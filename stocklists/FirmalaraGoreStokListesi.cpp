@@ -47,23 +47,23 @@ ListeSorgusu FirmaStokSorgusu(HareketTürü tür, std::int32_t firmaNo, const st
 FirmalaraGöreStokListesi::FirmalaraGöreStokListesi()
     : FirmalıListeDüzeni({.sütunlar = kSütunlar,
                           .bölüm = FirmalaraGöreStokListesiBölümü,
-                          .etiketSayısı = 6,
-                          .sayıEtiketi = 5,
+                          .etiketSayısı = SayıEtiketi + 1,
+                          .sayıEtiketi = SayıEtiketi,
                           .listeİşi = kListeİşi,
                           .aktarmaİşi = kAktarmaİşi},
                          // All dates: no date condition, so no range is read and the kept period stays as it is.
                          {}),
       GirişÇıkışListesi(new controls::ListView(this))
 {
-    ListeyiVer(GirişÇıkışListesi, Etiket[4]);
+    ListeyiVer(GirişÇıkışListesi, Etiket[ListeEtiketi]);
     FirmaBulKutusu->setMaxLength(255);
     DenetimleriYerleştir();
 }
 
 void FirmalaraGöreStokListesi::DenetimleriYerleştir()
 {
-    Etiket[0]->setBuddy(FirmaBulKutusu);
-    Etiket[4]->setBuddy(GirişÇıkışListesi);
+    Etiket[SeçimEtiketi]->setBuddy(FirmaBulKutusu);
+    Etiket[ListeEtiketi]->setBuddy(GirişÇıkışListesi);
     Çerçeve[0]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
     Çerçeve[1]->setTitle(QStringLiteral("Firma Listesi "));
 
@@ -72,10 +72,10 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
 
     // The firms on the left, from top to bottom.
     ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 270, 270, 3015, 6240, 5880);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{FirmaListesi, Etiket[0], FirmaBulKutusu}) denetim->setParent(Altlık[1]);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{FirmaListesi, Etiket[SeçimEtiketi], FirmaBulKutusu}) denetim->setParent(Altlık[1]);
     placeInTwips(FirmaListesi, 30, 60, 2715, 4860);
     // The opener replaces the captions of Etiket(0) and Etiket(4) after the load: both get room for them.
-    placeInTwips(Etiket[0], 30, 5085, 2715, 240);
+    placeInTwips(Etiket[SeçimEtiketi], 30, 5085, 2715, 240);
     placeInTwips(FirmaBulKutusu, 30, 5355, 2715, 315);
 
     // The period and the list on the right.
@@ -84,8 +84,8 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
     ListeleDüğmesi->setParent(Altlık[0]);
     placeInTwips(ListeleDüğmesi, 6360, 240, 1515, 375);
 
-    placeInTwips(Etiket[4], 3510, 1890, 1350, 210);
-    placeInTwips(Etiket[5], 4950, 1890, 3000, 210);
+    placeInTwips(Etiket[ListeEtiketi], 3510, 1890, 1350, 210);
+    placeInTwips(Etiket[SayıEtiketi], 4950, 1890, 3000, 210);
     placeInTwips(GirişÇıkışListesi, 3510, 2130, 8115, 4380);
 
     DüğmeleriYerleştir(6750, 10110);

@@ -1,8 +1,8 @@
 #include "stocklists/KritikStokListesiFormu.h"
 
+#include "app/frame/KritikStokUyarisi.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
-#include "app/frame/KritikStokUyarisi.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ListView.h"

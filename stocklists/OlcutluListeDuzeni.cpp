@@ -12,7 +12,7 @@
                                        İşKodu aktarmaİşi)
     : ListePenceresiDüzeni({.sütunlar = sütunlar,
                             .bölüm = bölüm,
-                            .etiketSayısı = EtiketSayısı,
+                            .etiketSayısı = ToplamEtiketi + 1,
                             .sayıEtiketi = SayıEtiketi,
                             .listeİşi = listeİşi,
                             .aktarmaİşi = aktarmaİşi}),

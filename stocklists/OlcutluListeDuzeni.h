@@ -10,10 +10,6 @@
 #include <QGroupBox>
 class ÖlçütlüListeDüzeni : public ListePenceresiDüzeni {
 public:
-    // The labels by what they caption: the window's choice, the period's three, the list, its
-    // count and the total.
-    enum EtiketSırası { SeçimEtiketi, DönemEtiketi, BaşlangıçEtiketi, BitişEtiketi, ListeEtiketi, SayıEtiketi, ToplamEtiketi,
-                        EtiketSayısı };
 
     controls::ControlArray<QGroupBox> Çerçeve{2, this};
     controls::ControlArray<QWidget> Altlık{2, this};

@@ -1,9 +1,9 @@
 #include "app/frame/AnaForm.h"
 
-#include "app/shared/Ayarlar.h"
-#include "app/shared/HataMesaji.h"
 #include "app/frame/KarsilamaFormu.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/shared/Ayarlar.h"
+#include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Pencere.h"

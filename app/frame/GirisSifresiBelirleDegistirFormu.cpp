@@ -1,7 +1,7 @@
 #include "app/frame/GirisSifresiBelirleDegistirFormu.h"
 
-#include "app/shared/Ayarlar.h"
 #include "app/frame/GirisSifresi.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"

@@ -1,10 +1,10 @@
 #include "app/frame/GirisSifresiSorFormu.h"
 
 #include "app/frame/AnaForm.h"
-#include "app/shared/Ayarlar.h"
 #include "app/frame/GirisSifresi.h"
-#include "app/shared/HataMesaji.h"
 #include "app/frame/KritikStokUyarisi.h"
+#include "app/shared/Ayarlar.h"
+#include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakYordamlarModulu.h"
 #include "app/shared/Yerlesim.h"

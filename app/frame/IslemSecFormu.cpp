@@ -1,7 +1,7 @@
 #include "app/frame/IslemSecFormu.h"
 
-#include "app/shared/HataMesaji.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/shared/HataMesaji.h"
 #include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
 

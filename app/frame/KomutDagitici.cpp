@@ -1,11 +1,12 @@
 #include "app/frame/KomutDagitici.h"
 
-#include "app/shared/HataMesaji.h"
 #include "app/frame/KomutPencereleri.h"
 #include "app/frame/KritikStokUyarisi.h"
+#include "app/lists/ListePenceresiDuzeni.h"
+#include "app/shared/HareketKodlari.h"
+#include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "app/shared/HareketKodlari.h"
 #include "platform/system/ImmediateEnd.h"
 
 #include <QWidget>
@@ -127,13 +128,13 @@ const std::map<std::int32_t, Komut>& komutlar()
              {say({{firmalar(satıcı), QStringLiteral("SATICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
               P::FirmalaraGöreStokListesi,
               {satıcı,
-               {{0, QStringLiteral("Satıcı &Firmalar")}, {4, QStringLiteral("&Giriş Listesi")}},
+               {{SeçimEtiketi, QStringLiteral("Satıcı &Firmalar")}, {ListeEtiketi, QStringLiteral("&Giriş Listesi")}},
                QStringLiteral("Satıcı Firmalara Göre Stok Listesi")}}},
             {204,
              {say({{firmalar(alıcı), QStringLiteral("ALICI FİRMA tanımlanmadığı için liste görüntülenemez!")}}),
               P::FirmalaraGöreStokListesi,
               {alıcı,
-               {{0, QStringLiteral("Alıcı &Firmalar")}, {4, QStringLiteral("&Çıkış Listesi")}},
+               {{SeçimEtiketi, QStringLiteral("Alıcı &Firmalar")}, {ListeEtiketi, QStringLiteral("&Çıkış Listesi")}},
                QStringLiteral("Alıcı Firmalara Göre Stok Listesi")}}},
             {205,
              {say({{kKritikSatırlar, QStringLiteral("KRİTİK STOK bulunmadığı için liste görüntülenemez!")}}),
@@ -141,11 +142,11 @@ const std::map<std::int32_t, Komut>& komutlar()
             {206,
              {say({{kGirişler, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için liste görüntülenemez!")}}),
               P::GirişÇıkışİşlemleriListesiFormu,
-              {HareketKökü(HareketTürü::Giriş), {{4, QStringLiteral("&Giriş Listesi")}}, QStringLiteral("Giriş İşlemleri Listesi")}}},
+              {HareketKökü(HareketTürü::Giriş), {{ListeEtiketi, QStringLiteral("&Giriş Listesi")}}, QStringLiteral("Giriş İşlemleri Listesi")}}},
             {207,
              {say({{kÇıkışlar, kÇıkışYok}}),
               P::GirişÇıkışİşlemleriListesiFormu,
-              {HareketKökü(HareketTürü::Çıkış), {{4, QStringLiteral("&Çıkış Listesi")}}, QStringLiteral("Çıkış İşlemleri Listesi")}}},
+              {HareketKökü(HareketTürü::Çıkış), {{ListeEtiketi, QStringLiteral("&Çıkış Listesi")}}, QStringLiteral("Çıkış İşlemleri Listesi")}}},
             {208,
              {say({{kİadeler, QStringLiteral("İADE İŞLEMİ yapılmadığı için liste görüntülenemez!")}}),
               P::İadeEdilenÜrünlerListesiFormu}},

@@ -1,8 +1,8 @@
 #include "app/frame/KritikStokUyarisi.h"
 
+#include "app/frame/KomutPencereleri.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
-#include "app/frame/KomutPencereleri.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 
 void KritikStokUyarısınıGöster(QWidget* sahip)

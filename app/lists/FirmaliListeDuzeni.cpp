@@ -11,15 +11,15 @@
 FirmalıListeDüzeni::FirmalıListeDüzeni(ListePenceresiTanımı tanım, std::vector<TarihAlanı> tümTarihler)
     : ListePenceresiDüzeni(std::move(tanım)),
       FirmaBulKutusu(new QLineEdit(this)),
-      Dönem(new DönemSeçimi(this, Etiket[1], Etiket[2], Etiket[3])),
+      Dönem(new DönemSeçimi(this, Etiket[DönemEtiketi], Etiket[BaşlangıçEtiketi], Etiket[BitişEtiketi])),
       ListeleDüğmesi(new QPushButton(QStringLiteral("&Listele"), this)),
       tümTarihler_(std::move(tümTarihler))
 {
     FirmaListesi = new controls::ListBox(this);
     ListeleDüğmesi->setAutoDefault(false);
-    Etiket[0]->setText(QStringLiteral("Firma Bul :"));
+    Etiket[SeçimEtiketi]->setText(QStringLiteral("Firma Bul :"));
 
-    GirişKutusuKuralları(FirmaBulKutusu, Etiket[0], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
+    GirişKutusuKuralları(FirmaBulKutusu, Etiket[SeçimEtiketi], FirmaBulKutusuKuralları, {.ara = {}, .liste = FirmaListesi});
     connect(FirmaListesi, &controls::ListBox::clicked, this, [this] { FirmaListesi_Click(); });
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }

@@ -1,9 +1,9 @@
 #include "app/lists/ListePenceresiDuzeni.h"
 
 #include "app/lists/DonemSecimi.h"
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
@@ -165,14 +165,14 @@ void ListePenceresiDüzeni::ÖlçütÇerçevesiniYerleştir(QGroupBox* çerçeve
                                                    QCheckBox* tümüOnayı, DönemSeçimi& dönem, QPushButton* listeleDüğmesi)
 {
     çerçeve->setTitle(QStringLiteral("Listeleme Ölçütleri  "));
-    Etiket[0]->setBuddy(seçKutusu);
+    Etiket[SeçimEtiketi]->setBuddy(seçKutusu);
     tümüOnayı->setCursor(Qt::PointingHandCursor);
 
     using controls::placeInTwips;
     ÇerçeveYerleştir(çerçeve, altlık, 270, 270, 11355, 1395, 1080);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[0], seçKutusu, tümüOnayı, listeleDüğmesi})
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], seçKutusu, tümüOnayı, listeleDüğmesi})
         denetim->setParent(altlık);
-    EtiketYerleştir(Etiket[0], 0, 0);
+    EtiketYerleştir(Etiket[SeçimEtiketi], 0, 0);
     placeInTwips(seçKutusu, 0, 240, 2895, 315);
     placeInTwips(tümüOnayı, 0, 600, 2895, 255);
     dönem.Yerleştir(altlık, 3240, 0);

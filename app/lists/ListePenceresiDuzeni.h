@@ -25,8 +25,8 @@
 #include "app/lists/ListeSutunlari.h"
 #include "app/output/ExcelListeDuzeni.h"
 #include "app/output/RaporYazdirma.h"
-#include "app/shared/GirisKutusuKurallari.h"
 #include "app/progress/IlerlemeHedefi.h"
+#include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/jet/Jet.h"
@@ -115,6 +115,10 @@ struct ListeOluşturma {
     // False for a window whose job is always started right after its list was emptied.
     bool listeyiBoşalt = true;
 };
+
+// The labels of a list window with criteria, in the order each makes them: the caption of its
+// choice or find box, the period's three, the list's caption, its count and the total's caption.
+enum ListeEtiketleri : int { SeçimEtiketi, DönemEtiketi, BaşlangıçEtiketi, BitişEtiketi, ListeEtiketi, SayıEtiketi, ToplamEtiketi };
 
 // The base of every list window.
 struct ListePenceresiTanımı {

@@ -1,8 +1,8 @@
 #include "app/output/ExcelListeDuzeni.h"
 
-#include "app/shared/HataMesaji.h"
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/progress/IlerlemeIsleri.h"
+#include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"

@@ -1,9 +1,9 @@
 #include "app/output/RaporYazdirma.h"
 
+#include "app/output/YaziciSecmeFormu.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
-#include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ModalRunner.h"
 #include "platform/printing/PrinterService.h"

@@ -1,8 +1,8 @@
 #include "app/progress/IlerlemeGosterFormu.h"
 
-#include "app/shared/HataMesaji.h"
 #include "app/progress/IlerlemeIsleri.h"
 #include "app/progress/IlerlemeSimgeleri.h"
+#include "app/shared/HataMesaji.h"
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ControlArrays.h"

@@ -1,5 +1,5 @@
-#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/frame/VeritabaniDosyasi.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "tests/app/StartupFixture.h"
 
 #include <QCryptographicHash>

@@ -5,8 +5,8 @@
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/Twips.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

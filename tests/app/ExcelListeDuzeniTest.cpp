@@ -6,9 +6,9 @@
 #include "app/progress/IlerlemeIsleri.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ListView.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "platform/system/RunTimeError.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/XlsxReadBack.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // A fresh program state for each case: the globals at their starting values with the settings
 // application name set, the frame's own windows registered, an empty settings store, scripted
 // message boxes and a caught immediate end. A subsystem's fixture registers its windows as well.
-#include "app/shared/Ayarlar.h"
 #include "app/frame/CercevePencereleri.h"
 #include "app/frame/KomutPencereleri.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Pencere.h"
 #include "tests/support/ScriptedMessageBoxes.h"

@@ -1,6 +1,6 @@
-#include "app/shared/BaglantiEtiketi.h"
 #include "app/frame/HakkindaFormu.h"
 #include "app/frame/HataBildirmeFormu.h"
+#include "app/shared/BaglantiEtiketi.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/WidgetDriving.h"

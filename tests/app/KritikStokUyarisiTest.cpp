@@ -1,7 +1,7 @@
 #include "app/frame/KritikStokUyarisi.h"
 
-#include "app/shared/Ayarlar.h"
 #include "app/frame/KomutPencereleri.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/ScriptedModalRunner.h"

@@ -1,14 +1,14 @@
-#include "app/shared/HataMesaji.h"
+#include "app/lists/ListePenceresiDuzeni.h"
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/progress/IlerlemeIsleri.h"
-#include "app/lists/ListePenceresiDuzeni.h"
+#include "app/shared/HataMesaji.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ProgressBar.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,13 +5,13 @@
 #include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/FrameFixture.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/support/PrintedPages.h"
+#include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QApplication>
 #include <QDir>

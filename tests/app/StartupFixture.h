@@ -2,8 +2,8 @@
 // The machine a start-up runs on, in temporary folders: the program folder (where the database
 // file goes) and the Program Files folder (under which the backup goes), today's date fixed, and
 // the host facts of a current system with Turkish regional settings.
-#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/frame/VeritabaniDosyasi.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/app/RuntimeFolder.h"
 #include "tests/support/SystemDoubles.h"

@@ -2,14 +2,14 @@
 #include "app/frame/BaslangicModulu.h"
 #include "app/frame/KarsilamaFormu.h"
 #include "app/frame/KomutPencereleri.h"
-#include "app/shared/Pencere.h"
 #include "app/frame/KritikStokUyarisi.h"
-#include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/frame/VeritabaniYukseltmeleri.h"
-#include "tests/support/ScriptedModalRunner.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/Pencere.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/StartupFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/KritikStokBelirlemeFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "tests/desktop/Masaustu.h"
 #include "tests/masterdata/TanimlamaFixture.h"
 

@@ -1,8 +1,8 @@
 #include "masterdata/KritikStokBelirlemeFormu.h"
 
-#include "app/shared/GirisKutusuKurallari.h"
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/GirisKutusuKurallari.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
 #include "tests/app/FrameFixture.h"

@@ -2,8 +2,8 @@
 // The movement lists over the small fixture of the movement windows (two suppliers, two customers,
 // three products, three warehouses, two persons), with their windows registered and helpers that
 // record movements as the movement windows leave them.
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
 #include "movementlists/HareketListesiPencereleri.h"
 #include "movementlists/UrunlereGoreStokHareketleriFormu.h"

@@ -3,11 +3,11 @@
 // windows (today 5 March 2026, a Thursday), with a few recorded movements and returns, a printer
 // that records what it draws and a spreadsheet program whose workbooks are read back.
 #include "app/frame/KomutDagitici.h"
+#include "app/lists/DonemSecimi.h"
 #include "app/output/YaziciSecmeFormu.h"
 #include "movementlists/GirisCikisIslemleriListesiFormu.h"
 #include "movementlists/HareketListesiPencereleri.h"
 #include "movementlists/IadeEdilenUrunlerListesiFormu.h"
-#include "app/lists/DonemSecimi.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/system/Regional.h"
 #include "tests/movements/HareketFixture.h"

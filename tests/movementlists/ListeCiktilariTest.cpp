@@ -7,6 +7,8 @@
 // To write the golden files anew from the current code (after a change that is meant to be seen):
 //     ZELVORA_GOLDEN_YAZ=1 ctest -R ListeÇıktıları
 // then read the difference in git before committing it.
+#include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
+#include "movementlists/UrunlereGoreStokHareketleriFormu.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
@@ -14,8 +16,6 @@
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiFormu.h"
 #include "stocklists/StokListesiPencereleri.h"
-#include "movementlists/GirisCikisYapanlaraGoreStokHareketleriFormu.h"
-#include "movementlists/UrunlereGoreStokHareketleriFormu.h"
 #include "tests/movementlists/IslemListeleriFixture.h"
 #include "tests/support/StockRows.h"
 

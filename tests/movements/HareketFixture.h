@@ -2,8 +2,8 @@
 // A fresh program state with a temporary copy of the delivered database holding a few firms,
 // products, warehouses and persons, today fixed at 5 March 2026, and helpers that work a movement
 // window as a user does.
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/lists/ListePenceresiDuzeni.h"
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Pencere.h"
 #include "movements/CikisIslemleriFormu.h"

@@ -2,12 +2,12 @@
 #include "app/frame/BaslangicModulu.h"
 #include "app/frame/GirisSifresiSorFormu.h"
 #include "platform/controls/ListView.h"
-#include "tests/support/ScriptedModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiPencereleri.h"
-#include "tests/support/WidgetDriving.h"
 #include "tests/app/StartupFixture.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "tests/support/WidgetDriving.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

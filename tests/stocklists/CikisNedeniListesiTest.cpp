@@ -2,8 +2,8 @@
 // all of them and a period, transfers never; the total as the sum of the shown weights; the order
 // of its refusals and the headings of the last request that passed them; its numeric sort; and the
 // print and the export of what the window last built.
-#include "app/lists/DonemSecimi.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/lists/DonemSecimi.h"
 #include "platform/controls/ComboBox.h"
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
 #include "tests/stocklists/HareketVerisiFixture.h"

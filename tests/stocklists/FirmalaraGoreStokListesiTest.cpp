@@ -2,8 +2,8 @@
 // period or over all dates, transfers never, firms named with an apostrophe each with their own
 // rows; the firm list, its find box and the rebuild on every choice, also with keys typed while a
 // rebuild runs; its refusals; its commands, print and export.
-#include "app/lists/DonemSecimi.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/lists/DonemSecimi.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "stocklists/FirmalaraGoreStokListesi.h"

@@ -4,11 +4,11 @@
 // typographic), products and warehouses, today fixed at Thursday 5 March 2026; helpers
 // that read a list back, and print on a recording canvas or export to a workbook read back from
 // its file; the movements as the movement windows record them, through hareketler.
-#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/lists/ListePenceresiDuzeni.h"
+#include "app/output/YaziciSecmeFormu.h"
+#include "app/progress/IlerlemeGosterFormu.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Pencere.h"
-#include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ListView.h"
 #include "platform/printing/PrinterService.h"
 #include "stocklists/StokListesiPencereleri.h"

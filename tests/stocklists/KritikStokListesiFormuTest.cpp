@@ -1,6 +1,6 @@
-#include "app/shared/Ayarlar.h"
 #include "app/frame/KomutDagitici.h"
 #include "app/frame/KritikStokUyarisi.h"
+#include "app/shared/Ayarlar.h"
 #include "stocklists/KritikStokListesiFormu.h"
 #include "tests/stocklists/HareketVerisiFixture.h"
 

@@ -1,6 +1,6 @@
-#include "app/shared/Ayarlar.h"
-#include "app/lists/DonemSecimi.h"
 #include "app/frame/KomutDagitici.h"
+#include "app/lists/DonemSecimi.h"
+#include "app/shared/Ayarlar.h"
 #include "platform/controls/ComboBox.h"
 #include "stocklists/StokListesiFormu.h"
 #include "tests/stocklists/HareketVerisiFixture.h"

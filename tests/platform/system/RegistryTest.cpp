@@ -1,5 +1,5 @@
-#include "platform/system/Registry.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Registry.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
