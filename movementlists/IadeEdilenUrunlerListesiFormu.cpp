@@ -68,31 +68,31 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
 {
     Etiket[ListeEtiketi]->setText(QStringLiteral("İade Edilen Ürünler"));
     Etiket[ToplamEtiketi]->setText(QStringLiteral("Toplam İade Miktarı :"));
-    Çerçeve[0]->setTitle(QStringLiteral("Firma Listesi "));
-    Çerçeve[1]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
-    Çerçeve[2]->setTitle(QStringLiteral("Toplam İade Bilgisi "));
+    Çerçeve[FirmaÇerçevesi]->setTitle(QStringLiteral("Firma Listesi "));
+    Çerçeve[DönemÇerçevesi]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
+    Çerçeve[ToplamÇerçevesi]->setTitle(QStringLiteral("Toplam İade Bilgisi "));
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 12210, 7830);
 
-    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 270, 270, 3600, 6765, 6405);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], FirmaBulKutusu, FirmaListesi}) denetim->setParent(Altlık[0]);
+    ÇerçeveYerleştir(Çerçeve[FirmaÇerçevesi], Altlık[FirmaÇerçevesi], 270, 270, 3600, 6765, 6405);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{Etiket[SeçimEtiketi], FirmaBulKutusu, FirmaListesi}) denetim->setParent(Altlık[FirmaÇerçevesi]);
     EtiketYerleştir(Etiket[SeçimEtiketi], 0, 0);
     placeInTwips(FirmaBulKutusu, 0, 240, 3360, 315);
     placeInTwips(FirmaListesi, 0, 660, 3360, 5745);
 
-    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 4050, 270, 7875, 1395, 1080);
-    Dönem->Yerleştir(Altlık[1], 0, 0);
-    ListeleDüğmesi->setParent(Altlık[1]);
+    ÇerçeveYerleştir(Çerçeve[DönemÇerçevesi], Altlık[DönemÇerçevesi], 4050, 270, 7875, 1395, 1080);
+    Dönem->Yerleştir(Altlık[DönemÇerçevesi], 0, 0);
+    ListeleDüğmesi->setParent(Altlık[DönemÇerçevesi]);
     placeInTwips(ListeleDüğmesi, 6120, 240, 1515, 375);
 
     EtiketYerleştir(Etiket[ListeEtiketi], 4050, 1890);
     placeInTwips(Etiket[SayıEtiketi], 4050 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 1890, 3000, 210);
     placeInTwips(İadeListesi, 4050, 2130, 7875, 3870);
 
-    ÇerçeveYerleştir(Çerçeve[2], Altlık[2], 4050, 6210, 7875, 825, 495);
-    Etiket[ToplamEtiketi]->setParent(Altlık[2]);
-    ToplamİadeKutusu->setParent(Altlık[2]);
+    ÇerçeveYerleştir(Çerçeve[ToplamÇerçevesi], Altlık[ToplamÇerçevesi], 4050, 6210, 7875, 825, 495);
+    Etiket[ToplamEtiketi]->setParent(Altlık[ToplamÇerçevesi]);
+    ToplamİadeKutusu->setParent(Altlık[ToplamÇerçevesi]);
     SağaDayalıEtiketYerleştir(Etiket[ToplamEtiketi], 5715, 105);
     placeInTwips(ToplamİadeKutusu, 5835, 60, 1800, 315);
 
@@ -105,7 +105,7 @@ void İadeEdilenÜrünlerListesiFormu::DenetimleriYerleştir()
 
 void İadeEdilenÜrünlerListesiFormu::Form_Load()
 {
-    for (int i = 0; i < 3; ++i) AltlığıBoya(Altlık[i]);
+    for (int i = 0; i < ÇerçeveSayısı; ++i) AltlığıBoya(Altlık[i]);
     ListePenceresiDüzeni::Form_Load();
     FirmalarıYükle(ListeKayıtKümesi,
                    QStringLiteral("SELECT FirmaNo, FirmaAdi FROM AliciFirmaBilgileriTablosu ORDER BY FirmaNo"));

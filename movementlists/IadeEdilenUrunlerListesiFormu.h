@@ -26,8 +26,10 @@ public:
 
     İadeEdilenÜrünlerListesiFormu();
 
-    controls::ControlArray<QGroupBox> Çerçeve{3, this};
-    controls::ControlArray<QWidget> Altlık{3, this};
+    // The frames, each with the panel of the same index: the firms, the period and the total.
+    enum Çerçeveler { FirmaÇerçevesi, DönemÇerçevesi, ToplamÇerçevesi, ÇerçeveSayısı };
+    controls::ControlArray<QGroupBox> Çerçeve{ÇerçeveSayısı, this};
+    controls::ControlArray<QWidget> Altlık{ÇerçeveSayısı, this};
     controls::ListView* İadeListesi;
     QLineEdit* ToplamİadeKutusu;
 

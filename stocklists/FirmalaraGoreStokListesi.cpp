@@ -64,24 +64,24 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
 {
     Etiket[SeçimEtiketi]->setBuddy(FirmaBulKutusu);
     Etiket[ListeEtiketi]->setBuddy(GirişÇıkışListesi);
-    Çerçeve[0]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
-    Çerçeve[1]->setTitle(QStringLiteral("Firma Listesi "));
+    Çerçeve[DönemÇerçevesi]->setTitle(QStringLiteral("Tarihe Göre Listeleme "));
+    Çerçeve[FirmaÇerçevesi]->setTitle(QStringLiteral("Firma Listesi "));
 
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 7380);
 
     // The firms on the left, from top to bottom.
-    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 270, 270, 3015, 6240, 5880);
-    for (QWidget* denetim : std::initializer_list<QWidget*>{FirmaListesi, Etiket[SeçimEtiketi], FirmaBulKutusu}) denetim->setParent(Altlık[1]);
+    ÇerçeveYerleştir(Çerçeve[FirmaÇerçevesi], Altlık[FirmaÇerçevesi], 270, 270, 3015, 6240, 5880);
+    for (QWidget* denetim : std::initializer_list<QWidget*>{FirmaListesi, Etiket[SeçimEtiketi], FirmaBulKutusu}) denetim->setParent(Altlık[FirmaÇerçevesi]);
     placeInTwips(FirmaListesi, 30, 60, 2715, 4860);
     // The opener replaces the captions of Etiket(0) and Etiket(4) after the load: both get room for them.
     placeInTwips(Etiket[SeçimEtiketi], 30, 5085, 2715, 240);
     placeInTwips(FirmaBulKutusu, 30, 5355, 2715, 315);
 
     // The period and the list on the right.
-    ÇerçeveYerleştir(Çerçeve[0], Altlık[0], 3510, 270, 8115, 1395, 1080);
-    Dönem->Yerleştir(Altlık[0], 0, 0);
-    ListeleDüğmesi->setParent(Altlık[0]);
+    ÇerçeveYerleştir(Çerçeve[DönemÇerçevesi], Altlık[DönemÇerçevesi], 3510, 270, 8115, 1395, 1080);
+    Dönem->Yerleştir(Altlık[DönemÇerçevesi], 0, 0);
+    ListeleDüğmesi->setParent(Altlık[DönemÇerçevesi]);
     placeInTwips(ListeleDüğmesi, 6360, 240, 1515, 375);
 
     placeInTwips(Etiket[ListeEtiketi], 3510, 1890, 1350, 210);
@@ -98,8 +98,8 @@ void FirmalaraGöreStokListesi::DenetimleriYerleştir()
 void FirmalaraGöreStokListesi::Form_Load()
 {
     Tür = FirmaKöküdenTür(FirmaTürüBilgisi);
-    AltlığıBoya(Altlık[0]);
-    AltlığıBoya(Altlık[1]);
+    AltlığıBoya(Altlık[DönemÇerçevesi]);
+    AltlığıBoya(Altlık[FirmaÇerçevesi]);
     ListePenceresiDüzeni::Form_Load();
     FirmalarıYükle(KayıtKümesi, QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaKökü(Tür) +
                                     QStringLiteral("FirmaBilgileriTablosu ORDER BY FirmaAdi"));

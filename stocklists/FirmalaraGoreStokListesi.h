@@ -34,8 +34,10 @@ public:
     // The mode as the load read it: any text but "Satici" lists the customers' exits.
     HareketTürü Tür = HareketTürü::Çıkış;
 
-    controls::ControlArray<QGroupBox> Çerçeve{2, this};
-    controls::ControlArray<QWidget> Altlık{2, this};
+    // The frames, each with the panel of the same index: the period and the firms.
+    enum Çerçeveler { DönemÇerçevesi, FirmaÇerçevesi, ÇerçeveSayısı };
+    controls::ControlArray<QGroupBox> Çerçeve{ÇerçeveSayısı, this};
+    controls::ControlArray<QWidget> Altlık{ÇerçeveSayısı, this};
     controls::ListView* GirişÇıkışListesi;
 
     void ListeOluştur() override;

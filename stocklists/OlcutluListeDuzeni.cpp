@@ -26,7 +26,7 @@
     Etiket[ListeEtiketi]->setText(QStringLiteral("&Stok Listesi"));
     Etiket[ListeEtiketi]->setBuddy(StokListesi);
     Etiket[ToplamEtiketi]->setText(QStringLiteral("Toplam Ağırlık :"));
-    Çerçeve[1]->setTitle(QStringLiteral("Toplam Ağırlık Bilgisi "));
+    Çerçeve[ToplamÇerçevesi]->setTitle(QStringLiteral("Toplam Ağırlık Bilgisi "));
 }
 
 void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKutusu, QCheckBox* tümüOnayı)
@@ -34,15 +34,15 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
     using controls::placeInTwips;
     controls::fixClientSizeInTwips(this, 11910, 8520);
 
-    ÖlçütÇerçevesiniYerleştir(Çerçeve[0], Altlık[0], seçKutusu, tümüOnayı, *Dönem, ListeleDüğmesi);
+    ÖlçütÇerçevesiniYerleştir(Çerçeve[ÖlçütÇerçevesi], Altlık[ÖlçütÇerçevesi], seçKutusu, tümüOnayı, *Dönem, ListeleDüğmesi);
 
     EtiketYerleştir(Etiket[ListeEtiketi], 270, 1890);
     placeInTwips(Etiket[SayıEtiketi], 270 + controls::pixelsToTwips(Etiket[ListeEtiketi]->width()) + 90, 1890, 3000, 210);
     placeInTwips(StokListesi, 270, 2130, 11355, 4515);
 
-    ÇerçeveYerleştir(Çerçeve[1], Altlık[1], 270, 6810, 11355, 825, 495);
-    Etiket[ToplamEtiketi]->setParent(Altlık[1]);
-    ToplamAğırlıkKutusu->setParent(Altlık[1]);
+    ÇerçeveYerleştir(Çerçeve[ToplamÇerçevesi], Altlık[ToplamÇerçevesi], 270, 6810, 11355, 825, 495);
+    Etiket[ToplamEtiketi]->setParent(Altlık[ToplamÇerçevesi]);
+    ToplamAğırlıkKutusu->setParent(Altlık[ToplamÇerçevesi]);
     SağaDayalıEtiketYerleştir(Etiket[ToplamEtiketi], 9195, 105);
     placeInTwips(ToplamAğırlıkKutusu, 9315, 60, 1800, 315);
 
@@ -51,7 +51,7 @@ void ÖlçütlüListeDüzeni::ÖlçütleriYerleştir(controls::ComboBox* seçKut
 
 void ÖlçütlüListeDüzeni::Form_Load()
 {
-    AltlığıBoya(Altlık[0]);
-    AltlığıBoya(Altlık[1]);
+    AltlığıBoya(Altlık[ÖlçütÇerçevesi]);
+    AltlığıBoya(Altlık[ToplamÇerçevesi]);
     ListePenceresiDüzeni::Form_Load();
 }

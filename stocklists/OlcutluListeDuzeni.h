@@ -11,8 +11,10 @@
 class ÖlçütlüListeDüzeni : public ListePenceresiDüzeni {
 public:
 
-    controls::ControlArray<QGroupBox> Çerçeve{2, this};
-    controls::ControlArray<QWidget> Altlık{2, this};
+    // The frames, each with the panel of the same index: the criteria and the total.
+    enum Çerçeveler { ÖlçütÇerçevesi, ToplamÇerçevesi, ÇerçeveSayısı };
+    controls::ControlArray<QGroupBox> Çerçeve{ÇerçeveSayısı, this};
+    controls::ControlArray<QWidget> Altlık{ÇerçeveSayısı, this};
     DönemSeçimi* Dönem;
     QPushButton* ListeleDüğmesi;
     controls::ListView* StokListesi;
