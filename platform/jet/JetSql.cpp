@@ -4,11 +4,9 @@
 #include "platform/jet/JetErrors.h"
 #include "platform/jet/LikePattern.h"
 #include "platform/jet/SqlTokens.h"
-#include "platform/system/CNumbers.h"
 
 #include <QSet>
 #include <cmath>
-#include <cstdlib>
 
 namespace jet::sql {
 
@@ -441,10 +439,9 @@ private:
         case Tk::Date:
             return dateLiteralToIso(t.text);
         case Tk::Number:
-            // SQLite reads a number beyond the largest one as infinity; no field may hold it. It reads
-            // the point whatever the user's locale, and so is the number read here.
-            if (const sys::CNumbers cNumbers; !std::isfinite(std::strtod(t.text.toLatin1().constData(), nullptr)))
-                detail::fail(errors::kTypeMismatch);
+            // SQLite reads a number beyond the largest one as infinity; no field may hold it. Both it and
+            // QString read the point whatever the user's locale.
+            if (!std::isfinite(t.text.toDouble())) detail::fail(errors::kTypeMismatch);
             return t.text;
         case Tk::Star:
             // DELETE * FROM and DELETE Table.* FROM name no fields in SQLite.

@@ -1,7 +1,8 @@
 #pragma once
-// The C library's way with numbers (a decimal point, no grouping), which files and statements need
-// whatever numeric locale the program took from the user's environment: under the Turkish settings
-// the C library reads and prints a decimal comma, which neither a workbook nor a statement allows.
+// The C library's way with numbers (a decimal point, no grouping), which a library that prints a
+// file's numbers with the C library needs whatever numeric locale the program took from the user's
+// environment: under the Turkish settings the C library prints a decimal comma, which no workbook
+// allows.
 
 namespace sys {
 
