@@ -16,7 +16,7 @@ void StokİşlemiPencereleriniKaydet()
     PencereyiKaydet<G>(
         P::GirişİşlemleriFormu,
         {{G::kAçılışİşi,
-          ListeYüklemeİşi({.firmaTürü = QStringLiteral("Satici"), .ürünler = Ürünler::Hepsi, .depolar = Depolar::DepoListesine},
+          ListeYüklemeİşi({.firmalar = HareketTürü::Giriş, .ürünler = Ürünler::Hepsi, .depolar = Depolar::DepoListesine},
                           İşMetinleri::Listelerin)},
          {G::kÜrünListesiİşi, ListeYüklemeİşi({.ürünler = Ürünler::Hepsi, .önceBoşaltılır = true})},
          {G::kDepoListesiİşi, ListeYüklemeİşi({.depolar = Depolar::DepoListesine, .önceBoşaltılır = true})},
@@ -25,7 +25,7 @@ void StokİşlemiPencereleriniKaydet()
     PencereyiKaydet<Ç>(
         P::ÇıkışİşlemleriFormu,
         {{Ç::kAçılışİşi,
-          ListeYüklemeİşi({.firmaTürü = QStringLiteral("Alici"), .depolar = Depolar::DepoListesine}, İşMetinleri::Listelerin)},
+          ListeYüklemeİşi({.firmalar = HareketTürü::Çıkış, .depolar = Depolar::DepoListesine}, İşMetinleri::Listelerin)},
          {Ç::kÜrünListesiİşi, ListeYüklemeİşi({.ürünler = Ürünler::Hepsi, .önceBoşaltılır = true})},
          {Ç::kDepoListesiİşi, ListeYüklemeİşi({.depolar = Depolar::DepoListesine, .önceBoşaltılır = true})},
          {Ç::kDepodakiÜrünlerİşi, ListeYüklemeİşi({.ürünler = Ürünler::Depodakiler, .önceBoşaltılır = true})},

@@ -77,7 +77,7 @@ public:
     {
         using Ürünler = ListeYüklemesi::Ürünler;
         using Depolar = ListeYüklemesi::Depolar;
-        const bool firmalar = !yükleme_.firmaTürü.isEmpty();
+        const bool firmalar = yükleme_.firmalar.has_value();
         const bool depoListesi = yükleme_.depolar == Depolar::DepoListesine || yükleme_.depolar == Depolar::İkisine;
         const bool yeniDepoListesi = yükleme_.depolar == Depolar::YeniDepoListesine || yükleme_.depolar == Depolar::İkisine;
         const auto& sayılar = KayıtSayıları;
@@ -93,7 +93,7 @@ public:
             if (depoListesi) boşalt(HedefForm.DepoListesi);
             if (yeniDepoListesi) boşalt(HedefForm.YeniDepoListesi);
         }
-        if (firmalar) FirmaListesiYükle(yükleme_.firmaTürü);
+        if (firmalar) FirmaListesiYükle(FirmaKökü(*yükleme_.firmalar));
         if (yükleme_.ürünler == Ürünler::Hepsi) ÜrünListesiYükle(ürünAlanı());
         if (yükleme_.ürünler == Ürünler::Depodakiler) DepodakiÜrünleriYükle(ürünAlanı());
         if (depoListesi && yeniDepoListesi) DepoListesiYükle(depoAlanı(), {HedefForm.DepoListesi, HedefForm.YeniDepoListesi});

@@ -6,10 +6,12 @@
 // app/frame/KomutPencereleri.h). Tests put small windows of their own in place of the registered
 // ones through the finder below.
 #include "app/progress/IlerlemeHedefi.h"
+#include "app/shared/HareketKodlari.h"
 #include "app/shared/Pencere.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,15 +25,15 @@ enum class İşTürü {
 // several lists at once ("Listeler Yükleniyor").
 enum class İşMetinleri { Türün, Listelerin };
 
-// What a list-box loading job puts into its window, in this order: the firms of one kind into
-// FirmaListesi; all products, or those entered into the warehouse DepoNoBilgisi, into ÜrünListesi;
+// What a list-box loading job puts into its window, in this order: the suppliers or the customers
+// into FirmaListesi; all products, or those entered into the warehouse DepoNoBilgisi, into ÜrünListesi;
 // all warehouses into DepoListesi, YeniDepoListesi or both, each warehouse counted once. The bar's
 // maximum is the sum of the dispatcher's counts (KayıtSayıları) of the firms, all products and all
 // warehouses it loads; one warehouse's products, which no count covers, are counted by their loader.
 struct ListeYüklemesi {
     enum class Ürünler { Yok, Hepsi, Depodakiler };
     enum class Depolar { Yok, DepoListesine, YeniDepoListesine, İkisine };
-    QString firmaTürü = {};  // "Satici" or "Alici"; empty: no firms
+    std::optional<HareketTürü> firmalar = {};  // the firms the movements of that kind are made with
     Ürünler ürünler = Ürünler::Yok;
     Depolar depolar = Depolar::Yok;
     bool önceBoşaltılır = false;  // the list boxes it fills are emptied first

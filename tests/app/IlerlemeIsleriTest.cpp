@@ -138,7 +138,7 @@ protected:
 TEST_F(Kayıtlıİşler, EachKindRunsWithItsOwnTextsAndWorkWhateverItsCode)
 {
     İlerlemeİşiniKaydet(200, {İşTürü::ListeYükleme,
-                              {.firmaTürü = QStringLiteral("Alici"), .ürünler = ListeYüklemesi::Ürünler::Hepsi,
+                              {.firmalar = HareketTürü::Çıkış, .ürünler = ListeYüklemesi::Ürünler::Hepsi,
                                .depolar = ListeYüklemesi::Depolar::İkisine},
                               İşMetinleri::Listelerin});
     İlerlemeİşiniKaydet(201, ListeYüklemeİşi({.ürünler = ListeYüklemesi::Ürünler::Hepsi, .önceBoşaltılır = true}));
