@@ -3,14 +3,11 @@
 #include "app/lists/DonemSecimi.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HareketKodlari.h"
-#include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/ListView.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 ÖlçütlüListeDüzeni::ÖlçütlüListeDüzeni(const SütunTablosu& sütunlar, const QString& bölüm, İşKodu listeİşi,

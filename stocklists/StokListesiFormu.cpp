@@ -6,11 +6,9 @@
 #include "app/shared/ListeDoldurma.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/ListView.h"
 #include "platform/system/Regional.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
