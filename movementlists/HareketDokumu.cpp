@@ -9,11 +9,6 @@
 
 #include <QLineEdit>
 
-QString HareketTablosu(HareketTürü tür)
-{
-    return HareketKökü(tür) + QStringLiteral("IslemleriTablosu");
-}
-
 HareketTürü SeçiliHareketTürü(const controls::OptionArray& seçenek)
 {
     return seçenek.isSelected(GirişSeçeneği) ? HareketTürü::Giriş : HareketTürü::Çıkış;

@@ -32,9 +32,6 @@ enum HareketEtiketi {
     MevcutEtiketi = 5,
 };
 
-// "GirisIslemleriTablosu" or "CikisIslemleriTablosu": the table of the kind's movements.
-QString HareketTablosu(HareketTürü tür);
-
 // The elements of the movement kind option: the entries, the exits.
 enum TürSeçeneği { GirişSeçeneği = 0, ÇıkışSeçeneği = 1 };
 // The kind the option lists: the entries while their element is selected, the exits otherwise.

@@ -28,7 +28,7 @@ const SütunTablosu kSütunlar = {
 
 ListeSorgusu FirmaStokSorgusu(HareketTürü tür, std::int32_t firmaNo, const std::optional<TarihAralığı>& dönem)
 {
-    const QString hareket = HareketKökü(tür) + QStringLiteral("IslemleriTablosu");
+    const QString hareket = HareketTablosu(tür);
     QString sorgu = QStringLiteral("SELECT UrunBilgileriTablosu.UrunKodu, UrunBilgileriTablosu.UrunAdi, "
                                    "DepoBilgileriTablosu.DepoAdi, %1.IslemTarihi, %1.%2Miktari "
                                    "FROM (%1 LEFT JOIN UrunBilgileriTablosu ON %1.UrunNo = UrunBilgileriTablosu.UrunNo) "

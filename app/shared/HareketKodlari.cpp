@@ -5,6 +5,11 @@ QString HareketKökü(HareketTürü tür)
     return tür == HareketTürü::Giriş ? QStringLiteral("Giris") : QStringLiteral("Cikis");
 }
 
+QString HareketTablosu(HareketTürü tür)
+{
+    return HareketKökü(tür) + QStringLiteral("IslemleriTablosu");
+}
+
 QString FirmaKökü(HareketTürü tür)
 {
     return tür == HareketTürü::Giriş ? QStringLiteral("Satici") : QStringLiteral("Alici");

@@ -11,6 +11,8 @@ enum class HareketTürü { Giriş, Çıkış };
 // "Giris" or "Cikis": the stem of the kind's table and fields (GirisIslemleriTablosu, GirisMiktari,
 // GirisNedeni, ...).
 QString HareketKökü(HareketTürü tür);
+// GirisIslemleriTablosu or CikisIslemleriTablosu: the kind's table.
+QString HareketTablosu(HareketTürü tür);
 // "Satici" or "Alici": the stem of the kind's firm table and of its firm field (SaticiFirmaNo).
 QString FirmaKökü(HareketTürü tür);
 // A window's mode read once: "Giris" lists the entries, any other text the exits.
