@@ -6,8 +6,9 @@ if(EXISTS "${TARGET}")
 endif()
 file(COPY_FILE "${SOURCE}" "${TARGET}.new")
 file(RENAME "${TARGET}.new" "${TARGET}" NO_REPLACE RESULT renamed)
-if(NOT renamed STREQUAL "0")
-  file(REMOVE "${TARGET}.new")
-  return()
+# A rename that may not replace links the file under its new name, and CMake can leave the
+# temporary name linked too: it goes either way.
+file(REMOVE "${TARGET}.new")
+if(renamed STREQUAL "0")
+  message(STATUS "Wrote the delivered database ${TARGET}")
 endif()
-message(STATUS "Wrote the delivered database ${TARGET}")

@@ -31,6 +31,7 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/tools/rebuild -B ${build} -G ${GENER
 run(${CMAKE_COMMAND} --build ${build})
 expect("EXISTS;${database}" "the first build wrote no database beside the program")
 expect("EXISTS;${pristine}" "the first build made no pristine delivered database")
+expect("NOT;EXISTS;${database}.new" "the first build left its temporary copy beside the database")
 
 # The user's row, and the file as it stands with it.
 run(${SQLITE3} ${database} "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (7, 8, 9.5)")
