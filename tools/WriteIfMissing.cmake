@@ -6,8 +6,8 @@ if(EXISTS "${TARGET}")
 endif()
 file(COPY_FILE "${SOURCE}" "${TARGET}.new")
 file(RENAME "${TARGET}.new" "${TARGET}" NO_REPLACE RESULT renamed)
-# A rename that may not replace links the file under its new name, and CMake can leave the
-# temporary name linked too: it goes either way.
+# A rename that may not replace is made as a link under the new name, and CMake (3.25) leaves
+# the temporary name linked as well; whether the rename was made or refused, that name goes.
 file(REMOVE "${TARGET}.new")
 if(renamed STREQUAL "0")
   message(STATUS "Wrote the delivered database ${TARGET}")
