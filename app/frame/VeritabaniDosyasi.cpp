@@ -163,7 +163,7 @@ void yeniYedekYaz(const QString& veritabanı, const QString& yedek)
     try {
         jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı());
         if (jet::examineDatabaseFile(yeniYedek, parolaBağlantısı(), jet::Connection::Check::Compacted) == jet::Soundness::Damaged)
-            throw jet::Error(jet::errors::kCannotOpenFile, QStringLiteral("Yeni yedek denetimden geçmedi."));
+            throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Yeni yedek denetimden geçmedi."));
         if (DosyaVarMı(yedek)) öncekiYedeğiSakla(yedek);
         if (!sys::files().moveFile(yeniYedek, yedek)) erişimHatası(yedek);
         eskiYedekleriAt(yedek);
@@ -185,7 +185,7 @@ YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const Q
     if (hata.numara == jet::errors::kDiskFull) return {QStringLiteral("Yedek klasöründe yeterli boş alan yok!")};
     if (!QFileInfo(YedekKlasörü()).isWritable()) return {QStringLiteral("Yedek klasörüne yazılamıyor!")};
     bool hasarlı = false;
-    if (hata.numara == jet::errors::kCannotOpenFile) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
+    if (hata.numara == jet::errors::kDatabaseDamaged) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
     if (hasarlı) return {tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!"), true};
     return {hata.mesaj};
 }

@@ -63,7 +63,7 @@ void checkCopy(sqlite3* db, const QString& path)
         const qint64 count =
             detail::queryValue(db, QStringLiteral("SELECT count(*) FROM %1 %2").arg(sql::quoteIdentifier(table), how)).toInteger();
         if (index.isEmpty()) rows = count;
-        else if (count != rows) detail::fail(errors::kCannotOpenFile, path);
+        else if (count != rows) detail::fail(errors::kDatabaseDamaged, path);
     }
 }
 

@@ -19,7 +19,7 @@ QString storedPasswordRecord(sqlite3* db, const QString& path)
         return detail::queryValue(db, QStringLiteral("SELECT value FROM jet_properties WHERE name = 'password'")).toText();
     } catch (const Error& error) {
         if (error.number() == errors::kDiskOrNetwork || error.number() == errors::kCurrentlyLocked) throw;
-        detail::fail(errors::kCannotOpenFile, path);
+        detail::fail(errors::kDatabaseDamaged, path);
     }
 }
 
@@ -64,7 +64,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         const Error error = detail::sqliteError(impl->db, rc);
         impl->close();
         if (error.number() == errors::kDiskOrNetwork) throw error;
-        detail::fail(errors::kCannotOpenFile, path);
+        detail::fail(error.number() == errors::kDatabaseDamaged ? errors::kDatabaseDamaged : errors::kCannotOpenFile, path);
     }
     if (!options.readOnly && sqlite3_db_readonly(impl->db, "main") == 1) detail::fail(errors::kCannotOpenFile, path);
     detail::configureConnection(impl->db, options.busyTimeoutMilliseconds);
@@ -162,7 +162,7 @@ Soundness examineDatabaseFile(const QString& path, const QString& connect, std::
         const std::unique_ptr<Connection> connection = Connection::open(path, options);
         return !check || connection->checkIntegrity(*check) ? Soundness::Sound : Soundness::Damaged;
     } catch (const Error& error) {
-        if (error.number() == errors::kCannotOpenFile) return Soundness::Damaged;
+        if (error.number() == errors::kDatabaseDamaged) return Soundness::Damaged;
         throw;
     }
 }

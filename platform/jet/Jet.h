@@ -23,6 +23,7 @@ inline constexpr int kNotValidPassword = 3031;
 inline constexpr int kDiskOrNetwork = 3043;
 inline constexpr int kPathNotValid = 3044;
 inline constexpr int kCannotOpenFile = 3051;
+inline constexpr int kDatabaseDamaged = 3049;  // no database of ours, or damaged inside
 inline constexpr int kTooFewParameters = 3061;
 inline constexpr int kUnknownTableOrQuery = 3078;
 inline constexpr int kDatabaseExists = 3204;
@@ -164,8 +165,9 @@ struct OpenOptions {
 // One open database file.
 class Connection {
 public:
-    // Fails with 3044 (no such folder), 3051 (not a database, no permission, damaged),
-    // 3031 (missing or wrong password), 3356 (held exclusively by another connection).
+    // Fails with 3044 (no such folder), 3051 (no permission, the lock cannot be made), 3049 (not a
+    // database of ours, or damaged), 3031 (missing or wrong password), 3356 (held exclusively by
+    // another connection).
     static std::unique_ptr<Connection> open(const QString& path, const OpenOptions& options = {});
     ~Connection();
     void close();
@@ -204,8 +206,8 @@ enum class Soundness { Sound, Damaged };
 // Looks at a database file through a read-only connection. Damaged: the file is no database of
 // ours (empty, cut short, another kind of file, its first pages damaged) or, when a check is
 // named, the check finds a fault; with none it is only opened. A file that cannot be reached
-// raises its error: 3024 no such file, 3051 no permission to read it, 3031 another password, 3356
-// held exclusively, 3218 locked past the wait.
+// raises its error: 3024 no such file, 3051 no permission to read it or to lock it, 3031 another
+// password, 3356 held exclusively, 3218 locked past the wait.
 Soundness examineDatabaseFile(const QString& path, const QString& connect, std::optional<Connection::Check> check);
 
 // Writes a compacted copy of the source into a new file that must not exist (3204 when it does),

@@ -36,6 +36,9 @@ const std::map<int, QString>& texts()
          QStringLiteral("Veritabanı altyapısı '%1' dosyasını açamıyor. Dosya başka bir kullanıcı tarafından "
                         "özel olarak açılmış, hasarlı ya da veritabanı olmayan bir dosya olabilir veya "
                         "verilerini görüntüleme izniniz olmayabilir.")},
+        {errors::kDatabaseDamaged,
+         QStringLiteral("Veritabanı '%1' açılamıyor. Uygulamanızın tanıdığı bir veritabanı olmayabilir veya dosya "
+                        "hasarlı olabilir.")},
         {errors::kTooFewParameters, QStringLiteral("Çok az parametre. %1 bekleniyordu.")},
         {errors::kCannotExecuteSelect, QStringLiteral("Seçme sorgusu çalıştırılamaz.")},
         {errors::kSyntaxError, QStringLiteral("'%1' sorgu ifadesinde sözdizimi hatası.")},
@@ -150,6 +153,7 @@ Error errorFor(int extendedCode, const QString& message)
         return makeError(errors::kReadOnly);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+        return makeError(errors::kDatabaseDamaged);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:

@@ -153,7 +153,7 @@ TEST_F(JetCompact, TheCheckOfACompactedCopyFindsTheDamageTheCompactionCarriesOve
         }
         if (number != 0) {
             // Damage that the compaction itself cannot read past leaves no copy to check.
-            EXPECT_EQ(number, jet::errors::kCannotOpenFile);
+            EXPECT_EQ(number, jet::errors::kDatabaseDamaged);
             EXPECT_EQ(c.copy, jet::Soundness::Damaged);
             continue;
         }

@@ -54,8 +54,8 @@ TEST(JetConnection, OpenFailsWithTheEngineNumbers)
          jet::errors::kNotValidPassword},
         {"no such folder", QDir(folder).filePath(QStringLiteral("yok/Qlm.vtb")), password, jet::errors::kPathNotValid},
         {"no such file", QDir(folder).filePath(QStringLiteral("yok.vtb")), password, jet::errors::kFileNotFound},
-        {"not a database", text.fileName(), password, jet::errors::kCannotOpenFile},
-        {"damaged", damaged.fileName(), password, jet::errors::kCannotOpenFile},
+        {"not a database", text.fileName(), password, jet::errors::kDatabaseDamaged},
+        {"damaged", damaged.fileName(), password, jet::errors::kDatabaseDamaged},
         {"a folder", folder, password, jet::errors::kCannotOpenFile},
     };
     for (const auto& c : cases)
