@@ -5,6 +5,8 @@
 #include "app/frame/HataBildirmeFormu.h"
 #include "app/frame/IslemSecFormu.h"
 #include "app/frame/KomutPencereleri.h"
+#include "app/frame/VeritabaniDosyasi.h"
+#include "app/shared/HataMesaji.h"
 
 void ÇerçevePencereleriniKaydet()
 {
@@ -13,4 +15,5 @@ void ÇerçevePencereleriniKaydet()
     PencereyiKaydet<GirişŞifresiBelirleDeğiştirFormu>(P::GirişŞifresiBelirleDeğiştirFormu);
     PencereyiKaydet<HataBildirmeFormu>(P::HataBildirmeFormu);
     PencereyiKaydet<HakkındaFormu>(P::HakkındaFormu);
+    HasarlıVeritabanıYordamı() = HasarlıVeritabanınıBildir;
 }

@@ -13,8 +13,11 @@
 #include "resources/DatabasePassword.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,76 @@ QString türkçeYerelBağlantı()
     sys::endProgramNow();
 }
 
+// A restore whose copy did not reach the database's place: without the restored file there is
+// nothing to start on, and the backup stays as it was. A folder without room for the copy is
+// named, as the refresh names its own.
+[[noreturn]] void geriYüklenemedi(const QString& veritabanı, const QString& yedek)
+{
+    if (QStorageInfo(QFileInfo(veritabanı).absolutePath()).bytesAvailable() < QFileInfo(yedek).size()) {
+        MesajGöster(QStringLiteral("Veritabanı klasöründe yeterli boş alan yok!\nVeritabanınız yedekten oluşturulamadı."),
+                    controls::Icon::Critical);
+        sys::endProgramNow();
+    }
+    veritabanınaUlaşılamıyor();
+}
+
+QString hasarlıMetni()
+{
+    return tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!");
+}
+
+// The program opens its files with its own password, which a sound file of its own always takes: a
+// password that does not match is a password record that no longer reads, damage like any other.
+bool parolaKaydıOkunmuyor(const jet::Error& hata)
+{
+    return hata.number() == jet::errors::kNotValidPassword;
+}
+
+jet::Soundness dosyaDurumu(const QString& dosya, std::optional<jet::Connection::Check> denetim)
+{
+    try {
+        return jet::examineDatabaseFile(dosya, parolaBağlantısı(), denetim);
+    } catch (const jet::Error& hata) {
+        if (parolaKaydıOkunmuyor(hata)) return jet::Soundness::Damaged;
+        throw;
+    }
+}
+
+// Runs a step that opens a file of the program's own with its password; a password record that no
+// longer reads is raised as the damage it is.
+template <class Adım>
+void kendiParolasıyla(const Adım& adım)
+{
+    try {
+        adım();
+    } catch (const jet::Error& hata) {
+        if (parolaKaydıOkunmuyor(hata)) throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Parola kaydı okunamıyor."));
+        throw;
+    }
+}
+
+// A database found damaged while the program ran and not put right then is marked so, by an empty
+// file beside it: the next start looks at it whatever the date.
+QString hasarİşareti(const QString& veritabanı)
+{
+    return veritabanı + QStringLiteral(".hasarli");
+}
+
+void hasarıİşaretle(const QString& veritabanı)
+{
+    QFile(hasarİşareti(veritabanı)).open(QIODevice::WriteOnly);
+}
+
+bool hasarİşaretli(const QString& veritabanı)
+{
+    return QFile::exists(hasarİşareti(veritabanı));
+}
+
+void hasarİşaretiniKaldır(const QString& veritabanı)
+{
+    QFile::remove(hasarİşareti(veritabanı));
+}
+
 [[noreturn]] void erişimHatası(const QString& yol)
 {
     throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yol));
@@ -70,7 +143,7 @@ void yarımKalanlarıTemizle(const QString& klasör, const QString& hedefAdı)
 bool veritabanıOlarakAçılamıyor(const QString& dosya)
 {
     bool açılamıyor = false;
-    HatasızAdım([&] { açılamıyor = jet::examineDatabaseFile(dosya, parolaBağlantısı(), std::nullopt) == jet::Soundness::Damaged; });
+    HatasızAdım([&] { açılamıyor = dosyaDurumu(dosya, std::nullopt) == jet::Soundness::Damaged; });
     return açılamıyor;
 }
 
@@ -103,10 +176,12 @@ const QRegularExpression& tarihliYedekAdı()
 
 // The backup about to be replaced stays beside the new one under the day it was made (a second
 // name for the same file, or the file itself moved where the file system has no second names);
-// of those, the oldest beyond a few are removed.
+// of those, the oldest beyond a few are removed. A backup dated after today, by a clock that ran
+// ahead, is named by today, so that it is not kept beyond the ones made after it.
 void öncekiYedeğiSakla(const QString& yedek)
 {
-    const QDate yapıldığıGün = sys::files().lastWriteTime(yedek).value_or(QDateTime(sys::clock().today(), QTime())).date();
+    const QDate bugün = sys::clock().today();
+    const QDate yapıldığıGün = std::min(sys::files().lastWriteTime(yedek).value_or(QDateTime(bugün, QTime())).date(), bugün);
     const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(QStringLiteral("Qlm-%1.ydk").arg(yapıldığıGün.toString(Qt::ISODate)));
     if (!sys::files().linkFile(yedek, saklanan)) sys::files().moveFile(yedek, saklanan);
 }
@@ -121,7 +196,7 @@ void eskiYedekleriAt(const QString& yedek)
 
 bool bütünDenetimdenGeçmez(const QString& dosya)
 {
-    return jet::examineDatabaseFile(dosya, parolaBağlantısı(), jet::Connection::Check::Whole) == jet::Soundness::Damaged;
+    return dosyaDurumu(dosya, jet::Connection::Check::Whole) == jet::Soundness::Damaged;
 }
 
 // A damaged backup is never copied: nothing is written, and the user is told why. True when it is
@@ -137,17 +212,21 @@ bool yedekHasarlı(const QString& yedek)
     return hasarlı;
 }
 
-// Whether the backup is due: the database was last written before today and no backup has been
-// written today yet. A database that is only read keeps its date, so by the database's date alone
-// every start of a day without writes would refresh again. A database whose date cannot be read
-// is left alone, and so is its backup.
+// Whether the backup is due: the database was not written today and no backup has been written
+// today yet. A database that is only read keeps its date, so by the database's date alone every
+// start of a day without writes would refresh again. A date after the present moment, left by a
+// clock that ran ahead and was set right, tells nothing of today: such a database counts as not
+// written today, and such a backup as not written today, or the refresh would wait for the clock to
+// reach that date. A database whose date cannot be read is left alone, and so is its backup.
 bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
 {
+    const QDateTime şimdi = sys::clock().now();
     const QDateTime bugün(sys::clock().today(), QTime(0, 0));
+    const auto bugünYazıldı = [&](const QDateTime& an) { return bugün <= an && an <= şimdi; };
     const auto yazıldığıAn = sys::files().lastWriteTime(veritabanı);
-    if (!yazıldığıAn || bugün <= *yazıldığıAn) return false;
+    if (!yazıldığıAn || bugünYazıldı(*yazıldığıAn)) return false;
     const auto yedeklendiğiAn = sys::files().lastWriteTime(yedek);
-    return !yedeklendiğiAn || *yedeklendiğiAn < bugün;
+    return !yedeklendiğiAn || !bugünYazıldı(*yedeklendiğiAn);
 }
 
 // A new backup. Only a copy that passes its check takes the backup's place, so a damaged database
@@ -161,7 +240,7 @@ void yeniYedekYaz(const QString& veritabanı, const QString& yedek)
 {
     const QString yeniYedek = yedek + QStringLiteral(".yeni");
     try {
-        jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı());
+        kendiParolasıyla([&] { jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı()); });
         if (jet::examineDatabaseFile(yeniYedek, parolaBağlantısı(), jet::Connection::Check::Compacted) == jet::Soundness::Damaged)
             throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Yeni yedek denetimden geçmedi."));
         if (DosyaVarMı(yedek)) öncekiYedeğiSakla(yedek);
@@ -186,19 +265,20 @@ YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const Q
     if (!QFileInfo(YedekKlasörü()).isWritable()) return {QStringLiteral("Yedek klasörüne yazılamıyor!")};
     bool hasarlı = false;
     if (hata.numara == jet::errors::kDatabaseDamaged) HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(veritabanı); });
-    if (hasarlı) return {tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı!"), true};
+    if (hasarlı) return {hasarlıMetni(), true};
     return {hata.mesaj};
 }
 
 // A database found damaged inside: the user is offered its backup in its place. Yes keeps the
 // damaged file aside under a dated name and copies the backup over; a damaged backup, or a
 // database that another program has open or that cannot be moved aside, is told and leaves the
-// database as it is. No, and each of those, goes on with the damaged database.
-void hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
+// database as it is. No, and each of those, goes on with the damaged database. True when the
+// backup took its place.
+bool hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
 {
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
-    if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) return;
-    if (yedekHasarlı(yedek)) return;
+    if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) return false;
+    if (yedekHasarlı(yedek)) return false;
     QString ad;
     bool kopyalandı = false;
     try {
@@ -214,11 +294,11 @@ void hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QSt
     } catch (const std::exception&) {
         MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
                     controls::Icon::Exclamation);
-        return;
+        return false;
     }
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
-    // Without the restored file there is nothing to start on; the backup stays as it was.
-    if (!kopyalandı) veritabanınaUlaşılamıyor();
+    if (!kopyalandı) geriYüklenemedi(veritabanı, yedek);
+    return true;
 }
 
 }  // namespace
@@ -258,8 +338,7 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
     if (yedekHasarlı(yedek)) sys::endProgramNow();
-    // Without the restored file there is nothing to start on; the backup stays as it was.
-    if (!sys::files().copyFile(yedek, veritabanı)) veritabanınaUlaşılamıyor();
+    if (!sys::files().copyFile(yedek, veritabanı)) geriYüklenemedi(veritabanı, yedek);
 }
 
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
@@ -277,8 +356,11 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
         if (!kilit) return;
         yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
         öncekiVar = DosyaVarMı(yedek);
-        if (öncekiVar && !yenilemeZamanı(veritabanı, yedek)) return;
+        // A database marked damaged is looked at now: the refresh finds the damage in its copy,
+        // or writes a backup of a database that was put right meanwhile.
+        if (öncekiVar && !hasarİşaretli(veritabanı) && !yenilemeZamanı(veritabanı, yedek)) return;
         yeniYedekYaz(veritabanı, yedek);
+        hasarİşaretiniKaldır(veritabanı);
         return;
     } catch (const std::exception&) {
         hata = HatayıÇöz(std::current_exception());
@@ -290,11 +372,29 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
                                     : QStringLiteral("Veritabanınızın yedeği alınamadı.");
     MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
     if (neden.veritabanıHasarlı && öncekiVar) hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek);
+    hasarİşaretiniKaldır(veritabanı);
 }
 
 void VeritabanınıAç(const QString& veritabanı)
 {
     jet::OpenOptions seçenekler;
     seçenekler.connect = parolaBağlantısı();
-    DenetimliAdım([&] { Veritabanı = jet::Connection::open(veritabanı, seçenekler); });
+    DenetimliAdım([&] { kendiParolasıyla([&] { Veritabanı = jet::Connection::open(veritabanı, seçenekler); }); });
+}
+
+void HasarlıVeritabanınıBildir()
+{
+    const QString veritabanı = VeritabanıDosyasıYolu();
+    const QString yedek = YedekDosyasıYolu();
+    hasarıİşaretle(veritabanı);
+    if (!DosyaVarMı(yedek)) {
+        MesajGöster(hasarlıMetni() + QStringLiteral("\nLütfen, kontrol edip tekrar deneyiniz."), controls::Icon::Exclamation);
+        return;
+    }
+    // The program's own connection must not hold the file while it is replaced; the steps still
+    // under way find it closed.
+    if (Veritabanı) Veritabanı->close();
+    if (!hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek)) return;
+    hasarİşaretiniKaldır(veritabanı);
+    MesajGöster(QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız."), controls::Icon::Information);
 }

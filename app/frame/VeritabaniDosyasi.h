@@ -26,10 +26,18 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 // named by the day each was made. A damaged database is never copied, and a refresh that fails for
 // any reason tells the user why and keeps the backups as they were; neither stops the start-up.
 // A database found damaged is offered the backup in its place (the damaged file kept beside it
-// under a dated name); No goes on with it. One refresh runs at a time: a start while another
-// program refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind
-// once this has run.
+// under a dated name); No goes on with it. A database marked damaged while the program ran is
+// looked at so whatever the date. One refresh runs at a time: a start while another program
+// refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
+// has run.
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
 
-// Opens Veritabanı on the file, shared, for reading and writing, with the database password.
+// Opens Veritabanı on the file, shared, for reading and writing, with the database password. A
+// password record that no longer reads is reported as the damage it is.
 void VeritabanınıAç(const QString& veritabanı);
+
+// What the program does when a step meets a damaged database file: the damage is marked for the
+// next start; with a backup, the user is told and offered it in the database's place at once (the
+// program's own connection closed first), and asked to start the program again once it is there;
+// without one, told that the file is damaged. The caller then ends the program.
+void HasarlıVeritabanınıBildir();

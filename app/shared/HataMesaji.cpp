@@ -55,6 +55,9 @@ void HataMesajıGöster(const ÇalışmaHatası& hata)
         MesajGöster(QStringLiteral("Dosyaya erişilemiyor. Lütfen, kontrol edip tekrar deneyiniz!"),
                     controls::Icon::Exclamation);
         sys::endProgramNow();
+    case jet::errors::kDatabaseDamaged:
+        if (HasarlıVeritabanıYordamı()) HasarlıVeritabanıYordamı()();
+        sys::endProgramNow();
     case jet::errors::kExclusivelyLocked:
         return;
     default:
@@ -69,6 +72,12 @@ void HataMesajıGöster(const ÇalışmaHatası& hata)
         controls::Answer::Yes)
         return;
     sys::endProgramNow();
+}
+
+std::function<void()>& HasarlıVeritabanıYordamı()
+{
+    static std::function<void()> yordam;
+    return yordam;
 }
 
 bool DenetimliAdım(const std::function<void()>& adım)

@@ -27,9 +27,15 @@ struct ÇalışmaHatası {
 ÇalışmaHatası HatayıÇöz(std::exception_ptr hata);
 
 // 3043 and 3044: the network message, then the immediate end. 3051: the file message, then the
-// immediate end. 3356: nothing. Anything else: an export under way is emptied and shown to the
-// user, then the error box asks whether to go on; Yes returns, No ends the program at once.
+// immediate end. 3049, a damaged database file: what the frame does with it
+// (HasarlıVeritabanıYordamı), then the immediate end. 3356: nothing. Anything else: an export under
+// way is emptied and shown to the user, then the error box asks whether to go on; Yes returns, No
+// ends the program at once.
 void HataMesajıGöster(const ÇalışmaHatası& hata);
+
+// What is done when a step meets a damaged database file, before the program ends: the frame
+// tells the user and offers the backup. Set by the frame's registration.
+std::function<void()>& HasarlıVeritabanıYordamı();
 
 // Runs one step; an error goes to HataMesajıGöster and, when the user goes on, the step counts as
 // done. True when the step ran without an error.

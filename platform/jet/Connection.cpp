@@ -69,6 +69,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     if (!options.readOnly && sqlite3_db_readonly(impl->db, "main") == 1) detail::fail(errors::kCannotOpenFile, path);
     detail::configureConnection(impl->db, options.busyTimeoutMilliseconds);
     const QString record = storedPasswordRecord(impl->db, path);
+    if (!detail::passwordRecordReads(record)) detail::fail(errors::kDatabaseDamaged, path);
     if (!detail::passwordMatches(record, detail::passwordOf(options.connect))) detail::fail(errors::kNotValidPassword);
     return std::unique_ptr<Connection>(new Connection(std::move(impl)));
 }

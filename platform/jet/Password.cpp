@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace jet::detail {
@@ -39,6 +40,12 @@ bool passwordMatches(const QString& record, const QString& password)
     const QStringList parts = record.split(u'$');
     if (parts.size() != 3 || parts[0] != QLatin1String("sha256")) return false;
     return hashed(QByteArray::fromHex(parts[1].toLatin1()), password) == parts[2];
+}
+
+bool passwordRecordReads(const QString& record)
+{
+    static const QRegularExpression shape(QStringLiteral("^sha256\\$[0-9a-f]{32}\\$[0-9a-f]{64}$"));
+    return record.isEmpty() || shape.match(record).hasMatch();
 }
 
 }  // namespace jet::detail

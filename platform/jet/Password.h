@@ -10,5 +10,7 @@ QString passwordOf(const QString& connectText);
 // What the file keeps for a password: empty for none, otherwise a salted hash.
 QString passwordRecord(const QString& password);
 bool passwordMatches(const QString& record, const QString& password);
+// Whether a record read from a file has the shape the layer writes: a damaged one does not.
+bool passwordRecordReads(const QString& record);
 
 }  // namespace jet::detail

@@ -8,6 +8,7 @@ namespace {
 class SystemClock : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 Clock* installed = nullptr;

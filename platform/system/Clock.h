@@ -1,6 +1,7 @@
 #pragma once
-// Today's date, behind a seam so that date-dependent steps can be tested on any day.
-#include <QDate>
+// Today's date and the present moment, behind a seam so that date-dependent steps can be tested on
+// any day.
+#include <QDateTime>
 
 namespace sys {
 
@@ -8,6 +9,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // Local time.
+    virtual QDateTime now() const = 0;
 };
 
 Clock& clock();

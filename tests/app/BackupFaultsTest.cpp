@@ -1,6 +1,7 @@
 // The database file and its backups through faults: a damaged file, a full or read-only backup
 // folder, a kill in the middle, a power cut before the rename. Every fault ends in the old state or
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
+#include "platform/jet/JetSchema.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
 #include "tests/support/FileDamage.h"
@@ -82,7 +83,7 @@ protected:
     }
 };
 
-enum class File { Missing, Good, Empty, Truncated, NoDatabase };
+enum class File { Missing, Good, Empty, Truncated, NoDatabase, PasswordRecordChanged };
 
 void shape(const QString& path, File how)
 {
@@ -92,6 +93,13 @@ void shape(const QString& path, File how)
     case File::Empty: writeContent(path, {}); break;
     case File::Truncated: writeContent(path, contentOf(path).left(QFileInfo(path).size() / 2)); break;
     case File::NoDatabase: writeContent(path, QByteArray(8192, 'x')); break;
+    case File::PasswordRecordChanged:
+        // One character of the stored hash changed for another: the record keeps its shape but no
+        // longer holds the program's password.
+        jet::executeNative(*jet::Connection::open(path, TestDatabase::sharedOptions()),
+                           QStringLiteral("UPDATE jet_properties SET value = substr(value, 1, length(value) - 1) || "
+                                          "(CASE substr(value, -1) WHEN '0' THEN '1' ELSE '0' END) WHERE name = 'password'"));
+        break;
     }
 }
 
@@ -340,6 +348,26 @@ TEST_F(BackupFaults, AFullOrReadOnlyBackupFolderFailsOnlyTheRefreshAndARefreshNe
     }
 }
 
+TEST_F(BackupFaults, ARestoreIntoAFolderWithoutRoomSaysSoAndLeavesNothingBehind)
+{
+    emptyFolders();
+    placeBackup(yesterday());
+    SmallFileSystem folder(programFolder(), QFileInfo(backup()).size() / 2);
+    if (!folder.mounted()) {
+        GTEST_SKIP() << "a small file system needs the superuser to mount it";
+    }
+    const auto backupBefore = folderState(backupFolder());
+    boxes.answer(Answer::Yes);
+
+    EXPECT_FALSE(startUp()) << "without the restored file there is nothing to start on";
+
+    EXPECT_EQ(texts(), (QStringList{kRestoreQuestion,
+                                    QStringLiteral("Veritabanı klasöründe yeterli boş alan yok!\nVeritabanınız yedekten oluşturulamadı.")}));
+    EXPECT_EQ(boxes.asked().last().icon, Icon::Critical);
+    EXPECT_EQ(namesIn(programFolder()), QStringList()) << "no part of the copy is left";
+    EXPECT_EQ(folderState(backupFolder()), backupBefore);
+}
+
 TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADatabaseThatDoesNotOpen)
 {
     const struct {
@@ -353,6 +381,9 @@ TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADataba
         {"an empty database: kept aside, restored", File::Empty, File::Good, true},
         {"a truncated database: kept aside, restored", File::Truncated, File::Good, true},
         {"a file that is no database: kept aside, restored", File::NoDatabase, File::Good, true},
+        {"a database whose password record no longer reads: kept aside, restored", File::PasswordRecordChanged, File::Good, true},
+        {"no database, a backup whose password record no longer reads: refused, nothing written", File::Missing,
+         File::PasswordRecordChanged, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -95,7 +95,7 @@ protected:
     }
 };
 
-enum class Db { Missing, Yesterday, Today, OtherPassword };
+enum class Db { Missing, Yesterday, Today, HeldExclusively };
 enum class Backup { NoFolders, EmptyFolder, Yesterday, Today };
 enum class Then { Kept, Refreshed };
 
@@ -134,9 +134,11 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
          Then::Kept},
         {"database last written yesterday: refreshed", Db::Yesterday, Backup::Yesterday, std::nullopt, false, false, {},
          false, true, Then::Refreshed},
-        {"failed compaction: the refresh's own message with the cause, the old backup kept", Db::OtherPassword,
-         Backup::Yesterday, std::nullopt, false, false, {refreshFailed(QStringLiteral("Geçerli bir parola değil."))}, false,
-         true, Then::Kept},
+        {"failed compaction: the refresh's own message with the cause, the old backup kept", Db::HeldExclusively,
+         Backup::Yesterday, std::nullopt, false, false,
+         {refreshFailed(QStringLiteral("'%1' dosyası başka bir kullanıcı tarafından özel olarak açılmış; şu anda kullanılamaz.")
+                            .arg(QFileInfo(database()).absoluteFilePath()))},
+         false, true, Then::Kept},
         {"checked copy that cannot take the backup's place keeps the old backup", Db::Yesterday, Backup::Yesterday,
          std::nullopt, true, false, {refreshFailed(QStringLiteral("Yol/dosya erişim hatası: ") + backup())}, false, true,
          Then::Kept},
@@ -150,11 +152,13 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
         case Db::Missing: break;
         case Db::Yesterday: placeDatabase(yesterday()); break;
         case Db::Today: placeDatabase(todayEarly()); break;
-        case Db::OtherPassword:
-            jet::compactDatabase(TestDatabase::deliveredFile(), database(), QStringLiteral(";Pwd=Baska1"),
-                                 TestDatabase::connectText());
-            setWritten(database(), yesterday());
-            break;
+        case Db::HeldExclusively: placeDatabase(yesterday()); break;
+        }
+        std::unique_ptr<jet::Connection> holder;
+        if (c.db == Db::HeldExclusively) {
+            jet::OpenOptions exclusive = TestDatabase::sharedOptions();
+            exclusive.exclusive = true;
+            holder = jet::Connection::open(database(), exclusive);
         }
         switch (c.backup) {
         case Backup::NoFolders: break;
@@ -196,6 +200,43 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
         } else {
             expectFreshBackup();
         }
+    }
+}
+
+TEST_F(BackupAndRestore, AFileDatedAheadByAClockSetRightLaterPutsOffNoRefreshAndTheRefreshStaysOnceADay)
+{
+    const struct {
+        const char* what;
+        int databaseAhead;  // days after today; 0: written yesterday
+        int backupAhead;    // days after today; 0: written four days ago
+    } cases[] = {
+        {"database dated three days ahead", 3, 0},
+        {"database dated thirty days ahead", 30, 0},
+        {"backup dated three days ahead", 0, 3},
+        {"backup dated thirty days ahead", 0, 30},
+        {"both dated ahead", 3, 30},
+    };
+    const QDate today = QDate::currentDate();
+    const auto ahead = [&](int days) { return QDateTime(today.addDays(days), QTime(10, 0)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeDatabase(c.databaseAhead ? ahead(c.databaseAhead) : yesterday());
+        placeBackup(c.backupAhead ? ahead(c.backupAhead) : yesterday().addDays(-3));
+        const FileState before = stateOf(backup());
+
+        ASSERT_TRUE(run());
+        expectFreshBackup();
+        EXPECT_NE(stateOf(backup()), before) << "the first start of the day refreshes";
+        // The backup it replaced is kept under the day it was made, or under today when its date
+        // lies ahead, so that it does not outlive the ones made after it.
+        const QDate kept = c.backupAhead ? today : yesterday().addDays(-3).date();
+        EXPECT_EQ(stateOf(backupFolder() + QStringLiteral("Qlm-%1.ydk").arg(kept.toString(Qt::ISODate))).digest, before.digest);
+
+        const FileState refreshed = stateOf(backup());
+        ASSERT_TRUE(run());
+        EXPECT_EQ(stateOf(backup()), refreshed) << "a later start of the same day leaves it";
+        EXPECT_TRUE(boxes.asked().isEmpty());
     }
 }
 

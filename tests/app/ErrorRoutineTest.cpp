@@ -59,6 +59,18 @@ TEST_F(ErrorRoutine, LostNetworkOrFileAccessShowsItsOwnMessageThenEndsWithoutSav
     }
 }
 
+TEST_F(ErrorRoutine, ADamagedDatabaseIsHandedToTheFrameNotCalledUnreachableThenTheProgramEnds)
+{
+    const std::function<void()> frame = HasarlıVeritabanıYordamı();
+    int handed = 0;
+    HasarlıVeritabanıYordamı() = [&] { ++handed; };
+    EXPECT_THROW(runProcedure([] { throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("motor metni")); }), ProgramEnded);
+    HasarlıVeritabanıYordamı() = frame;
+    EXPECT_EQ(handed, 1);
+    EXPECT_TRUE(boxes.asked().isEmpty()) << "neither the file message nor the error box";
+    EXPECT_EQ(AyarOku(SonKlasörAnahtarı), QString());
+}
+
 TEST_F(ErrorRoutine, ADatabaseHeldExclusivelyByAnotherUserIsPassedOverSilently)
 {
     const QStringList done =

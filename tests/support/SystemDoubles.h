@@ -46,6 +46,8 @@ class FixedClock : public InstalledDouble<sys::Clock, sys::installClock> {
 public:
     explicit FixedClock(QDate today) : today_(today) {}
     QDate today() const override { return today_; }
+    // The last moment of the fixed day: whatever a test wrote on that day was written before it.
+    QDateTime now() const override { return QDateTime(today_, QTime(23, 59, 59, 999)); }
     void set(QDate today) { today_ = today; }
 
 private:

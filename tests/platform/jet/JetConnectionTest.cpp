@@ -1,5 +1,6 @@
 // Opening a database file, sharing it between connections and processes, relations and the
 // transaction guard.
+#include "platform/jet/JetSchema.h"
 #include "tests/platform/jet/JetErrorNumber.h"
 #include "tests/support/StockRows.h"
 
@@ -40,6 +41,18 @@ TEST(JetConnection, OpenFailsWithTheEngineNumbers)
     ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
     damaged.write("not the header");
     damaged.close();
+    // The password record with one character changed: out of its shape, or still in it.
+    const auto withRecordChanged = [&](const QString& name, const QString& change) {
+        const QString path = QDir(folder).filePath(name);
+        QFile::copy(db.path(), path);
+        jet::executeNative(*jet::Connection::open(path, withConnect(TestDatabase::connectText())),
+                           QStringLiteral("UPDATE jet_properties SET value = %1 WHERE name = 'password'").arg(change));
+        return path;
+    };
+    const QString unreadable = withRecordChanged(QStringLiteral("kayit.vtb"), QStringLiteral("'x' || substr(value, 2)"));
+    const QString mismatched =
+        withRecordChanged(QStringLiteral("ozet.vtb"), QStringLiteral("substr(value, 1, 7) || (CASE substr(value, 8, 1) WHEN '0' THEN '1' "
+                                                                     "ELSE '0' END) || substr(value, 9)"));
 
     const QString password = TestDatabase::connectText();
     const struct {
@@ -57,6 +70,8 @@ TEST(JetConnection, OpenFailsWithTheEngineNumbers)
         {"not a database", text.fileName(), password, jet::errors::kDatabaseDamaged},
         {"damaged", damaged.fileName(), password, jet::errors::kDatabaseDamaged},
         {"a folder", folder, password, jet::errors::kCannotOpenFile},
+        {"a password record that no longer reads", unreadable, password, jet::errors::kDatabaseDamaged},
+        {"a password record that reads but holds another password", mismatched, password, jet::errors::kNotValidPassword},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { jet::Connection::open(c.path, withConnect(c.connect)); }), c.number) << c.what;
