@@ -90,6 +90,14 @@ bool evet(const QString& soru)
            controls::Answer::Yes;
 }
 
+// Shows a stock rule's refusal of a delete, when there is one; whether there was.
+bool StokReddiniGöster(const QString& redMesajı)
+{
+    if (redMesajı.isEmpty()) return false;
+    MesajGöster(redMesajı, controls::Icon::Exclamation);
+    return true;
+}
+
 }  // namespace
 
 QString ÜrünHareketleriSorgusu(HareketTürü tür, std::int32_t ürünNo)
@@ -327,11 +335,7 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
         if (!evet(QStringLiteral("Bir TRANSFER işlemini silerseniz, buna ait tüm hareketler de silinir.") +
                   QStringLiteral("\r\n\r\n") + QStringLiteral("Devam etmek istediğinizden emin misiniz?")))
             return false;
-        if (!TransferiSil()) {
-            MesajGöster(kNegatifStok, controls::Icon::Exclamation);
-            return false;
-        }
-        return true;
+        return !StokReddiniGöster(TransferiSil());
     }
 
     if (ListelenenTür() == HareketTürü::Giriş) {
@@ -351,11 +355,7 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
                         controls::Icon::Critical);
         DenetimliAdım([&] { transferler.close(); });
         if (transferVar || !evet(kSilmeSorusu)) return false;
-        if (!GirişiSil()) {
-            MesajGöster(kNegatifStok, controls::Icon::Exclamation);
-            return false;
-        }
-        return true;
+        return !StokReddiniGöster(GirişiSil());
     }
 
     if (!evet(kSilmeSorusu)) return false;
@@ -366,7 +366,7 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
     return true;
 }
 
-bool ÜrünlereGöreStokHareketleriFormu::TransferiSil()
+QString ÜrünlereGöreStokHareketleriFormu::TransferiSil()
 {
     const QString N = QString::number(SeçiliİşlemNo);
     // The entry half: the row listed, or the one the listed exit half names.
@@ -377,32 +377,36 @@ bool ÜrünlereGöreStokHareketleriFormu::TransferiSil()
                           QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE GirisIslemNo= ") + N}
             : QStringList{QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
                           QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + girişNo};
-    // The receiving warehouse may have issued what the transfer brought in: it is held, once both
-    // halves are gone, to what it has issued.
-    bool silinebilir = true;
+    // The receiving warehouse may have issued what the transfer brought in: it loses the entry
+    // half's quantity, and is held to what it has issued.
+    QString redMesajı;
     DenetimliAdım([&] {
         jet::Connection& veritabanı = AçıkVeritabanı();
         jet::Transaction işlem(veritabanı);
-        jet::Recordset giriş = veritabanı.openRecordset(QStringLiteral("SELECT UrunNo, DepoNo FROM GirisIslemleriTablosu ") +
-                                                            QStringLiteral("WHERE IslemNo= ") + girişNo,
-                                                        jet::RecordsetType::ForwardOnly);
+        jet::Recordset giriş = veritabanı.openRecordset(
+            QStringLiteral("SELECT UrunNo, DepoNo, GirisMiktari FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + girişNo,
+            jet::RecordsetType::ForwardOnly);
         const bool girişVar = !giriş.eof();
         const qint64 ürünNo = girişVar ? giriş.field(QStringLiteral("UrunNo")).toInteger() : 0;
         const qint64 depoNo = girişVar ? giriş.field(QStringLiteral("DepoNo")).toInteger() : 0;
+        const qint64 miktar = girişVar ? regional::cents(giriş.field(QStringLiteral("GirisMiktari")).toDouble()) : 0;
         giriş.close();
+        if (girişVar && !DepoStoğuYeter(ürünNo, depoNo, -miktar)) {
+            redMesajı = DepoStoğuYetmezMesajı(depoNo);
+            return;
+        }
         for (const QString& silme : silmeler) veritabanı.execute(silme);
-        silinebilir = !girişVar || DepoStoğuYeter(ürünNo, depoNo, 0);
-        if (silinebilir) işlem.commit();
+        işlem.commit();
     });
-    return silinebilir;
+    return redMesajı;
 }
 
-bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
+QString ÜrünlereGöreStokHareketleriFormu::GirişiSil()
 {
     // The product-wide rule reads the totals, and both rules the row, as the database holds them
     // now, in the transaction of the delete, so that no movement recorded since the list was
     // filled slips past them; the warehouse of the entry must still hold what it has issued.
-    bool silinebilir = true;
+    QString redMesajı;
     DenetimliAdım([&] {
         jet::Connection& veritabanı = AçıkVeritabanı();
         jet::Transaction işlem(veritabanı);
@@ -418,12 +422,13 @@ bool ÜrünlereGöreStokHareketleriFormu::GirişiSil()
         const qint64 miktar = regional::cents(giriş.field(QStringLiteral("GirisMiktari")).toDouble());
         giriş.close();
         const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - miktar;
-        silinebilir = kalan - regional::cents(ÜrünÇıkışToplamı(P)) >= 0 && DepoStoğuYeter(ürünNo, depoNo, -miktar);
-        if (!silinebilir) return;
+        if (kalan - regional::cents(ÜrünÇıkışToplamı(P)) < 0) redMesajı = kNegatifStok;
+        else if (!DepoStoğuYeter(ürünNo, depoNo, -miktar)) redMesajı = DepoStoğuYetmezMesajı(depoNo);
+        if (!redMesajı.isEmpty()) return;
         veritabanı.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
         işlem.commit();
     });
-    return silinebilir;
+    return redMesajı;
 }
 
 int ÜrünlereGöreStokHareketleriFormu::HareketSayısı() const

@@ -76,12 +76,14 @@ private:
 
     // The delete after its guards and questions; false when it ends without writing.
     bool Sil();
-    // The two halves of a transfer in one transaction: a failure deletes neither. False when the
-    // receiving warehouse would be left holding less than it has issued.
-    bool TransferiSil();
+    // The two halves of a transfer in one transaction: a failure deletes neither. The refusal's
+    // message when the receiving warehouse would be left holding less than it has issued; empty
+    // otherwise.
+    QString TransferiSil();
     // An ordinary entry, when the product's totals and the stock of the entry's warehouse as the
-    // database holds them at the moment of writing allow it; false when a stock rule refuses it.
-    bool GirişiSil();
+    // database holds them at the moment of writing allow it. The message of the stock rule that
+    // refuses it; empty otherwise.
+    QString GirişiSil();
     // The row's position in SeçiliSıraNo and its number in SeçiliİşlemNo.
     void SatırıAyır();
 };

@@ -77,14 +77,18 @@ void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
         return;
     }
     Sonuç sonuç = Sonuç::Kaydedildi;
+    QString depoMesajı;
     // A failed write leaves the row as it was; going on still rebuilds the list and closes.
-    DenetimliAdım([&] { sonuç = Kaydet(); });
+    DenetimliAdım([&] { sonuç = Kaydet(depoMesajı); });
     switch (sonuç) {
     case Sonuç::Bulunamadı:
         Reddet(HareketBulunamadıMesajı);
         return;
     case Sonuç::StokYetmez:
         Reddet(parametreler_.stokMesajı);
+        return;
+    case Sonuç::DepoStoğuYetmez:
+        Reddet(depoMesajı);
         return;
     case Sonuç::NedenYok:
         NedenYokUyarısı();
@@ -96,7 +100,7 @@ void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
     close();
 }
 
-HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet()
+HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet(QString& depoMesajı)
 {
     jet::Connection& veritabanı = AçıkVeritabanı();
     jet::Transaction birlikte(veritabanı);
@@ -113,9 +117,11 @@ HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet()
     const qint64 değişim = parametreler_.stokYönü * (yeni - eski);
     if (girenToplam - çıkanToplam + değişim < 0) return Sonuç::StokYetmez;
     // The product as a whole may cover the change while the movement's own warehouse does not.
-    if (!DepoStoğuYeter(hareket.field(QStringLiteral("UrunNo")).toInteger(), hareket.field(QStringLiteral("DepoNo")).toInteger(),
-                        değişim))
-        return Sonuç::StokYetmez;
+    const qint64 depoNo = hareket.field(QStringLiteral("DepoNo")).toInteger();
+    if (!DepoStoğuYeter(hareket.field(QStringLiteral("UrunNo")).toInteger(), depoNo, değişim)) {
+        depoMesajı = DepoStoğuYetmezMesajı(depoNo);
+        return Sonuç::DepoStoğuYetmez;
+    }
     if (NedenYok()) return Sonuç::NedenYok;
     hareket.edit();
     hareket.setField(QStringLiteral("IslemTarihi"), tarih_->date());

@@ -7,10 +7,10 @@
 // Saving checks against the database as it is at that moment, in the transaction of the write: the
 // row is read again (a row deleted meanwhile is refused) and the product's entered and issued
 // totals over every warehouse, transfers left out, are summed again, so that no movement that
-// another program recorded since the list was filled lets the issued total pass the entered one;
-// and the movement's own warehouse, transfers counted, must still hold at least what it has
-// issued of the product. Either rule refuses with the dialog's stock message. Quantities are
-// compared in hundredths.
+// another program recorded since the list was filled lets the issued total pass the entered one
+// (refused with the dialog's stock message); and a change that lowers the stock of the movement's
+// own warehouse, transfers counted, must leave it holding at least what it has issued of the
+// product (refused with a message naming the warehouse). Quantities are compared in hundredths.
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
@@ -33,7 +33,7 @@ struct HareketDeğiştirmeParametreleri {
     QString tablo;
     QString miktarAlanı;
     QString miktarMesajı;  // the quantity is empty or nought
-    QString stokMesajı;    // the change would leave the product, or its warehouse, with more issued than entered
+    QString stokMesajı;    // the change would leave the product with more issued than entered
     // +1 when a larger quantity adds to the entered total, -1 when it adds to the issued total.
     int stokYönü;
     int etiketSayısı;
@@ -68,11 +68,12 @@ protected:
     void Form_Load() override;
 
 private:
-    enum class Sonuç { Kaydedildi, Bulunamadı, StokYetmez, NedenYok };
+    enum class Sonuç { Kaydedildi, Bulunamadı, StokYetmez, DepoStoğuYetmez, NedenYok };
 
     void KaydetDüğmesi_Click();
     void İptalDüğmesi_Click();
-    Sonuç Kaydet();
+    // The warehouse rule's refusal gives its message, which names the warehouse, in depoMesajı.
+    Sonuç Kaydet(QString& depoMesajı);
     void Reddet(const QString& mesaj);
 
     const HareketDeğiştirmeParametreleri parametreler_;

@@ -1,5 +1,6 @@
 #include "movements/HareketToplamlari.h"
 
+#include "app/shared/AdGetirme.h"
 #include "app/shared/HareketKodlari.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/system/Regional.h"
@@ -43,5 +44,11 @@ qint64 DepoMevcudu(qint64 ürünNo, qint64 depoNo)
 
 bool DepoStoğuYeter(qint64 ürünNo, qint64 depoNo, qint64 değişim)
 {
-    return DepoMevcudu(ürünNo, depoNo) + değişim >= 0;
+    return değişim >= 0 || DepoMevcudu(ürünNo, depoNo) + değişim >= 0;
+}
+
+QString DepoStoğuYetmezMesajı(qint64 depoNo)
+{
+    return QStringLiteral("\"") + DepoAdıGetir(static_cast<int>(depoNo)) +
+           QStringLiteral("\" adlı depoya giren miktar, bu depodan çıkan miktardan AZ olamaz!");
 }

@@ -18,9 +18,15 @@ double ÜrünÇıkışToplamı(std::int32_t ürünNo);
 qint64 DepoMevcudu(qint64 ürünNo, qint64 depoNo);
 
 // The warehouse rule of every write that can lower a warehouse's stock (an exit, a transfer, a
-// changed or deleted entry or exit, a deleted transfer): whether the warehouse still holds at least
-// what it has issued of the product once its stock changes by the given hundredths (less than 0
-// for less), from the figure the database holds now. A caller that has already written its change
-// in the transaction gives 0. Called inside the write's transaction, so that nothing another
-// program records meanwhile slips past it.
+// changed or deleted entry or exit, a deleted transfer): whether the write may change the
+// warehouse's stock of the product by the given hundredths (less than 0 for less), from the figure
+// the database holds now, before the write. A change that lowers the stock must leave the warehouse
+// holding at least what it has issued; one that raises it or leaves it as it is always may, also
+// in a warehouse already short, as a database written before the rule may hold one. Called inside
+// the write's transaction, so that nothing another program records meanwhile slips past it.
 bool DepoStoğuYeter(qint64 ürünNo, qint64 depoNo, qint64 değişim);
+
+// The refusal of a correction (a changed or deleted movement, a deleted transfer) by the warehouse
+// rule, naming the warehouse: the product's totals that the movements window shows may well allow
+// it. Reads the warehouse's name from the database.
+QString DepoStoğuYetmezMesajı(qint64 depoNo);

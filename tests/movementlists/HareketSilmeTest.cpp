@@ -17,6 +17,7 @@ const QString kTransferSorusu = QStringLiteral(
 const QString kSilmeSorusu = QStringLiteral("Bu hareketi SİLMEK istediğinizden emin misiniz?");
 const QString kTransferVar = QStringLiteral("Bu ürüne ait TRANSFER işlem(ler)i var! Lütfen önce bu işlem(ler)i siliniz!");
 const QString kNegatif = QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!");
+const QString kMerkezYetmez = QStringLiteral("\"MERKEZ DEPO\" adlı depoya giren miktar, bu depodan çıkan miktardan AZ olamaz!");
 
 class HareketSilme : public HareketListesiTest {
 protected:
@@ -128,7 +129,7 @@ TEST_F(HareketSilme, AnOrdinaryEntryGoesOnlyPastTheTransferGuardTheQuestionAndTh
         // The product's totals over all warehouses allow it, but MERKEZ DEPO would be left below
         // its exits.
         {"its own warehouse's stock", {{1, 2, "10"}, {1, 1, "5"}}, {{1, 1, "5"}}, {}, false, Answer::Yes,
-         {kSilmeSorusu, kNegatif}, false},
+         {kSilmeSorusu, kMerkezYetmez}, false},
         // 0,70 entered less 0,50 leaves 0,20, equal to 0,10 and 0,10 issued; as binary fractions it
         // would fall short.
         {"hundredths", {{1, 1, "0.2"}, {1, 1, "0.5"}}, {{1, 1, "0.1"}, {1, 1, "0.1"}}, {}, false, Answer::Yes, {kSilmeSorusu},
@@ -168,7 +169,7 @@ TEST_F(HareketSilme, AnOrdinaryEntryGoesOnlyPastTheTransferGuardTheQuestionAndTh
             EXPECT_EQ(simgeler[0], Icon::Question);
             EXPECT_EQ(sorulan.value(0).defaultAnswer, Answer::Yes);
         }
-        if (metinler.value(1) == kNegatif) {
+        if (metinler.size() > 1) {
             EXPECT_EQ(simgeler[1], Icon::Exclamation);
         }
         EXPECT_EQ(girişNumaraları().contains(QStringList{QString::number(silinecek)}), !d.silinir);
