@@ -1,6 +1,7 @@
-// The report engine on the recording canvas (a character 1.6 mm wide at 8 pt, 2.25 mm at 9 pt bold,
-// 1.8 mm at 9 pt, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high; an A4 page of 200 x 287 mm),
-// with the stock list by exit reason as its layout.
+// The report engine on a recording canvas whose widths are counted by hand (a character 1.6 mm wide
+// at 8 pt, 2.25 mm at 9 pt bold, 1.8 mm at 9 pt, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high;
+// an A4 page of 200 x 287 mm), with the stock list by exit reason as its layout. The layouts' own
+// tests print on the recording canvas as it is, with the widths of paper.
 #include "app/output/RaporYazdirma.h"
 #include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
@@ -29,6 +30,18 @@ using printing::RecordedText;
 using Yazı = PrintedText;
 using Çizgi = PrintedLine;
 
+// Every character size / 5 mm wide, size / 4 mm in bold: the engine's arithmetic counted by hand.
+class ElleSayılanTuval : public TestCanvas {
+public:
+    using TestCanvas::TestCanvas;
+
+protected:
+    double measureWidth(const printing::Font& font, const QString& text) const override
+    {
+        return text.size() * font.size / (font.bold ? 4.0 : 5.0);
+    }
+};
+
 class RaporYazdirmaTest : public FrameTest {
 protected:
     RaporYazdirmaTest()
@@ -38,7 +51,7 @@ protected:
                              printing::pdfPrinter(QStringLiteral("/tmp/Rapor.pdf"))},
               [this](const Printer& yazıcı) {
                   yapılanlar << yazıcı;
-                  auto t = std::make_unique<TestCanvas>(sayfaYüksekliği, bozulanYazı, [this] {
+                  auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, bozulanYazı, [this] {
                       baskıSırasında.düğmeKapalı = !düğme->isEnabled();
                       baskıSırasında.kumSaati = QApplication::overrideCursor() &&
                                                 QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -203,7 +216,7 @@ TEST_F(RaporYazdirmaTest, APageBreaksBeforeTheRowWhoseYPlus25ReachesThePageHeigh
         printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(
             QList<Printer>{{QStringLiteral("Lazer"), {}, true, {}}},
             [this](const Printer&) {
-                auto t = std::make_unique<TestCanvas>(sayfaYüksekliği, 0, nullptr);
+                auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, 0, nullptr);
                 tuval = t.get();
                 return t;
             }));
@@ -357,7 +370,7 @@ TEST_F(RaporYazdirmaTest, APrinterFailingOnTheWayIsToldOnceAndItsDocumentThrownA
         bozulanYazı = bozulan;
         printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(
             QList<Printer>{{QStringLiteral("Lazer"), {}, true, {}}}, [this](const Printer&) {
-                auto t = std::make_unique<TestCanvas>(sayfaYüksekliği, bozulanYazı, nullptr);
+                auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, bozulanYazı, nullptr);
                 tuval = t.get();
                 return t;
             }));
@@ -496,7 +509,7 @@ TEST(UrunAdiniSar, WrapsAtBlanksIntoTheColumnWithStrictWidthTests)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.durum);
-        printing::RecordingCanvas t;
+        ElleSayılanTuval t(287);
         t.setFontSize(8);
         t.setCurrentX(15);
         t.setCurrentY(10);

@@ -153,19 +153,19 @@ TEST_F(IadeListesi, ThePrintNamesTheFirmInItsTitleAndEndsWithTheTotalBox)
     });
     ASSERT_NE(tuval, nullptr);
     EXPECT_EQ(printedTexts(*tuval), (std::vector<PrintedText>{
-                                        {"İade Edilen Ürünler Listesi (ÇINAR MAĞAZALARI)", 19.5, 15, 14, true, true},
+                                        centredTitle("İade Edilen Ürünler Listesi (ÇINAR MAĞAZALARI)"),
                                         {"Ürün Kodu", 15, 27, 9, true, false},
                                         {"Ürün Adı", 50, 27, 9, true, false},
                                         {"Deposu", 100, 27, 9, true, false},
                                         {"Tarihi", 155, 27, 9, true, false},
-                                        {"Miktarı", 174.25, 27, 9, true, false},
+                                        endingAt("Miktarı", 190, 27, 9, true),
                                         {"P-100", 15, 34.5, 8, false, false},
                                         {"PAMUK İPLİĞİ", 50, 34.5, 8, false, false},
                                         {"MERKEZ DEPO", 100, 34.5, 8, false, false},
                                         {"02.03.2026", 155, 34.5, 8, false, false},
-                                        {"2,00", 183.6, 34.5, 8, false, false},
+                                        endingAt("2,00", 190, 34.5, 8, false),
                                         {"Toplam İade:", 155, 43.5, 9, true, false},
-                                        {"2,00", 181, 43.5, 9, true, false},
+                                        endingAt("2,00", 190, 43.5, 9, true),
                                     }));
     EXPECT_EQ(sorulanlar(), QStringList());
 }
