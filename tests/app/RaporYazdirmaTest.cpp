@@ -193,6 +193,41 @@ TEST_F(RaporYazdirmaTest, TheExitReasonListPrintsTitleAlignedInfoLinesHeadsWrapp
     EXPECT_EQ(runner.showings()[0].owner, &pencere);
 }
 
+TEST_F(RaporYazdirmaTest, TheTotalsLabelKeepsItsPlaceUnlessTheFigureWouldComeWithin1MmAndThenEndsThere)
+{
+    satırlarEkle(1);
+    const struct {
+        const char* durum;
+        const char* etiket;
+        Yaslama yaslama;
+        double konum;
+        const char* değer;  // ending at 190, 2.25 mm a character
+        double etiketX;
+    } durumlar[] = {
+        // "Toplam Ağırlık:", 33.75 mm, ending at 170.
+        {"2 mm between them", "Toplam Ağırlık:", Yaslama::Sağ, 170, "3.098,75", 136.25},
+        {"a figure reaching the label", "Toplam Ağırlık:", Yaslama::Sağ, 170, "12.345,67", 135},
+        {"the widest total of 64 bits of hundredths", "Toplam Ağırlık:", Yaslama::Sağ, 170, "-92.233.720.368.547.758,07", 96.75},
+        // "Toplam:", 15.75 mm, starting at 155.
+        {"a left label 1.25 mm before the figure", "Toplam:", Yaslama::Sol, 155, "1.000,00", 155},
+        {"a left label the figure would reach", "Toplam:", Yaslama::Sol, 155, "10.000,00", 153},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        RaporDüzeni düz = düzen();
+        düz.toplamSatırı = RaporToplamSatırı{QString::fromUtf8(d.etiket), d.yaslama, d.konum, QString::fromUtf8(d.değer), 190};
+
+        EXPECT_TRUE(yazdır(düz));
+
+        // The totals line 4 mm below the one row's rule, as the last two texts.
+        const std::vector<Yazı> y = yazılar();
+        ASSERT_GE(y.size(), 2u);
+        const QString değer = QString::fromUtf8(d.değer);
+        EXPECT_EQ(y[y.size() - 2], (Yazı{QString::fromUtf8(d.etiket), d.etiketX, 58, 9, true, false}));
+        EXPECT_EQ(y.back(), (Yazı{değer, 190 - değer.size() * 2.25, 58, 9, true, false}));
+    }
+}
+
 TEST_F(RaporYazdirmaTest, APageBreaksBeforeTheRowWhoseYPlus25ReachesThePageHeight)
 {
     // Rows start at y 48 and take 6 mm each: the fourth row's test is 66 + 25 = 91.
