@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,8 @@ namespace {
 constexpr double kBaşlıkPuntosu = 14;
 constexpr double kBaşlıkSatırıPuntosu = 9;
 constexpr double kSatırPuntosu = 8;
+// The least room between a totals line's label and its figure, in millimetres.
+constexpr double kToplamAralığı = 1;
 
 // From the click that starts the drawing to its end the print button is disabled and the pointer
 // shows the hourglass.
@@ -233,7 +236,13 @@ private:
         t_.setFontSize(kBaşlıkSatırıPuntosu);
         t_.setFontBold(true);
         t_.setCurrentY(t_.currentY() + 4);
-        Yerleştir(toplam.etiket, toplam.etiketYaslaması, toplam.etiketKonumu, false);
+        // The layout's places keep a usual figure apart from its label; a figure wide enough to
+        // come nearer than the gap moves the label left, never the figure off its edge.
+        const double değerSolu = toplam.değerKenarı - t_.textWidth(toplam.değer);
+        const double etiketSağı =
+            toplam.etiketYaslaması == Yaslama::Sol ? toplam.etiketKonumu + t_.textWidth(toplam.etiket) : toplam.etiketKonumu;
+        const double kayma = std::max(0.0, etiketSağı - (değerSolu - kToplamAralığı));
+        Yerleştir(toplam.etiket, toplam.etiketYaslaması, toplam.etiketKonumu - kayma, false);
         Yerleştir(toplam.değer, Yaslama::Sağ, toplam.değerKenarı, true);
     }
 

@@ -79,6 +79,8 @@ struct RaporHücresi {
     double konum = 0;
 };
 
+// The label stands at its place unless the figure would come within 1 mm of it: it then ends 1 mm
+// before the figure, whatever the figure's width.
 struct RaporToplamSatırı {
     QString etiket;
     Yaslama etiketYaslaması = Yaslama::Sağ;

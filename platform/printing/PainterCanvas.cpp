@@ -92,17 +92,6 @@ QString PainterCanvas::availableFace(const QString& asked) const
     return printableFace(asked);
 }
 
-QFont PainterCanvas::toQFont(const Font& font) const
-{
-    QFont f(font.name);
-    f.setPointSizeF(font.size);
-    f.setBold(font.bold);
-    f.setUnderline(font.underline);
-    // Unhinted outlines measure the same at every resolution, so widths add up across a line.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 double PainterCanvas::toDots(double mm) const
 {
     return mm * printer_->resolution() / kMillimetresPerInch;

@@ -6,7 +6,6 @@
 #include "platform/printing/PrintError.h"
 #include "platform/printing/Printer.h"
 
-#include <QFont>
 #include <QPainter>
 #include <memory>
 
@@ -47,7 +46,6 @@ protected:
     void discardDocument() override;
 
 private:
-    QFont toQFont(const Font& font) const;
     double toDots(double mm) const;
     double toMillimetres(double dots) const;
     // The painter of the document in progress; the first call starts the document.

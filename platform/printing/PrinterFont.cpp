@@ -12,4 +12,14 @@ QString printableFace(const QString& asked)
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+QFont toQFont(const Font& font)
+{
+    QFont f(font.name);
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
 }  // namespace printing

@@ -2,7 +2,16 @@
 
 #include "platform/printing/PrinterFont.h"
 
+#include <QImage>
+
 namespace printing {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kPdfDotsPerInch = 1200;  // QPrinter::HighResolution, as the PDF printer is made
+
+}  // namespace
 
 RecordingCanvas::RecordingCanvas(double pageWidth, double pageHeight)
     : pageWidth_(pageWidth), pageHeight_(pageHeight)
@@ -19,7 +28,23 @@ const RecordedText* RecordingCanvas::find(const QString& text) const
 
 double RecordingCanvas::measureWidth(const Font& font, const QString& text) const
 {
-    return text.size() * font.size / (font.bold ? 4.0 : 5.0);
+    return metrics(font).horizontalAdvance(text) * kMillimetresPerInch / kPdfDotsPerInch;
+}
+
+const QFontMetricsF& RecordingCanvas::metrics(const Font& font) const
+{
+    for (const auto& [known, m] : metrics_)
+        if (known == font) return m;
+    // A device of the PDF printer's resolution, which is all the measuring takes of it.
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(qRound(kPdfDotsPerInch / kMillimetresPerInch * 1000));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        return image;
+    }();
+    Font printed = font;
+    printed.name = printableFace(font.name);
+    return metrics_.emplace_back(font, QFontMetricsF(toQFont(printed), &device)).second;
 }
 
 double RecordingCanvas::measureLineHeight(const Font& font) const

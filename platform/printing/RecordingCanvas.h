@@ -1,15 +1,16 @@
 #pragma once
-// A canvas that draws nothing and records everything, with fixed metrics so that tests can work
-// out every position by hand:
-//  - a text is (number of characters) x (size / 5) mm wide in a regular font and
-//    (number of characters) x (size / 4) mm wide in bold; underline does not change it
-//    (8 pt: 1.6 mm a character, bold 2 mm; 9 pt: 1.8 and 2.25; 14 pt: 2.8 and 3.5);
-//  - a line is size / 2 mm high (8 pt: 4 mm, 9 pt: 4.5 mm, 14 pt: 7 mm);
+// A canvas that draws nothing and records everything:
+//  - a text is as wide as the PDF printer prints it, in the face a printer uses for the face asked
+//    (printableFace), so that a test sees where texts end and whether they meet as paper shows it;
+//  - a line is size / 2 mm high (8 pt: 4 mm, 9 pt: 4.5 mm, 14 pt: 7 mm), a round figure that
+//    keeps the rows' places and the page breaks countable by hand;
 //  - the face is kept as asked ("Arial Tur" stays "Arial Tur"); it starts as the fallback face;
 //  - the page is the printable part of an A4 sheet (200 x 287 mm) unless given.
 #include "platform/printing/Canvas.h"
 
+#include <QFontMetricsF>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace printing {
@@ -59,6 +60,10 @@ protected:
     void discardDocument() override { ++abandonedDocuments_; }
 
 private:
+    // The metrics of a font as the PDF printer measures it, made once for each font asked.
+    const QFontMetricsF& metrics(const Font& font) const;
+
+    mutable std::vector<std::pair<Font, QFontMetricsF>> metrics_;
     double pageWidth_;
     double pageHeight_;
     std::vector<RecordedText> texts_;

@@ -1,6 +1,7 @@
-// The report engine on the recording canvas (a character 1.6 mm wide at 8 pt, 2.25 mm at 9 pt bold,
-// 1.8 mm at 9 pt, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high; an A4 page of 200 x 287 mm),
-// with the stock list by exit reason as its layout.
+// The report engine on a recording canvas whose widths are counted by hand (a character 1.6 mm wide
+// at 8 pt, 2.25 mm at 9 pt bold, 1.8 mm at 9 pt, 3.5 mm at 14 pt bold; lines 4, 4.5 and 7 mm high;
+// an A4 page of 200 x 287 mm), with the stock list by exit reason as its layout. The layouts' own
+// tests print on the recording canvas as it is, with the widths of paper.
 #include "app/output/RaporYazdirma.h"
 #include "app/output/YaziciSecmeFormu.h"
 #include "platform/controls/ComboBox.h"
@@ -29,6 +30,18 @@ using printing::RecordedText;
 using Yazı = PrintedText;
 using Çizgi = PrintedLine;
 
+// Every character size / 5 mm wide, size / 4 mm in bold: the engine's arithmetic counted by hand.
+class ElleSayılanTuval : public TestCanvas {
+public:
+    using TestCanvas::TestCanvas;
+
+protected:
+    double measureWidth(const printing::Font& font, const QString& text) const override
+    {
+        return text.size() * font.size / (font.bold ? 4.0 : 5.0);
+    }
+};
+
 class RaporYazdirmaTest : public FrameTest {
 protected:
     RaporYazdirmaTest()
@@ -38,7 +51,7 @@ protected:
                              printing::pdfPrinter(QStringLiteral("/tmp/Rapor.pdf"))},
               [this](const Printer& yazıcı) {
                   yapılanlar << yazıcı;
-                  auto t = std::make_unique<TestCanvas>(sayfaYüksekliği, bozulanYazı, [this] {
+                  auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, bozulanYazı, [this] {
                       baskıSırasında.düğmeKapalı = !düğme->isEnabled();
                       baskıSırasında.kumSaati = QApplication::overrideCursor() &&
                                                 QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -180,6 +193,41 @@ TEST_F(RaporYazdirmaTest, TheExitReasonListPrintsTitleAlignedInfoLinesHeadsWrapp
     EXPECT_EQ(runner.showings()[0].owner, &pencere);
 }
 
+TEST_F(RaporYazdirmaTest, TheTotalsLabelKeepsItsPlaceUnlessTheFigureWouldComeWithin1MmAndThenEndsThere)
+{
+    satırlarEkle(1);
+    const struct {
+        const char* durum;
+        const char* etiket;
+        Yaslama yaslama;
+        double konum;
+        const char* değer;  // ending at 190, 2.25 mm a character
+        double etiketX;
+    } durumlar[] = {
+        // "Toplam Ağırlık:", 33.75 mm, ending at 170.
+        {"2 mm between them", "Toplam Ağırlık:", Yaslama::Sağ, 170, "3.098,75", 136.25},
+        {"a figure reaching the label", "Toplam Ağırlık:", Yaslama::Sağ, 170, "12.345,67", 135},
+        {"the widest total of 64 bits of hundredths", "Toplam Ağırlık:", Yaslama::Sağ, 170, "-92.233.720.368.547.758,07", 96.75},
+        // "Toplam:", 15.75 mm, starting at 155.
+        {"a left label 1.25 mm before the figure", "Toplam:", Yaslama::Sol, 155, "1.000,00", 155},
+        {"a left label the figure would reach", "Toplam:", Yaslama::Sol, 155, "10.000,00", 153},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        RaporDüzeni düz = düzen();
+        düz.toplamSatırı = RaporToplamSatırı{QString::fromUtf8(d.etiket), d.yaslama, d.konum, QString::fromUtf8(d.değer), 190};
+
+        EXPECT_TRUE(yazdır(düz));
+
+        // The totals line 4 mm below the one row's rule, as the last two texts.
+        const std::vector<Yazı> y = yazılar();
+        ASSERT_GE(y.size(), 2u);
+        const QString değer = QString::fromUtf8(d.değer);
+        EXPECT_EQ(y[y.size() - 2], (Yazı{QString::fromUtf8(d.etiket), d.etiketX, 58, 9, true, false}));
+        EXPECT_EQ(y.back(), (Yazı{değer, 190 - değer.size() * 2.25, 58, 9, true, false}));
+    }
+}
+
 TEST_F(RaporYazdirmaTest, APageBreaksBeforeTheRowWhoseYPlus25ReachesThePageHeight)
 {
     // Rows start at y 48 and take 6 mm each: the fourth row's test is 66 + 25 = 91.
@@ -203,7 +251,7 @@ TEST_F(RaporYazdirmaTest, APageBreaksBeforeTheRowWhoseYPlus25ReachesThePageHeigh
         printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(
             QList<Printer>{{QStringLiteral("Lazer"), {}, true, {}}},
             [this](const Printer&) {
-                auto t = std::make_unique<TestCanvas>(sayfaYüksekliği, 0, nullptr);
+                auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, 0, nullptr);
                 tuval = t.get();
                 return t;
             }));
@@ -357,7 +405,7 @@ TEST_F(RaporYazdirmaTest, APrinterFailingOnTheWayIsToldOnceAndItsDocumentThrownA
         bozulanYazı = bozulan;
         printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(
             QList<Printer>{{QStringLiteral("Lazer"), {}, true, {}}}, [this](const Printer&) {
-                auto t = std::make_unique<TestCanvas>(sayfaYüksekliği, bozulanYazı, nullptr);
+                auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, bozulanYazı, nullptr);
                 tuval = t.get();
                 return t;
             }));
@@ -496,7 +544,7 @@ TEST(UrunAdiniSar, WrapsAtBlanksIntoTheColumnWithStrictWidthTests)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.durum);
-        printing::RecordingCanvas t;
+        ElleSayılanTuval t(287);
         t.setFontSize(8);
         t.setCurrentX(15);
         t.setCurrentY(10);

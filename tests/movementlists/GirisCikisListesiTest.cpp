@@ -130,26 +130,27 @@ TEST_F(GirisCikisListesi, ThePrintShowsTheCaptionAndTheHeadingsOfTheLastBuildOve
         yazdır(p.YazdırDüğmesi);
     });
     ASSERT_NE(tuval, nullptr);
-    // 14 pt bold title centred; 9 pt bold labels, colons 10 mm after them and regular values;
+    // 14 pt bold title centred; 9 pt bold labels, colons 10 mm after them and regular values 12 mm
+    // after the label and colon as regular text;
     // 9 pt bold heads; one 8 pt row: the quantity formatted anew and ending at 190; no total.
     EXPECT_EQ(printedTexts(*tuval), (std::vector<PrintedText>{
-                                        {"Giriş İşlemleri Listesi", 59.75, 15, 14, true, true},
+                                        centredTitle("Giriş İşlemleri Listesi"),
                                         {"Deposu", 15, 27, 9, true, false},
-                                        {":", 38.5, 27, 9, true, false},
-                                        {"MERKEZ DEPO", 39.6, 27, 9, false, false},
+                                        {":", 15 + printedWidth("Deposu", 9, true) + 10, 27, 9, true, false},
+                                        {"MERKEZ DEPO", 15 + printedWidth("Deposu:", 9, false) + 12, 27, 9, false, false},
                                         {"Dönemi", 15, 32, 9, true, false},
-                                        {":", 38.5, 32, 9, true, false},
-                                        {"05.03.2026 - 05.03.2026", 39.6, 32, 9, false, false},
+                                        {":", 15 + printedWidth("Dönemi", 9, true) + 10, 32, 9, true, false},
+                                        {"05.03.2026 - 05.03.2026", 15 + printedWidth("Dönemi:", 9, false) + 12, 32, 9, false, false},
                                         {"Ürün Kodu", 15, 41.5, 9, true, false},
                                         {"Ürün Adı", 45, 41.5, 9, true, false},
                                         {"Firma Adı", 100, 41.5, 9, true, false},
                                         {"Tarihi", 155, 41.5, 9, true, false},
-                                        {"Miktarı", 174.25, 41.5, 9, true, false},
+                                        endingAt("Miktarı", 190, 41.5, 9, true),
                                         {"P-100", 15, 49, 8, false, false},
                                         {"PAMUK İPLİĞİ", 45, 49, 8, false, false},
                                         {"ANADOLU TEKSTİL", 100, 49, 8, false, false},
                                         {"05.03.2026", 155, 49, 8, false, false},
-                                        {"10,00", 182, 49, 8, false, false},
+                                        endingAt("10,00", 190, 49, 8, false),
                                     }));
     EXPECT_EQ(printedLines(*tuval), (std::vector<PrintedLine>{{15, 53.5, 190, 53.5}}));
     EXPECT_EQ(RaporBaşlığı, QStringLiteral("Giriş İşlemleri Listesi"));

@@ -6,6 +6,7 @@
 #include "tests/movementlists/IslemListeleriFixture.h"
 
 #include <QLineEdit>
+#include <limits>
 
 namespace {
 
@@ -153,20 +154,65 @@ TEST_F(IadeListesi, ThePrintNamesTheFirmInItsTitleAndEndsWithTheTotalBox)
     });
     ASSERT_NE(tuval, nullptr);
     EXPECT_EQ(printedTexts(*tuval), (std::vector<PrintedText>{
-                                        {"İade Edilen Ürünler Listesi (ÇINAR MAĞAZALARI)", 19.5, 15, 14, true, true},
+                                        centredTitle("İade Edilen Ürünler Listesi (ÇINAR MAĞAZALARI)"),
                                         {"Ürün Kodu", 15, 27, 9, true, false},
                                         {"Ürün Adı", 50, 27, 9, true, false},
                                         {"Deposu", 100, 27, 9, true, false},
                                         {"Tarihi", 155, 27, 9, true, false},
-                                        {"Miktarı", 174.25, 27, 9, true, false},
+                                        endingAt("Miktarı", 190, 27, 9, true),
                                         {"P-100", 15, 34.5, 8, false, false},
                                         {"PAMUK İPLİĞİ", 50, 34.5, 8, false, false},
                                         {"MERKEZ DEPO", 100, 34.5, 8, false, false},
                                         {"02.03.2026", 155, 34.5, 8, false, false},
-                                        {"2,00", 183.6, 34.5, 8, false, false},
+                                        endingAt("2,00", 190, 34.5, 8, false),
                                         {"Toplam İade:", 155, 43.5, 9, true, false},
-                                        {"2,00", 181, 43.5, 9, true, false},
+                                        endingAt("2,00", 190, 43.5, 9, true),
                                     }));
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(IadeListesi, TheTotalsLabelEndsBeforeItsFigureUpToTheLargestTotalAndStaysAt155WhileThereIsRoom)
+{
+    // The print takes the total box's text as it is; here the box holds totals up to the largest
+    // the window's total keeps, 64 bits of hundredths.
+    const struct {
+        QString toplam;
+        bool yerinde;  // the label at 155, where the layout puts it
+    } durumlar[] = {
+        {QStringLiteral("1.000,00"), true},
+        {QStringLiteral("100.000,00"), false},
+        {QStringLiteral("1.234.567,89"), false},
+        {regional::formatCents(std::numeric_limits<qint64>::max()), false},
+    };
+    komutla<Pencere>(208, [&](Pencere& p) {
+        dönemSeç(*p.Dönem, 1);
+        firmaSeç(p, 1);
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(d.toplam.toStdString());
+            p.ToplamİadeKutusu->setText(d.toplam);
+
+            yazdır(p.YazdırDüğmesi);
+
+            ASSERT_NE(tuval, nullptr);
+            // The texts of this print: the printer keeps its canvas from one document to the next.
+            const auto yazı = [&](const QString& metin) {
+                for (const printing::RecordedText& t : tuval->texts())
+                    if (t.document == tuval->endedDocuments() && t.text == metin) return t;
+                return printing::RecordedText{0, 0, -1000, -1000, metin, {}};
+            };
+            const printing::RecordedText etiket = yazı(QStringLiteral("Toplam İade:"));
+            const printing::RecordedText değer = yazı(d.toplam);
+            EXPECT_EQ(etiket.y, 43.5);
+            EXPECT_EQ(değer.y, etiket.y);
+            EXPECT_NEAR(değer.x + printedWidth(d.toplam, 9, true), 190, 1e-9);
+            const double etiketSağı = etiket.x + printedWidth(etiket.text, 9, true);
+            EXPECT_LT(etiketSağı, değer.x);
+            if (d.yerinde)
+                EXPECT_EQ(etiket.x, 155);
+            else
+                EXPECT_NEAR(etiketSağı, değer.x - 1, 1e-9);
+        }
+    });
     EXPECT_EQ(sorulanlar(), QStringList());
 }
 

@@ -101,11 +101,11 @@ TEST_F(FisYazdirma, BothSlipsPrintUnderlinedHeadsUnruledRowsAndTheDottedTotalsLi
         return std::vector<PrintedText>{
             {"Tarihi", 15, 27, 9, true, true},       {"Firma", 35, 27, 9, true, true},
             {"Ürün Kodu", ürünKoduX, 27, 9, true, true}, {"Depo", depoX, 27, 9, true, true},
-            {"Miktarı", 144.25, 27, 9, true, true},  {"Ağırlığı", 162, 27, 9, true, true},
+            endingAt("Miktarı", 160, 27, 9, true, true), endingAt("Ağırlığı", 180, 27, 9, true, true),
         };
     };
-    const std::vector<PrintedText> toplam = {{"Toplam Ağırlık:", 126.25, 44.5, 9, true, false},
-                                             {"...............", 146.25, 44.5, 9, true, false}};
+    const std::vector<PrintedText> toplam = {endingAt("Toplam Ağırlık:", 160, 44.5, 9, true),
+                                             endingAt("...............", 180, 44.5, 9, true)};
     const struct {
         const char* fiş;
         Fiş (FisYazdirma::*aç)();
@@ -115,37 +115,37 @@ TEST_F(FisYazdirma, BothSlipsPrintUnderlinedHeadsUnruledRowsAndTheDottedTotalsLi
     } durumlar[] = {
         {"entry",
          &FisYazdirma::girişFişi,
-         {{"Depo/Stok Giriş Fişi", 65, 15, 14, true, true}},
+         {centredTitle("Depo/Stok Giriş Fişi")},
          {{"05.03.2026", 15, 32.5, 8, false, false},
           {"ANADOLU TEKSTİL", 35, 32.5, 8, false, false},
           {"P-100", 80, 32.5, 8, false, false},
           {"MERKEZ DEPO", 115, 32.5, 8, false, false},
-          {"1.234,50", 147.2, 32.5, 8, false, false},
-          {"3.086,25", 167.2, 32.5, 8, false, false},
+          endingAt("1.234,50", 160, 32.5, 8, false),
+          endingAt("3.086,25", 180, 32.5, 8, false),
           {"05.03.2026", 15, 36.5, 8, false, false},
           {"BOĞAZİÇİ İPLİK", 35, 36.5, 8, false, false},
           {"K-200", 80, 36.5, 8, false, false},
           {"ŞUBE DEPO", 115, 36.5, 8, false, false},
-          {"7,00", 153.6, 36.5, 8, false, false},
-          {"7,00", 173.6, 36.5, 8, false, false}},
+          endingAt("7,00", 160, 36.5, 8, false),
+          endingAt("7,00", 180, 36.5, 8, false)},
          80,
          115},
         // The source warehouse under "Firma", the target under "Depo".
         {"transfer",
          &FisYazdirma::transferFişi,
-         {{"Depo/Stok Transfer Fişi", 59.75, 15, 14, true, true}},
+         {centredTitle("Depo/Stok Transfer Fişi")},
          {{"05.03.2026", 15, 32.5, 8, false, false},
           {"MERKEZ DEPO", 35, 32.5, 8, false, false},
           {"P-100", 70, 32.5, 8, false, false},
           {"ŞUBE DEPO", 110, 32.5, 8, false, false},
-          {"10,00", 152, 32.5, 8, false, false},
-          {"25,00", 172, 32.5, 8, false, false},
+          endingAt("10,00", 160, 32.5, 8, false),
+          endingAt("25,00", 180, 32.5, 8, false),
           {"05.03.2026", 15, 36.5, 8, false, false},
           {"MERKEZ DEPO", 35, 36.5, 8, false, false},
           {"K-200", 70, 36.5, 8, false, false},
           {"ARKA DEPO", 110, 36.5, 8, false, false},
-          {"2,50", 153.6, 36.5, 8, false, false},
-          {"2,50", 173.6, 36.5, 8, false, false}},
+          endingAt("2,50", 160, 36.5, 8, false),
+          endingAt("2,50", 180, 36.5, 8, false)},
          70,
          110},
     };
@@ -190,7 +190,7 @@ TEST_F(FisYazdirma, LaterPagesCarryTheTitleAndPageNumberBetween10AndTheRightEdge
         ASSERT_GE(yazılar.size(), 3u);
         const QString numara = QStringLiteral("Sayfa - %1").arg(sayfa);
         EXPECT_EQ(yazılar[0], (PrintedText{"Depo/Stok Giriş Fişi", 10, 5, 8, false, false, sayfa}));
-        EXPECT_EQ(yazılar[1], (PrintedText{numara, 190 - numara.size() * 1.6, 5, 8, false, false, sayfa}));
+        EXPECT_EQ(yazılar[1], endingAt(numara, 190, 5, 8, false, false, sayfa));
         // The next row straight at 15, no heads.
         EXPECT_EQ(yazılar[2], (PrintedText{"05.03.2026", 15, 15, 8, false, false, sayfa}));
         for (const PrintedText& y : yazılar) EXPECT_FALSE(y.underline) << y.text.toStdString();
@@ -199,7 +199,7 @@ TEST_F(FisYazdirma, LaterPagesCarryTheTitleAndPageNumberBetween10AndTheRightEdge
     EXPECT_EQ(printedLines(*tuval), (std::vector<PrintedLine>{{10, 10, 190, 10, 2}, {10, 10, 190, 10, 3}}));
     // Rows 2 to 6 on the second page, 7 to 9 on the third; the totals 4 mm below the last row.
     EXPECT_EQ(printedTexts(*tuval, 2).size(), 2u + 5 * 6);
-    EXPECT_EQ(printedTexts(*tuval, 3).back(), (PrintedText{"...............", 146.25, 15 + 3 * 4 + 4, 9, true, false, 3}));
+    EXPECT_EQ(printedTexts(*tuval, 3).back(), endingAt("...............", 180, 15 + 3 * 4 + 4, 9, true, false, 3));
     kapat(*f.liste);
 }
 

@@ -248,8 +248,9 @@ TEST_F(ÇıkışNedeniListesi, ThePrintShowsTheHeadingsOfTheLastBuildTheRowsAsSo
         return bulunan == yazılar.end() ? PrintedText{metin, -1, -1, 0, false, false} : *bulunan;
     };
     // Both values start where the longer label "Çıkış Nedeni" puts them.
-    EXPECT_EQ(yazı("Zayi"), (PrintedText{"Zayi", 50.4, 27, 9, false, false}));
-    EXPECT_EQ(yazı("Tüm Tarihler"), (PrintedText{"Tüm Tarihler", 50.4, 32, 9, false, false}));
+    const double değerX = 15 + printedWidth("Çıkış Nedeni:", 9, false) + 12;
+    EXPECT_EQ(yazı("Zayi"), (PrintedText{"Zayi", değerX, 27, 9, false, false}));
+    EXPECT_EQ(yazı("Tüm Tarihler"), (PrintedText{"Tüm Tarihler", değerX, 32, 9, false, false}));
     // The weights ascending: 1,01, 2,00, 2,50; the long name wraps within 38 mm at 45 mm.
     QStringList kodlar;
     for (const PrintedText& t : yazılar)
@@ -261,7 +262,7 @@ TEST_F(ÇıkışNedeniListesi, ThePrintShowsTheHeadingsOfTheLastBuildTheRowsAsSo
     EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("5,51"));
     EXPECT_EQ(yazı("Toplam Ağırlık:").size, 9);
     EXPECT_EQ(yazı("5,51").y, yazı("Toplam Ağırlık:").y);
-    EXPECT_EQ(yazı("5,51").x, 190 - 4 * 2.25);
+    EXPECT_EQ(yazı("5,51"), endingAt("5,51", 190, yazı("Toplam Ağırlık:").y, 9, true));
 }
 
 TEST_F(ÇıkışNedeniListesi, TheExportCarriesTheReasonAndPeriodOfTheLastBuildInRowsTwoAndThreeAndTheRowsFromSix)

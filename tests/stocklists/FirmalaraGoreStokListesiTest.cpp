@@ -284,30 +284,30 @@ TEST_F(FirmaListesi, ThePrintIsTitledWithTheFirmAndWrapsTheNameWithTheLastCellsO
     EXPECT_EQ(sorulanlar(), QStringList());
     EXPECT_TRUE(p.YazdırDüğmesi->isEnabled());
     const std::vector<PrintedText> beklenen = {
-        // 46 characters of 3.5 mm, centred on the 200 mm page.
-        {"ANADOLU TEKSTİL ADLI FİRMAYA GÖRE STOK LİSTESİ", 19.5, 15, 14, true, true},
+        centredTitle("ANADOLU TEKSTİL ADLI FİRMAYA GÖRE STOK LİSTESİ"),
         {"Ürün Kodu", 15, 27, 9, true, false},
         {"Ürün Adı", 50, 27, 9, true, false},
         {"Deposu", 100, 27, 9, true, false},
         {"Tarihi", 155, 27, 9, true, false},
-        {"Miktarı", 174.25, 27, 9, true, false},
-        // 56 mm of name in a 45 mm column: "DESENLİ" goes to the second line, with the cells after it.
+        endingAt("Miktarı", 190, 27, 9, true),
+        // A name wider than its 45 mm column: "RENKLİ DESENLİ" goes to the second line, with the
+        // cells after it.
         {"Ç-400", 15, 34.5, 8, false, false},
-        {"PAMUKLU DOKUMA KUMAŞ RENKLİ", 50, 34.5, 8, false, false},
-        {"DESENLİ", 50, 38.5, 8, false, false},
+        {"PAMUKLU DOKUMA KUMAŞ", 50, 34.5, 8, false, false},
+        {"RENKLİ DESENLİ", 50, 38.5, 8, false, false},
         {"MERKEZ DEPO", 100, 38.5, 8, false, false},
         {"03.03.2026", 155, 38.5, 8, false, false},
-        {"5,00", 183.6, 38.5, 8, false, false},
+        endingAt("5,00", 190, 38.5, 8, false),
         {"P-100", 15, 44.5, 8, false, false},
         {"PAMUK İPLİĞİ", 50, 44.5, 8, false, false},
         {"MERKEZ DEPO", 100, 44.5, 8, false, false},
         {"15.01.2026", 155, 44.5, 8, false, false},
-        {"10,00", 182, 44.5, 8, false, false},
+        endingAt("10,00", 190, 44.5, 8, false),
         {"K-200", 15, 50.5, 8, false, false},
         {"KETEN KUMAŞ", 50, 50.5, 8, false, false},
         {"ŞUBE DEPO", 100, 50.5, 8, false, false},
         {"01.03.2026", 155, 50.5, 8, false, false},
-        {"1.234,50", 177.2, 50.5, 8, false, false},
+        endingAt("1.234,50", 190, 50.5, 8, false),
     };
     EXPECT_EQ(printedTexts(tuval), beklenen);
     EXPECT_EQ(printedLines(tuval), (std::vector<PrintedLine>{{15, 43, 190, 43}, {15, 49, 190, 49}, {15, 55, 190, 55}}));

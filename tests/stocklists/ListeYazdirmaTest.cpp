@@ -37,55 +37,64 @@ TEST_F(ListeYazdırma, TheCurrentStockPrintHasItsHeadingsGroupHeadsUnderlinedOve
 
     const TestCanvas& tuval = yazdır(p.YazdırDüğmesi);
 
-    const auto satır = [](double y, std::initializer_list<std::pair<const char*, double>> hücreler) {
+    // A row's cells: a text at its x, or a figure ending at its edge.
+    struct Hücre {
+        const char* metin;
+        double konum;
+        bool sağa = true;
+    };
+    const auto satır = [](double y, std::initializer_list<Hücre> hücreler) {
         std::vector<PrintedText> t;
-        for (const auto& [metin, x] : hücreler) t.push_back({QString::fromUtf8(metin), x, y, 8, false, false});
+        for (const Hücre& h : hücreler)
+            t.push_back(h.sağa ? endingAt(QString::fromUtf8(h.metin), h.konum, y, 8, false)
+                               : PrintedText{QString::fromUtf8(h.metin), h.konum, y, 8, false, false});
         return t;
     };
     std::vector<PrintedText> beklenen = {
-        {"Güncel Stok Listesi", 66.75, 15, 14, true, true},
+        centredTitle("Güncel Stok Listesi"),
         {"Deposu", 15, 27, 9, true, false},
-        {":", 38.5, 27, 9, true, false},
-        {"Tüm Depolar", 39.6, 27, 9, false, false},
+        {":", 15 + printedWidth("Deposu", 9, true) + 10, 27, 9, true, false},
+        {"Tüm Depolar", 15 + printedWidth("Deposu:", 9, false) + 12, 27, 9, false, false},
         {"Dönemi", 15, 32, 9, true, false},
-        {":", 38.5, 32, 9, true, false},
-        {"Tüm Tarihler", 39.6, 32, 9, false, false},
+        {":", 15 + printedWidth("Dönemi", 9, true) + 10, 32, 9, true, false},
+        {"Tüm Tarihler", 15 + printedWidth("Dönemi:", 9, false) + 12, 32, 9, false, false},
         {"Giren", 90, 41.5, 9, true, false},
         {"Çıkan", 130, 41.5, 9, true, false},
         {"Mevcut", 170, 41.5, 9, true, false},
         {"Ürün Kodu", 15, 47, 9, true, false},
         {"Ürün Adı", 38, 47, 9, true, false},
-        {"Miktar", 76.5, 47, 9, true, false},
-        {"Ağırlık", 94.25, 47, 9, true, false},
-        {"Miktar", 116.5, 47, 9, true, false},
-        {"Ağırlık", 134.25, 47, 9, true, false},
-        {"Miktar", 156.5, 47, 9, true, false},
-        {"Ağırlık", 174.25, 47, 9, true, false},
+        endingAt("Miktar", 90, 47, 9, true),
+        endingAt("Ağırlık", 110, 47, 9, true),
+        endingAt("Miktar", 130, 47, 9, true),
+        endingAt("Ağırlık", 150, 47, 9, true),
+        endingAt("Miktar", 170, 47, 9, true),
+        endingAt("Ağırlık", 190, 47, 9, true),
     };
     const std::vector<std::vector<PrintedText>> satırlar = {
-        satır(54.5, {{"Y-300", 15}, {"YÜN ÇİLE", 38}, {"8,00", 83.6}, {"2,00", 103.6}, {"2,00", 123.6}, {"0,50", 143.6},
-                     {"6,00", 163.6}, {"1,50", 183.6}}),
+        satır(54.5, {{"Y-300", 15, false}, {"YÜN ÇİLE", 38, false}, {"8,00", 90}, {"2,00", 110}, {"2,00", 130}, {"0,50", 150},
+                     {"6,00", 170}, {"1,50", 190}}),
         // The name wraps within 38 mm; the figures stand on its last line, the issued "0" as 0,00.
-        satır(60.5, {{"U-400", 15}, {"ÇOK UZUN ADLI BİR ÜRÜN", 38}}),
-        satır(64.5, {{"KALEMİ ÖRNEĞİ", 38}, {"1,00", 83.6}, {"1,00", 103.6}, {"0,00", 123.6}, {"0,00", 143.6}, {"1,00", 163.6},
-                     {"1,00", 183.6}}),
-        satır(70.5, {{"P-100", 15}, {"PAMUK İPLİĞİ", 38}, {"1.234,50", 77.2}, {"3.086,25", 97.2}, {"0,00", 123.6}, {"0,00", 143.6},
-                     {"1.234,50", 157.2}, {"3.086,25", 177.2}}),
-        satır(76.5, {{"K-200", 15}, {"KETEN KUMAŞ", 38}, {"10,00", 82}, {"10,00", 102}, {"15,00", 122}, {"15,00", 142},
-                     {"-5,00", 162}, {"-5,00", 182}}),
+        satır(60.5, {{"U-400", 15, false}, {"ÇOK UZUN ADLI BİR ÜRÜN", 38, false}}),
+        satır(64.5, {{"KALEMİ ÖRNEĞİ", 38, false}, {"1,00", 90}, {"1,00", 110}, {"0,00", 130}, {"0,00", 150}, {"1,00", 170},
+                     {"1,00", 190}}),
+        satır(70.5, {{"P-100", 15, false}, {"PAMUK İPLİĞİ", 38, false}, {"1.234,50", 90}, {"3.086,25", 110}, {"0,00", 130},
+                     {"0,00", 150}, {"1.234,50", 170}, {"3.086,25", 190}}),
+        satır(76.5, {{"K-200", 15, false}, {"KETEN KUMAŞ", 38, false}, {"10,00", 90}, {"10,00", 110}, {"15,00", 130}, {"15,00", 150},
+                     {"-5,00", 170}, {"-5,00", 190}}),
     };
     for (const auto& s : satırlar) beklenen.insert(beklenen.end(), s.begin(), s.end());
     // 4.5 mm below the last rule: the label ending at 170, the total box's text ending at 190.
-    beklenen.push_back({"Toplam Ağırlık:", 136.25, 85.5, 9, true, false});
-    beklenen.push_back({"3.083,75", 172, 85.5, 9, true, false});
+    beklenen.push_back(endingAt("Toplam Ağırlık:", 170, 85.5, 9, true));
+    beklenen.push_back(endingAt("3.083,75", 190, 85.5, 9, true));
     EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("3.083,75"));
     EXPECT_EQ(printedTexts(tuval), beklenen);
 
     // The three group underlines 1 mm above the heads, from the left edge of "Miktar" to the weight
     // edge; then the rule under each row.
-    EXPECT_EQ(printedLines(tuval), (std::vector<PrintedLine>{{76.5, 46, 110, 46},
-                                                              {116.5, 46, 150, 46},
-                                                              {156.5, 46, 190, 46},
+    const double miktar = printedWidth("Miktar", 9, true);
+    EXPECT_EQ(printedLines(tuval), (std::vector<PrintedLine>{{90 - miktar, 46, 110, 46},
+                                                              {130 - miktar, 46, 150, 46},
+                                                              {170 - miktar, 46, 190, 46},
                                                               {15, 59, 190, 59},
                                                               {15, 69, 190, 69},
                                                               {15, 75, 190, 75},
@@ -110,27 +119,27 @@ TEST_F(ListeYazdırma, TheCriticalPrintHasItsOwnHeadsNoInfoNoTotalAndTheRowsInTh
     const TestCanvas& tuval = yazdır(p.YazdırDüğmesi);
 
     const std::vector<PrintedText> beklenen = {
-        {"KRİTİK STOK LİSTESİ", 66.75, 15, 14, true, true},
+        centredTitle("KRİTİK STOK LİSTESİ"),
         {"Deposu", 15, 27, 9, true, false},
         {"Ürün Kodu", 55, 27, 9, true, false},
         {"Ürün Adı", 85, 27, 9, true, false},
-        {"Mevcut Miktarı", 133.5, 27, 9, true, false},
-        {"Kritik Stok", 165.25, 27, 9, true, false},
+        endingAt("Mevcut Miktarı", 165, 27, 9, true),
+        endingAt("Kritik Stok", 190, 27, 9, true),
         {"ŞUBE DEPO", 15, 34.5, 8, false, false},
         {"K-200", 55, 34.5, 8, false, false},
         {"KETEN KUMAŞ", 85, 34.5, 8, false, false},
-        {"-5,00", 157, 34.5, 8, false, false},
-        {"1,00", 183.6, 34.5, 8, false, false},
+        endingAt("-5,00", 165, 34.5, 8, false),
+        endingAt("1,00", 190, 34.5, 8, false),
         {"ŞUBE DEPO", 15, 40.5, 8, false, false},
         {"Y-300", 55, 40.5, 8, false, false},
         {"YÜN ÇİLE", 85, 40.5, 8, false, false},
-        {"6,00", 158.6, 40.5, 8, false, false},
-        {"6,00", 183.6, 40.5, 8, false, false},
+        endingAt("6,00", 165, 40.5, 8, false),
+        endingAt("6,00", 190, 40.5, 8, false),
         {"MERKEZ DEPO", 15, 46.5, 8, false, false},
         {"P-100", 55, 46.5, 8, false, false},
         {"PAMUK İPLİĞİ", 85, 46.5, 8, false, false},
-        {"1.234,50", 152.2, 46.5, 8, false, false},
-        {"2.000,00", 177.2, 46.5, 8, false, false},
+        endingAt("1.234,50", 165, 46.5, 8, false),
+        endingAt("2.000,00", 190, 46.5, 8, false),
     };
     EXPECT_EQ(printedTexts(tuval), beklenen);
     EXPECT_EQ(printedLines(tuval),

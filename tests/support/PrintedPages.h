@@ -60,6 +60,28 @@ inline std::vector<PrintedLine> printedLines(const printing::RecordingCanvas& ca
     return lines;
 }
 
+// The width of a text on the recording canvas, in the face it starts with: as the PDF printer
+// prints it in the face the program asks for.
+inline double printedWidth(const QString& text, double size, bool bold)
+{
+    printing::RecordingCanvas canvas;
+    canvas.setFontSize(size);
+    canvas.setFontBold(bold);
+    return canvas.textWidth(text);
+}
+
+// A text that ends at `edge`.
+inline PrintedText endingAt(const QString& text, double edge, double y, double size, bool bold, bool underline = false, int page = 1)
+{
+    return {text, edge - printedWidth(text, size, bold), y, size, bold, underline, page};
+}
+
+// A report's title: 14 pt bold underlined, centred on the 200 mm page.
+inline PrintedText centredTitle(const QString& text, double y = 15)
+{
+    return {text, (200 - printedWidth(text, 14, true)) / 2, y, 14, true, true};
+}
+
 // A recording canvas 200 mm wide and `height` high that refuses its `failingText`-th text (none
 // when 0) and calls `whileDrawing` before each text it draws.
 class TestCanvas : public printing::RecordingCanvas {

@@ -51,7 +51,7 @@ TEST(PainterCanvas, PrintsAPdfWithTurkishLettersAndThePageNumberOfTheSecondPage)
     EXPECT_NEAR(canvas->pageWidth(), 200, 1e-6);
     EXPECT_NEAR(canvas->pageHeight(), 287, 1e-6);
     canvas->setFontName("Arial Tur");
-    EXPECT_EQ(canvas->fontName(), "DejaVu Sans");
+    EXPECT_EQ(canvas->fontName(), "Liberation Sans");
 
     canvas->setFontSize(14);
     canvas->setFontBold(true);
@@ -108,8 +108,8 @@ TEST(PainterCanvas, PrintsAPdfWithTurkishLettersAndThePageNumberOfTheSecondPage)
     EXPECT_NEAR(number->right, 5 + 190, 0.5);
 
     const QStringList fonts = pdf::embeddedFonts(path);
-    EXPECT_TRUE(fonts.contains("DejaVuSans")) << fonts.join(' ').toStdString();
-    EXPECT_TRUE(fonts.contains("DejaVuSans-Bold")) << fonts.join(' ').toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationSans")) << fonts.join(' ').toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationSans-Bold")) << fonts.join(' ').toStdString();
 }
 
 TEST(PainterCanvas, MeasuresInMillimetresThatScaleWithTheFontSize)

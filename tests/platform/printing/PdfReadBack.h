@@ -18,7 +18,7 @@ struct Word {
 QString pageText(const QString& pdfPath, int page);
 std::vector<Word> pageWords(const QString& pdfPath, int page);
 int pageCount(const QString& pdfPath);
-// The base names of the fonts the file embeds ("DejaVuSans-Bold" for "ABCDEF+DejaVuSans-Bold").
+// The base names of the fonts the file embeds ("LiberationSans-Bold" for "ABCDEF+LiberationSans-Bold").
 QStringList embeddedFonts(const QString& pdfPath);
 
 }  // namespace pdf

@@ -7,9 +7,10 @@ namespace {
 TEST(PrinterFont, MissingFacesFallBackToOneWithTurkishLetters)
 {
     const struct { const char* asked; const char* used; } cases[] = {
-        {"Arial Tur", "DejaVu Sans"},
-        {"Yok Böyle Bir Yazı Tipi", "DejaVu Sans"},
-        {"", "DejaVu Sans"},
+        {"Arial Tur", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Yok Böyle Bir Yazı Tipi", "Liberation Sans"},
+        {"", "Liberation Sans"},
         {"DejaVu Serif", "DejaVu Serif"},
         {"DejaVu Sans", "DejaVu Sans"},
     };

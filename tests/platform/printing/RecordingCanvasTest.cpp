@@ -1,29 +1,43 @@
 #include "platform/printing/RecordingCanvas.h"
 
+#include "platform/printing/PainterCanvas.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
+using printing::Canvas;
 using printing::Font;
+using printing::PainterCanvas;
 using printing::RecordingCanvas;
 
-TEST(RecordingCanvas, MeasuresWithItsDocumentedMetrics)
+// Widths are the PDF printer's in the face it prints the asked one with, so that a test sees on the
+// recording canvas where texts end on paper; line heights are round figures.
+TEST(RecordingCanvas, MeasuresTextsAsThePdfPrinterPrintsThem)
 {
-    const struct { double size; bool bold; const char* text; double width; double height; } cases[] = {
-        {8, false, "Ürün Kodu", 9 * 1.6, 4},
-        {8, true, "Ürün Kodu", 9 * 2.0, 4},
-        {9, true, "Toplam Ağırlık:", 15 * 2.25, 4.5},
-        {9, false, "İĞÜŞÖÇ", 6 * 1.8, 4.5},
-        {14, true, "KRİTİK STOK LİSTESİ", 19 * 3.5, 7},
-        {10, false, "", 0, 5},
+    QTemporaryDir dir;
+    const auto paper = PainterCanvas::toPdfFile(dir.filePath("olcu.pdf"));
+    const struct { const char* face; double size; bool bold; const char* text; double height; } cases[] = {
+        {"Arial Tur", 8, false, "Ürün Kodu", 4},
+        {"Arial Tur", 8, true, "Ürün Kodu", 4},
+        {"Arial Tur", 9, true, "Toplam Ağırlık:", 4.5},
+        {"Liberation Sans", 9, true, "92.233.720.368.547.758,07", 4.5},
+        {"Arial Tur", 9, false, "İĞÜŞÖÇ ığüşöç", 4.5},
+        {"", 14, true, "KRİTİK STOK LİSTESİ", 7},
+        {"DejaVu Sans", 14, true, "KRİTİK STOK LİSTESİ", 7},
+        {"Arial Tur", 10, false, "", 5},
     };
     for (const auto& c : cases) {
         RecordingCanvas canvas;
-        canvas.setFontSize(c.size);
-        canvas.setFontBold(c.bold);
-        canvas.setFontUnderline(true);
+        for (Canvas* each : {static_cast<Canvas*>(&canvas), static_cast<Canvas*>(paper.get())}) {
+            each->setFontName(QString::fromUtf8(c.face));
+            each->setFontSize(c.size);
+            each->setFontBold(c.bold);
+            each->setFontUnderline(true);
+        }
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_DOUBLE_EQ(canvas.textWidth(text), c.width) << c.text;
+        EXPECT_NEAR(canvas.textWidth(text), paper->textWidth(text), 1e-9) << c.face << ' ' << c.text;
         EXPECT_DOUBLE_EQ(canvas.textHeight(), c.height) << c.text;
     }
 }
@@ -50,7 +64,8 @@ TEST(RecordingCanvas, PrintsOnTheLineAndWithALineEnd)
     canvas.setFontUnderline(false);
     canvas.setCurrentX(15);
     canvas.printText("A12");
-    EXPECT_DOUBLE_EQ(canvas.currentX(), 15 + 3 * 1.6);
+    const double afterCode = 15 + canvas.textWidth("A12");
+    EXPECT_DOUBLE_EQ(canvas.currentX(), afterCode);
     EXPECT_DOUBLE_EQ(canvas.currentY(), 22);
     canvas.printText("B");  // continues right after the previous text
     canvas.setCurrentX(160 - canvas.textWidth("1.234,50"));
@@ -61,14 +76,12 @@ TEST(RecordingCanvas, PrintsOnTheLineAndWithALineEnd)
     const auto& t = canvas.texts();
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0].text, title);
-    EXPECT_DOUBLE_EQ(t[0].x, 65);
     EXPECT_DOUBLE_EQ(t[0].y, 15);
-    EXPECT_EQ(t[0].font, (Font{"DejaVu Sans", 14, true, true}));
+    EXPECT_EQ(t[0].font, (Font{"Liberation Sans", 14, true, true}));
     EXPECT_DOUBLE_EQ(t[1].x, 15);
-    EXPECT_EQ(t[1].font, (Font{"DejaVu Sans", 8, false, false}));
-    EXPECT_DOUBLE_EQ(t[2].x, 15 + 3 * 1.6);
+    EXPECT_EQ(t[1].font, (Font{"Liberation Sans", 8, false, false}));
+    EXPECT_DOUBLE_EQ(t[2].x, afterCode);
     EXPECT_DOUBLE_EQ(t[2].y, 22);
-    EXPECT_DOUBLE_EQ(t[3].x, 160 - 8 * 1.6);
     EXPECT_DOUBLE_EQ(t[3].x + canvas.textWidth(t[3].text), 160);  // right-aligned to the edge
     EXPECT_EQ(canvas.find("B"), &t[2]);
     EXPECT_EQ(canvas.find("C"), nullptr);
