@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 namespace {
@@ -68,15 +69,24 @@ void aramaKuralı(QLineEdit* kutu, std::function<void()> ara)
     });
 }
 
+QPointer<const QLineEdit>& seçenBulKutusu()
+{
+    static QPointer<const QLineEdit> kutu;
+    return kutu;
+}
+
 void bulKuralı(QLineEdit* kutu, controls::ListBox* liste)
 {
     Q_ASSERT(liste);
     QPointer<controls::ListBox> korunan(liste);
     // The list's click loads a record or rebuilds a list: it runs only when the choice changes.
-    QObject::connect(kutu, &QLineEdit::textChanged, kutu, [korunan](const QString& metin) {
+    QObject::connect(kutu, &QLineEdit::textChanged, kutu, [kutu, korunan](const QString& metin) {
         if (!korunan) return;
         const int bulunan = ListedeBul(*korunan, metin);
-        if (bulunan != korunan->listIndex()) korunan->setListIndex(bulunan);
+        if (bulunan == korunan->listIndex()) return;
+        // Whatever the click starts, the box's text change started.
+        const QScopedValueRollback<QPointer<const QLineEdit>> seçen(seçenBulKutusu(), kutu);
+        korunan->setListIndex(bulunan);
     });
 }
 
@@ -116,6 +126,11 @@ void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, co
     if (kurallar & (Kural::K | Kural::A)) kesmeİşaretiKuralı(kutu);
 
     if (kurallar & Kural::B) bulKuralı(satır, ortaklar.liste);
+}
+
+const QLineEdit* SeçenBulKutusu()
+{
+    return seçenBulKutusu();
 }
 
 QString SayıSınırıMesajı()

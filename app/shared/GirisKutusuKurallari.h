@@ -70,6 +70,11 @@ QString SayıSınırıMesajı();
 // When the box holds a number beyond the largest: the message, then the focus to the box; true then.
 bool SayıSınırınıAşanıReddet(QLineEdit* kutu);
 
+// The find box (rule B) whose text change is choosing in its list now, nullptr at any other time.
+// The list's click may start a job (a list rebuilt, a list box filled): such a job the user started
+// by typing into this box, and goes on typing into it meanwhile.
+const QLineEdit* SeçenBulKutusu();
+
 // Every "'" becomes "’", then the blanks (U+0020 only) at both ends go.
 QString KesmeİşaretiniDeğiştir(const QString& metin);
 

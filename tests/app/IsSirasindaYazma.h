@@ -4,8 +4,8 @@
 // behind it for a key typed before the focus moved; the window hands it to its focused control.
 // Each character is one press and one release so delivered, "\b", "\r" and "\x1b" being Backspace,
 // Enter and Escape. The hook stands
-// in for the window that a list-building job names: at the start of each build it runs the test's
-// step (the keys typed meanwhile), then lets the window build its list.
+// in for the window that a list-building or export job names: at the start of each build or export
+// it runs the test's step (the keys typed meanwhile), then lets the window build or export its list.
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/progress/IlerlemeIsleri.h"
 
@@ -47,7 +47,7 @@ inline QWidget* ilerlemePenceresi()
 
 class Kanca : public İlerlemeHedefi {
 public:
-    // The step gets the build's number, counted from 0.
+    // The step gets the job's number, builds and exports counted together from 0.
     Kanca(İlerlemeHedefi& pencere, std::function<void(int)> adım)
         : pencere_(pencere),
           adım_(std::move(adım)),
@@ -62,6 +62,11 @@ public:
     {
         adım_(yapılan_++);
         pencere_.ListeOluştur();
+    }
+    void MSExceleAktar() override
+    {
+        adım_(yapılan_++);
+        pencere_.MSExceleAktar();
     }
     int yapılan() const { return yapılan_; }
 

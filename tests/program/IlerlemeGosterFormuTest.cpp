@@ -1,6 +1,7 @@
 #include "app/progress/IlerlemeGosterFormu.h"
 #include "app/progress/IlerlemeIsleri.h"
 #include "app/progress/IlerlemeSimgeleri.h"
+#include "app/shared/GirisKutusuKurallari.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ModalRunner.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -434,9 +436,29 @@ protected:
     }
 };
 
-TEST_F(İlerlemeİşleri, KeysTypedDuringAJobReachTheFocusedBoxInOrderAfterItAndEscapeEndsNothingBeforeItsTime)
+// Such a window whose box is the find box of a list, as a list window's firm find box is: every
+// change of the list's choice runs job 30 over the window, as the firm list's click rebuilds the list.
+class BulKutuluPencere : public YazılanPencere {
+public:
+    BulKutuluPencere() : liste(new controls::ListBox(this))
+    {
+        for (const char* öğe : {"XA", "XAB", "XABC"}) liste->addItem(QString::fromLatin1(öğe));
+        GirişKutusuKuralları(kutu, nullptr, Kural::B, {.ara = {}, .liste = liste});
+        connect(liste, &controls::ListBox::clicked, this, [this] { İlerlemeİşiniÇalıştır(30, this); });
+    }
+    controls::ListBox* liste;
+};
+
+// Handles events for a while, long enough for kept keys to be handed on, and for a key handed on to
+// be seen; true when it was.
+bool tuşVerildi(const std::function<bool()>& verildi)
 {
-    YazılanPencere önündeki;
+    return sürme::bekle(verildi, 300);
+}
+
+TEST_F(İlerlemeİşleri, KeysTypedIntoAFindBoxDuringTheJobItsTypingStartedReachItInOrderAfterItAndEscapeEndsNothingBeforeItsTime)
+{
+    BulKutuluPencere önündeki;
     sürme::etkinGöster(önündeki);
     sürme::odakla(önündeki.kutu);
     SahteHedef liste;
@@ -444,24 +466,76 @@ TEST_F(İlerlemeİşleri, KeysTypedDuringAJobReachTheFocusedBoxInOrderAfterItAnd
     bool işSürüyordu = false;
     liste.oluştururken = [&] {
         // One key still queued for the window behind, the rest typed to the progress window.
-        işSırasında::yaz(&önündeki, QStringLiteral("a"));
-        işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("b\rc\x1b"));
-        işSürüyordu = işSırasında::ilerlemePenceresi()->isVisible();
+        if (liste.oluşturmaSayısı == 1) {
+            işSırasında::yaz(&önündeki, QStringLiteral("a"));
+            işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("b\rc\x1b"));
+            işSürüyordu = işSırasında::ilerlemePenceresi()->isVisible();
+        }
         İlerlemeFormunuKaldır();
     };
 
-    İlerlemeİşiniÇalıştır(30, &önündeki);
+    sürme::yaz(önündeki.kutu, QStringLiteral("x"));
 
     EXPECT_TRUE(işSürüyordu) << "a key typed during the job closed the progress window";
-    EXPECT_TRUE(sürme::bekle([&] { return önündeki.tuşlar.size() == 5; })) << önündeki.tuşlar.size() << " keys arrived";
-    EXPECT_EQ(önündeki.tuşlar, QList<int>({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_Escape}));
-    EXPECT_EQ(önündeki.kutu->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(sürme::bekle([&] { return önündeki.tuşlar.size() == 6; })) << önündeki.tuşlar.size() << " keys arrived";
+    EXPECT_EQ(önündeki.tuşlar, QList<int>({Qt::Key_X, Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_Escape}));
+    EXPECT_EQ(önündeki.kutu->text(), QStringLiteral("xabc"));
+    // Each key that changed the choice ran the job again, as typed.
+    EXPECT_EQ(liste.oluşturmaSayısı, 3);
     // Escape went on from the box to its window, which it closed, as typed.
     EXPECT_FALSE(önündeki.isVisible());
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
-TEST_F(İlerlemeİşleri, KeysTypedWhileAJobFillsAWindowAboutToOpenReachThatWindowAndAWindowOverTheJobKeepsItsOwn)
+TEST_F(İlerlemeİşleri, KeysPressedDuringAJobThatNoTypingStartedReachNobodyThoughAFindBoxHasTheFocus)
+{
+    enum class Başlangıç { ÜstündeÇalıştırıldı, ListeTıklandı, Aktarıldı };
+    const struct {
+        const char* ad;
+        Başlangıç başlangıç;
+    } durumlar[] = {
+        // As the dispatcher or a button of the window runs a job over it.
+        {"run over the window", Başlangıç::ÜstündeÇalıştırıldı},
+        // The list's choice changed by a click, not by the find box.
+        {"the list clicked", Başlangıç::ListeTıklandı},
+        {"an export", Başlangıç::Aktarıldı},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        BulKutuluPencere önündeki;
+        sürme::etkinGöster(önündeki);
+        sürme::odakla(önündeki.kutu);
+        SahteHedef liste;
+        hedefler[30] = &liste;
+        hedefler[23] = &liste;
+        bool işSürüyordu = false;
+        const auto tuşlaraBas = [&] {
+            işSırasında::yaz(&önündeki, QStringLiteral("a\r"));
+            işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("b\x1b"));
+            işSürüyordu = işSırasında::ilerlemePenceresi()->isVisible();
+            İlerlemeFormunuKaldır();
+        };
+        liste.oluştururken = tuşlaraBas;
+        liste.aktarırken = tuşlaraBas;
+
+        switch (d.başlangıç) {
+        case Başlangıç::ÜstündeÇalıştırıldı: İlerlemeİşiniÇalıştır(30, &önündeki); break;
+        case Başlangıç::ListeTıklandı: önündeki.liste->setListIndex(1); break;
+        case Başlangıç::Aktarıldı: İlerlemeİşiniÇalıştır(23, &önündeki); break;
+        }
+
+        EXPECT_TRUE(işSürüyordu);
+        EXPECT_FALSE(tuşVerildi([&] { return !önündeki.tuşlar.isEmpty() || !önündeki.isVisible(); }))
+            << önündeki.tuşlar.size() << " keys arrived";
+        EXPECT_TRUE(önündeki.isVisible()) << "Escape closed the window";
+        EXPECT_EQ(önündeki.kutu->text(), QString());
+        EXPECT_EQ(liste.oluşturmaSayısı + liste.aktarmaSayısı, 1);
+        EXPECT_EQ(QApplication::focusWidget(), önündeki.kutu);
+    }
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+TEST_F(İlerlemeİşleri, KeysTypedWhileAJobFillsAWindowAboutToOpenReachNobodyAndAWindowOverTheJobKeepsItsOwn)
 {
     YazılanPencere önündeki;
     sürme::etkinGöster(önündeki);
@@ -482,18 +556,16 @@ TEST_F(İlerlemeİşleri, KeysTypedWhileAJobFillsAWindowAboutToOpenReachThatWind
     };
     İlerlemeİşiniÇalıştır(30, &önündeki);
 
-    // The job filled a window that opens now: what was typed meanwhile is typed into it.
+    // The job filled a window that opens now, as the dispatcher's jobs do: what was typed meanwhile
+    // is typed nowhere.
     YazılanPencere açılan;
-    QString açılanınMetni;
-    koşucu.then([&](QDialog&) {
-        sürme::bekle([&] { return açılan.kutu->text().size() == 2; });
-        açılanınMetni = açılan.kutu->text();
-    });
+    bool verildi = true;
+    koşucu.then([&](QDialog&) { verildi = tuşVerildi([&] { return !açılan.tuşlar.isEmpty(); }); });
     controls::showModal(açılan, &önündeki);
 
     EXPECT_EQ(üsttekininMetni, QStringLiteral("ok"));
-    EXPECT_EQ(açılanınMetni, QStringLiteral("xy"));
-    EXPECT_EQ(önündeki.kutu->text(), QString());
+    EXPECT_FALSE(verildi) << açılan.kutu->text().toStdString();
+    EXPECT_EQ(önündeki.tuşlar, QList<int>());
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 

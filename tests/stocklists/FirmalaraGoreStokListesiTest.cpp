@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -172,6 +173,44 @@ TEST_F(FirmaListesi, KeysTypedWhileTheListIsRebuiltReachTheFindBoxInOrderAndTheW
     EXPECT_EQ(p.FirmaListesi->itemData(p.FirmaListesi->listIndex()), satıcı3);
     EXPECT_EQ(satırlar(*p.GirişÇıkışListesi), QList<QStringList>({kAliDüzYün}));
     EXPECT_EQ(p.Etiket[5]->text(), QStringLiteral("(Toplam: 1)"));
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+// Enter pressed on the export button or "&Listele", then, while the job runs, Enter still queued for
+// the list window and Enter and Escape typed to the progress window: none of them reaches the
+// window, which stays open, having exported or built its list once.
+TEST_F(FirmaListesi, AnEnterAndAnEscapePressedDuringAnExportOrABuildByTheButtonReachNobody)
+{
+    Form& p = pencereAç<Form>(QStringLiteral("Satici"));
+    sürme::seç(p.FirmaListesi, Anadolu);
+    ASSERT_EQ(p.GirişÇıkışListesi->rowCount(), 2);
+    kabuk.opened.clear();
+    // Closed, the window is unloaded.
+    const QPointer<Form> açık(&p);
+    const struct {
+        const char* ad;
+        QPushButton* düğme;
+    } durumlar[] = {
+        {"export", p.MSExceleAktarDüğmesi},
+        {"list", p.ListeleDüğmesi},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        işSırasında::Kanca kanca(p, [&](int yapılan) {
+            if (yapılan > 0) return;
+            işSırasında::yaz(&p, QStringLiteral("\r"));
+            işSırasında::yaz(işSırasında::ilerlemePenceresi(), QStringLiteral("\r\x1b"));
+        });
+        sürme::odakla(d.düğme);
+        sürme::enter();
+
+        EXPECT_FALSE(sürme::bekle([&] { return !açık || !açık->isVisible() || kanca.yapılan() > 1; }, 300));
+        EXPECT_EQ(kanca.yapılan(), 1);
+        ASSERT_TRUE(açık && açık->isVisible()) << "Escape closed the window";
+        EXPECT_EQ(QApplication::focusWidget(), d.düğme);
+    }
+    EXPECT_EQ(kabuk.opened.size(), 1) << "workbooks opened";
+    EXPECT_EQ(sıralıSatırlar(*p.GirişÇıkışListesi), QList<QStringList>({kAnadoluKeten, kAnadoluPamuk}));
     EXPECT_EQ(sorulanlar(), QStringList());
 }
 
