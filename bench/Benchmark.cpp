@@ -3,25 +3,30 @@
 // to its end, against (b) the same figures by hand-written SQL; (c) compacting the file through
 // the layer against a plain VACUUM INTO; (d) the check that the backup refresh runs on its
 // compacted copy, through the layer against the whole PRAGMA integrity_check; (e) the whole current
-// stock list built in its window, offscreen, through its progress job, against (b); (f) the
-// database steps of the first start of a day (the restore test, the backup refresh, the opening and
-// the upgrades) against (c)'s VACUUM INTO, and those of a later start of the same day. Prints each
-// time (the best of a few runs) and the ratio layer / raw.
+// stock list built in its window, offscreen, through its progress job, against (b); (f) the first
+// start of a day as the user waits for it, from the restore test through the backup refresh, the
+// opening and the upgrades to the main window shown, offscreen, against (c)'s VACUUM INTO, and a
+// later start of the same day. Prints each time (the best of a few runs) and the ratio layer / raw.
 #include "GeneratedDatabase.h"
 
+#include "app/frame/AnaForm.h"
+#include "app/frame/BaslangicModulu.h"
 #include "app/frame/VeritabaniDosyasi.h"
 #include "app/frame/VeritabaniYukseltmeleri.h"
 #include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/Ayarlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/MessageBoxes.h"
 #include "platform/jet/Jet.h"
 #include "platform/jet/TextRules.h"
+#include "platform/system/Settings.h"
 #include "resources/DatabasePassword.h"
 #include "stocklists/StokListesiFormu.h"
 #include "stocklists/StokListesiPencereleri.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -185,22 +190,26 @@ bool wholeOnRaw(const QString& path)
 }
 
 // The machine of a start-up in a temporary folder: the program folder holds a copy of the database,
-// the Program Files folder the backup folder. Every message box the start-up would show is noted
-// and answered No, so that a start-up that did not go as it should fails the benchmark.
+// the Program Files folder the backup folder, and the settings are a new user's. Every message box
+// the start-up would show is noted and answered No, so that a start-up that did not go as it should
+// fails the benchmark.
 class StartUpMachine : public controls::MessageBoxService {
 public:
     explicit StartUpMachine(const QString& database) : previous_(controls::installMessageBoxService(this))
     {
         QDir(root_.path()).mkpath(QStringLiteral("program"));
         QDir(root_.path()).mkpath(QStringLiteral("pf"));
+        QDir(root_.path()).mkpath(QStringLiteral("settings"));
+        sys::setSettingsFolder(root_.filePath(QStringLiteral("settings")));
         qputenv("ProgramFiles", QFile::encodeName(root_.filePath(QStringLiteral("pf"))));
         ProgramKlasörü = root_.filePath(QStringLiteral("program")) + u'/';
         if (!QFile::copy(database, VeritabanıDosyasıYolu())) throw std::runtime_error("cannot copy the database");
     }
     ~StartUpMachine() override
     {
-        Veritabanı.reset();
+        closeMainWindow();
         controls::installMessageBoxService(previous_);
+        sys::setSettingsFolder(QString());
     }
     StartUpMachine(const StartUpMachine&) = delete;
     StartUpMachine& operator=(const StartUpMachine&) = delete;
@@ -214,7 +223,7 @@ public:
     // The morning of a new day: the database last written yesterday, a backup from the day before.
     void newDay()
     {
-        Veritabanı.reset();
+        closeMainWindow();
         QDir(YedekKlasörü()).removeRecursively();
         QDir().mkpath(YedekKlasörü());
         QFile::copy(QStringLiteral(ZELVORA_BUILD_DIR "/delivered/Qlm.vtb"), YedekDosyasıYolu());
@@ -222,14 +231,26 @@ public:
         setWritten(VeritabanıDosyasıYolu(), QDateTime::currentDateTime().addDays(-1));
     }
 
-    // Steps 9 to 13 of the start-up, which the main window follows.
+    // The start-up as the user waits for it, as Main runs it: from the restore test through the
+    // backup refresh, the opening and the upgrades to the main window shown.
     static void startUp()
     {
-        Veritabanı.reset();
         EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
         YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
         VeritabanınıAç(VeritabanıDosyasıYolu());
         VeritabanınıYükselt();
+        AyarUygulamaAdı = AyarUygulamaAdınıOluştur();
+        OdakRengi = QColor(10, 80, 220);
+        YazıcılarıDenetle();
+        (new AnaForm)->MDIForm_Load();
+        if (!AçıkAnaForm() || !AçıkAnaForm()->isVisible()) throw std::runtime_error("the main window is not shown");
+    }
+
+    // The program as it was before a start: no main window, no connection.
+    static void closeMainWindow()
+    {
+        delete AçıkAnaForm();
+        Veritabanı.reset();
     }
 
     // Whether the backup was refreshed today from the database.
@@ -363,6 +384,7 @@ int main(int argc, char** argv)
             });
         StartUpMachine::startUp();
         const QDateTime backupWritten = QFileInfo(YedekDosyasıYolu()).lastModified();
+        StartUpMachine::closeMainWindow();
         const double laterStart = seconds(StartUpMachine::startUp);
         if (!refreshed || !machine.boxes.isEmpty()) {
             std::printf("the first start of a day did not refresh the backup: %s\n", qPrintable(machine.boxes.join(u'|')));
@@ -378,10 +400,10 @@ int main(int argc, char** argv)
         line("(c) compaction against VACUUM INTO", compaction);
         line("(d) refresh's check against integrity_check", check);
         line("(e) current stock list window against (b)", list);
-        line("(f) first start of a day against VACUUM INTO", firstStart);
+        line("(f) first start of a day to the main window", firstStart);
         std::printf("\nbackup refresh: check of the compacted copy %.3f s beside compaction %.3f s (check/compaction %.2f)\n",
                     check.layer, compaction.layer, check.layer / compaction.layer);
-        std::printf("a later start of the same day %.3f s (no refresh)\n", laterStart);
+        std::printf("a later start of the same day %.3f s to the main window (no refresh)\n", laterStart);
         return 0;
     });
 }

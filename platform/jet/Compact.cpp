@@ -1,6 +1,7 @@
 #include "platform/jet/ConnectionImpl.h"
 #include "platform/jet/JetErrors.h"
 #include "platform/jet/Password.h"
+#include "platform/jet/TextRules.h"
 #include "platform/system/Files.h"
 
 #include <QDir>
@@ -9,10 +10,14 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -145,10 +150,177 @@ QString textOf(sqlite3_stmt* statement, int column)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
 }
 
-void registerDigest(sqlite3* db)
+// The order of entries read one after the other from a tree, as SQLite sorts the fields of a key:
+// Null first, then numbers by their value, texts by the order the field declares, blobs by their
+// bytes. jet_in_order(orders, field, ...) gives 1 when each entry comes strictly after the one
+// read before it, and 0 when one does not. Its first argument names each field's order by one
+// letter: b, n, r and t for BINARY, NOCASE, RTRIM and TURKISH, upper case for a descending field;
+// a leading ! asks that no two entries be equal in all their fields but the last (the row's key),
+// unless one of those is Null, as a unique index has it.
+struct FieldOrder {
+    TextOrder text = TextOrder::Binary;
+    bool descending = false;
+};
+
+// A field of the entry read before, kept to compare the next entry with.
+struct KeptField {
+    int type = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    std::string bytes;  // of a text or a blob
+};
+
+struct EntryOrder {
+    std::vector<FieldOrder> fields;
+    bool unique = false;
+    bool started = false;
+    bool held = true;
+    std::vector<KeptField> previous;
+};
+
+std::optional<std::vector<FieldOrder>> fieldOrders(const char* letters, bool& unique)
 {
-    const int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep,
-                                           digestFinal);
+    unique = *letters == '!';
+    if (unique) ++letters;
+    std::vector<FieldOrder> fields;
+    for (; *letters; ++letters) {
+        FieldOrder field;
+        field.descending = std::isupper(static_cast<unsigned char>(*letters));
+        switch (std::tolower(static_cast<unsigned char>(*letters))) {
+        case 'b': field.text = TextOrder::Binary; break;
+        case 'n': field.text = TextOrder::NoCase; break;
+        case 'r': field.text = TextOrder::RTrim; break;
+        case 't': field.text = TextOrder::Turkish; break;
+        default: return std::nullopt;
+        }
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+int rankOf(int type)
+{
+    switch (type) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return 1;
+    case SQLITE_TEXT: return 2;
+    default: return 3;
+    }
+}
+
+// A whole number against a number with decimals, as SQLite compares them.
+int compareNumbers(sqlite3_int64 integer, double real)
+{
+    if (real < -9223372036854775808.0) return 1;
+    if (real >= 9223372036854775808.0) return -1;
+    const auto truncated = static_cast<sqlite3_int64>(real);
+    if (integer != truncated) return integer < truncated ? -1 : 1;
+    const auto widened = static_cast<double>(integer);
+    return widened < real ? -1 : widened > real ? 1 : 0;
+}
+
+// The bytes of a text or a blob (SQLite gives no pointer for an empty blob).
+std::string_view bytesOf(sqlite3_value* value, int type)
+{
+    const void* data = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
+    const int size = sqlite3_value_bytes(value);
+    return size > 0 ? std::string_view(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string_view();
+}
+
+// The field against the kept one: below 0, 0 or above 0.
+int compareField(sqlite3_value* value, const KeptField& kept, TextOrder text)
+{
+    const int type = sqlite3_value_type(value);
+    if (rankOf(type) != rankOf(kept.type)) return rankOf(type) - rankOf(kept.type);
+    switch (type) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 integer = sqlite3_value_int64(value);
+        if (kept.type == SQLITE_FLOAT) return compareNumbers(integer, kept.real);
+        return integer < kept.integer ? -1 : integer > kept.integer ? 1 : 0;
+    }
+    case SQLITE_FLOAT: {
+        const double real = sqlite3_value_double(value);
+        if (kept.type == SQLITE_INTEGER) return -compareNumbers(kept.integer, real);
+        return real < kept.real ? -1 : real > kept.real ? 1 : 0;
+    }
+    default: {
+        // Blobs by their bytes whatever the field declares.
+        const std::string_view bytes = bytesOf(value, type);
+        return compareText(type == SQLITE_TEXT ? text : TextOrder::Binary, bytes.data(), static_cast<int>(bytes.size()), kept.bytes.data(),
+                           static_cast<int>(kept.bytes.size()));
+    }
+    }
+}
+
+void keep(sqlite3_value* value, KeptField& kept)
+{
+    kept.type = sqlite3_value_type(value);
+    switch (kept.type) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER: kept.integer = sqlite3_value_int64(value); break;
+    case SQLITE_FLOAT: kept.real = sqlite3_value_double(value); break;
+    default: kept.bytes = bytesOf(value, kept.type); break;
+    }
+}
+
+// Whether the entry comes after the kept one; false too when it equals it in all fields but the
+// last where they must be unique.
+bool followsKept(const EntryOrder& order, sqlite3_value** values)
+{
+    const size_t count = order.fields.size();
+    for (size_t i = 0; i < count; ++i) {
+        const int compared = compareField(values[i], order.previous[i], order.fields[i].text);
+        if (compared != 0) return (order.fields[i].descending ? -compared : compared) > 0;
+        if (i + 2 == count && order.unique &&
+            std::none_of(values, values + count - 1, [](sqlite3_value* value) { return sqlite3_value_type(value) == SQLITE_NULL; }))
+            return false;
+    }
+    return false;  // the same entry twice
+}
+
+void inOrderStep(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    auto** state = static_cast<EntryOrder**>(sqlite3_aggregate_context(context, sizeof(EntryOrder*)));
+    if (!state) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    if (!*state) {
+        *state = new EntryOrder;
+        const auto fields = fieldOrders(reinterpret_cast<const char*>(sqlite3_value_text(values[0])), (*state)->unique);
+        if (!fields || fields->size() != static_cast<size_t>(count - 1)) {
+            sqlite3_result_error(context, "jet_in_order: the orders do not fit the fields", -1);
+            return;
+        }
+        (*state)->fields = *fields;
+        (*state)->previous.resize(fields->size());
+    }
+    EntryOrder& order = **state;
+    if (!order.held) return;
+    if (order.started && !followsKept(order, values + 1)) {
+        order.held = false;
+        return;
+    }
+    order.started = true;
+    for (size_t i = 0; i < order.fields.size(); ++i) keep(values[i + 1], order.previous[i]);
+}
+
+void inOrderFinal(sqlite3_context* context)
+{
+    auto** state = static_cast<EntryOrder**>(sqlite3_aggregate_context(context, 0));
+    const bool held = !state || !*state || (*state)->held;
+    if (state) delete *state;
+    sqlite3_result_int(context, held ? 1 : 0);
+}
+
+void registerCheckFunctions(sqlite3* db)
+{
+    int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep, digestFinal);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "jet_in_order", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, inOrderStep,
+                                     inOrderFinal);
     if (rc != SQLITE_OK) detail::failSqlite(db, rc);
 }
 
@@ -172,7 +344,7 @@ void readAtOnce(const QString& path, std::vector<Read>& reads)
             const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close_v2);
             if (rc != SQLITE_OK) detail::failSqlite(db, rc);
             detail::configureConnection(db);
-            registerDigest(db);
+            registerCheckFunctions(db);
             for (size_t i = next++; i < reads.size(); i = next++) {
                 const detail::StatementPtr statement = detail::prepare(db, reads[i].sql);
                 if (!detail::step(db, statement.get())) continue;
@@ -195,32 +367,147 @@ void readAtOnce(const QString& path, std::vector<Read>& reads)
 struct IndexFields {
     QString name;
     QString fields;  // its key fields and the row's key, as a select list
+    QString orders;  // the orders of those fields, as jet_in_order takes them
 };
 
-// The indexes of a table, each with the fields a read of it gives; nothing, with plain false, when
-// the table has a key of its own in place of the row's key, or an index on an expression or on
-// some of its rows only.
+// The letter of a field's order for jet_in_order; nothing for a collation it does not know.
+std::optional<QChar> orderLetter(const QString& collation, bool descending)
+{
+    const std::optional<TextOrder> text = textOrderNamed(collation);
+    if (!text) return std::nullopt;
+    static constexpr char kLetters[] = {'b', 'n', 'r', 't'};
+    const QChar letter = QLatin1Char(kLetters[static_cast<int>(*text)]);
+    return descending ? letter.toUpper() : letter;
+}
+
+// The indexes of a table, each with the fields a read of it gives and their orders; nothing, with
+// plain false, when the table has a key of its own in place of the row's key or strict types, or
+// an index on an expression, on some of its rows only, or in an order of another kind.
 std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plain)
 {
-    plain = detail::queryValue(db, QStringLiteral("SELECT wr FROM pragma_table_list(?1)"), {Value(table)}).toInteger() == 0;
+    const detail::StatementPtr shape = detail::prepare(db, QStringLiteral("SELECT wr, strict FROM pragma_table_list(?1)"));
+    detail::bind(shape.get(), 1, Value(table));
+    plain = detail::step(db, shape.get()) && sqlite3_column_int(shape.get(), 0) == 0 && sqlite3_column_int(shape.get(), 1) == 0;
     std::vector<IndexFields> indexes;
-    const detail::StatementPtr list = detail::prepare(db, QStringLiteral("SELECT name, partial FROM pragma_index_list(?1)"));
+    const detail::StatementPtr list = detail::prepare(db, QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?1)"));
     detail::bind(list.get(), 1, Value(table));
     while (plain && detail::step(db, list.get())) {
-        IndexFields index{textOf(list.get(), 0), QString()};
-        plain = sqlite3_column_int(list.get(), 1) == 0;
-        const detail::StatementPtr fields =
-            detail::prepare(db, QStringLiteral("SELECT cid, name FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno"));
+        IndexFields index{textOf(list.get(), 0), QString(), sqlite3_column_int(list.get(), 1) ? QStringLiteral("!") : QString()};
+        plain = sqlite3_column_int(list.get(), 2) == 0;
+        const detail::StatementPtr fields = detail::prepare(
+            db, QStringLiteral("SELECT cid, name, coll, desc FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno"));
         detail::bind(fields.get(), 1, Value(index.name));
         while (plain && detail::step(db, fields.get())) {
-            plain = sqlite3_column_int(fields.get(), 0) >= 0;
+            const std::optional<QChar> order = orderLetter(textOf(fields.get(), 2), sqlite3_column_int(fields.get(), 3) != 0);
+            plain = sqlite3_column_int(fields.get(), 0) >= 0 && order;
             index.fields += sql::quoteIdentifier(textOf(fields.get(), 1)) + QStringLiteral(", ");
+            if (order) index.orders += *order;
         }
         index.fields += QStringLiteral("rowid");
+        index.orders += u'b';
         indexes.push_back(std::move(index));
     }
     if (!plain) indexes.clear();
     return indexes;
+}
+
+// Skips what SQLite text holds that is no part of its syntax: a quoted text or name, or a comment
+// starting at the position. The position after it; the same position when none starts there.
+qsizetype skipQuotedOrComment(const QString& text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    const QChar next = at + 1 < text.size() ? text.at(at + 1) : QChar();
+    if (c == u'-' && next == u'-') {
+        const qsizetype end = text.indexOf(u'\n', at);
+        return end < 0 ? text.size() : end + 1;
+    }
+    if (c == u'/' && next == u'*') {
+        const qsizetype end = text.indexOf(QStringLiteral("*/"), at + 2);
+        return end < 0 ? text.size() : end + 2;
+    }
+    if (c != u'\'' && c != u'"' && c != u'`' && c != u'[') return at;
+    const QChar close = c == u'[' ? QChar(u']') : c;
+    for (qsizetype i = at + 1;; i += 2) {
+        i = text.indexOf(close, i);
+        if (i < 0) return text.size();
+        // A doubled quote stands for itself inside the quotes.
+        if (c == u'[' || i + 1 >= text.size() || text.at(i + 1) != close) return i + 1;
+    }
+}
+
+// The expressions of the CHECK constraints of a table's CREATE statement, each as written.
+QStringList checksOf(const QString& create)
+{
+    QStringList checks;
+    bool checkNamed = false;
+    int depth = 0;
+    qsizetype start = -1;  // of the expression of the constraint being read
+    int startDepth = 0;    // the depth of the parenthesis that opens it
+    for (qsizetype i = 0; i < create.size();) {
+        const qsizetype skipped = skipQuotedOrComment(create, i);
+        if (skipped != i) {
+            i = skipped;
+            continue;
+        }
+        const QChar c = create.at(i);
+        if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
+            qsizetype end = i + 1;
+            while (end < create.size() && (create.at(end).isLetterOrNumber() || create.at(end) == u'_' || create.at(end) == u'$')) ++end;
+            checkNamed = QStringView(create).mid(i, end - i).compare(QLatin1String("CHECK"), Qt::CaseInsensitive) == 0;
+            i = end;
+            continue;
+        }
+        if (c == u'(') {
+            if (checkNamed && start < 0) {
+                start = i + 1;
+                startDepth = depth;
+            }
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+            if (start >= 0 && depth == startDepth) {
+                checks.append(create.mid(start, i - start));
+                start = -1;
+            }
+        }
+        if (!c.isSpace()) checkNamed = false;
+        ++i;
+    }
+    return checks;
+}
+
+// Whether a row fails one of the CHECK constraints (a Null passes a CHECK): an expression over the
+// rows of the table; empty when it has none.
+QString checkBreach(const QString& create)
+{
+    QStringList breaches;
+    for (const QString& check : checksOf(create)) breaches.append(QStringLiteral("NOT coalesce((%1), 1)").arg(check));
+    return breaches.join(QStringLiteral(" OR "));
+}
+
+// Whether a row breaks a constraint of its table: a Null where the field may hold none, or a CHECK
+// that is false. An expression over the rows; 0 when the table has none. The type of the field
+// tells a Null: SQLite takes "IS NULL" of a field that may hold none as false without reading it.
+QString breachOf(sqlite3* db, const QString& table, const QString& create)
+{
+    QStringList breaches;
+    const detail::StatementPtr notNull = detail::prepare(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) WHERE \"notnull\""));
+    detail::bind(notNull.get(), 1, Value(table));
+    while (detail::step(db, notNull.get()))
+        breaches.append(QStringLiteral("typeof(%1) = 'null'").arg(sql::quoteIdentifier(textOf(notNull.get(), 0))));
+    const QString checks = checkBreach(create);
+    if (!checks.isEmpty()) breaches.append(checks);
+    return breaches.isEmpty() ? QStringLiteral("0") : breaches.join(QStringLiteral(" OR "));
+}
+
+// The name and the CREATE statement of each table that has rows of its own.
+std::vector<std::pair<QString, QString>> tablesOf(sqlite3* db)
+{
+    std::vector<std::pair<QString, QString>> tables;
+    const detail::StatementPtr schema =
+        detail::prepare(db, QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND rootpage > 0 ORDER BY name"));
+    while (detail::step(db, schema.get())) tables.emplace_back(textOf(schema.get(), 0), textOf(schema.get(), 1));
+    return tables;
 }
 
 }  // namespace
@@ -228,52 +515,74 @@ std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plai
 namespace detail {
 
 // A compaction copies every row and every index entry as it is, damage and all, into pages it
-// writes afresh. What it carries over shows in two reads: each table read once, every row to its
-// last field, which makes the row's head (where it tells the size of each field) read whole, and
-// each index read once, its entries against the rows of its table by their digest. A row that no
-// longer matches an index entry, an entry too many or too few, a head that does not fit its row:
+// writes afresh; it does not sort them again. What it carries over shows in one read of each table
+// and one read of each index, in the order of their trees: every row read to its last field, which
+// makes the row's head (where it tells the size of each field) read whole, its constraints tested
+// and its key compared with the key before it; every index entry compared with the entry before it
+// in the index's declared order and, in a unique index, for equal keys; and the entries of each
+// index against the rows of its table by their digest. A row that no longer matches an index entry,
+// an entry too many or too few, a head that does not fit its row, an entry or a row out of its
+// place, two equal keys of a unique index, a Null where none may stand, a row that fails its CHECK:
 // each is found as the whole check finds it, without the whole check's search of every index for
 // every row. The reads of the tables and indexes run a few at once.
-bool rowsMatchTheirIndexes(sqlite3* db)
+bool compactedCopyIsSound(sqlite3* db)
 {
     struct Table {
-        size_t rows;                  // the read of its rows: the count, then one digest per index
-        std::vector<size_t> entries;  // the read of each index, after those of the rows: its digest
+        size_t rows;                  // the read of its rows: the count, the order, the breaches, then a digest per index
+        std::vector<size_t> entries;  // the read of each index, after those of the rows: its digest and its order
     };
+    constexpr size_t kFirstDigest = 3;
     std::vector<Table> tables;
     std::vector<Read> reads;  // of the rows of each table, the longest reads
     std::vector<Read> indexReads;
-    std::vector<QString> names;
-    const StatementPtr schema =
-        prepare(db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND rootpage > 0 ORDER BY name"));
-    while (step(db, schema.get())) names.push_back(textOf(schema.get(), 0));
-    for (const QString& name : names) {
+    for (const auto& [name, create] : tablesOf(db)) {
         const QString quoted = sql::quoteIdentifier(name);
         bool plain = true;
         const std::vector<IndexFields> indexes = indexesOf(db, name, plain);
-        // A table of another shape is looked at by the whole check, itself and its indexes.
+        Table table{reads.size(), {}};
+        // A table of another shape is looked at by the whole check, itself and its indexes, and its
+        // rows are read for their constraints only.
         if (!plain) {
             if (queryValue(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)).toText() != QLatin1String("ok")) return false;
+            reads.push_back({QStringLiteral("SELECT 0, 1, max(%1) FROM %2").arg(breachOf(db, name, create), quoted), {}});
+            tables.push_back(std::move(table));
             continue;
         }
         const Value last = queryValue(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid DESC"), {Value(name)});
-        QString rows = QStringLiteral("count(%1)").arg(sql::quoteIdentifier(last.toText()));
+        QString rows = QStringLiteral("count(%1), jet_in_order('b', rowid), max(%2)")
+                           .arg(sql::quoteIdentifier(last.toText()), breachOf(db, name, create));
         for (const IndexFields& index : indexes) rows += QStringLiteral(", jet_digest(%1)").arg(index.fields);
-        Table table{reads.size(), {}};
         reads.push_back({QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(rows, quoted), {}});
         for (const IndexFields& index : indexes) {
             table.entries.push_back(indexReads.size());
-            indexReads.push_back(
-                {QStringLiteral("SELECT jet_digest(%1) FROM %2 INDEXED BY %3").arg(index.fields, quoted, sql::quoteIdentifier(index.name)), {}});
+            indexReads.push_back({QStringLiteral("SELECT jet_digest(%1), jet_in_order('%2', %1) FROM %3 INDEXED BY %4")
+                                      .arg(index.fields, index.orders, quoted, sql::quoteIdentifier(index.name)),
+                                  {}});
         }
         tables.push_back(std::move(table));
     }
     const size_t firstIndexRead = reads.size();
     std::move(indexReads.begin(), indexReads.end(), std::back_inserter(reads));
     readAtOnce(QString::fromUtf8(sqlite3_db_filename(db, "main")), reads);
-    for (const Table& table : tables)
-        for (size_t i = 0; i < table.entries.size(); ++i)
-            if (reads[firstIndexRead + table.entries[i]].values.at(0) != reads[table.rows].values.at(i + 1)) return false;
+    for (const Table& table : tables) {
+        const std::vector<qint64>& rows = reads[table.rows].values;
+        if (rows.at(1) != 1 || rows.at(2) != 0) return false;
+        for (size_t i = 0; i < table.entries.size(); ++i) {
+            const std::vector<qint64>& entries = reads[firstIndexRead + table.entries[i]].values;
+            if (entries.at(0) != rows.at(kFirstDigest + i) || entries.at(1) != 1) return false;
+        }
+    }
+    return true;
+}
+
+bool checkConstraintsHold(sqlite3* db)
+{
+    for (const auto& [name, create] : tablesOf(db)) {
+        const QString breach = checkBreach(create);
+        if (!breach.isEmpty() &&
+            queryValue(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(sql::quoteIdentifier(name), breach)).toInteger() != 0)
+            return false;
+    }
     return true;
 }
 

@@ -144,9 +144,11 @@ qint64 Connection::lastInsertedKey() const
 
 bool Connection::checkIntegrity(Check how)
 {
-    if (how == Check::Compacted) return detail::rowsMatchTheirIndexes(impl_->handle());
+    if (how == Check::Compacted) return detail::compactedCopyIsSound(impl_->handle());
+    sqlite3* db = impl_->handle();
     const QString pragma = how == Check::Whole ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
-    return detail::queryValue(impl_->handle(), pragma).toText() == QLatin1String("ok");
+    if (detail::queryValue(db, pragma).toText() != QLatin1String("ok")) return false;
+    return how != Check::Whole || sqlite3_db_readonly(db, "main") != 1 || detail::checkConstraintsHold(db);
 }
 
 Soundness examineDatabaseFile(const QString& path, const QString& connect, std::optional<Connection::Check> check)

@@ -18,7 +18,10 @@ namespace detail {
 // strings, the rollback journal with full syncs.
 void configureConnection(sqlite3* db, int busyTimeoutMilliseconds = kBusyTimeoutMilliseconds);
 // The check of a compacted copy (Connection::Check::Compacted), in Compact.cpp.
-bool rowsMatchTheirIndexes(sqlite3* db);
+bool compactedCopyIsSound(sqlite3* db);
+// Whether every row meets the CHECK constraints of its table, in Compact.cpp. SQLite leaves them
+// out of its integrity check on a read-only connection, which does not even read them.
+bool checkConstraintsHold(sqlite3* db);
 }  // namespace detail
 
 struct Connection::Impl final : sql::Catalog {

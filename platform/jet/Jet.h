@@ -186,11 +186,13 @@ public:
     qint64 lastInsertedKey() const;
 
     // An integrity check of the open file: a quick one reads every page and record, a whole one
-    // also compares every index with the rows it indexes. The check of a compacted copy reads every
-    // row to its last field and compares every index with the rows it indexes, reading each table
-    // and each index once from end to end: it finds what the whole check finds in the rows and
-    // indexes that a compaction copies as they are, in a fraction of its time, and leaves out the
-    // walk of the pages, which the compaction wrote afresh.
+    // also compares every index with the rows it indexes and tests every row against the
+    // constraints of its table (CHECKs too on a read-only connection). The check of a compacted
+    // copy reads every row to its last field, tests its constraints and follows the order of every
+    // table and index, in a unique index also that no key stands twice, and compares every index
+    // with the rows it indexes, reading each table and each index once from end to end: it finds
+    // what the whole check finds in the rows and indexes that a compaction copies as they are, in
+    // a fraction of its time, and leaves out the walk of the pages, which the compaction wrote afresh.
     enum class Check { Quick, Whole, Compacted };
     bool checkIntegrity(Check how = Check::Quick);
 

@@ -4,6 +4,7 @@
 #include "platform/system/TurkishText.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
@@ -14,10 +15,14 @@ namespace {
 
 int turkishCompare(void*, int length1, const void* text1, int length2, const void* text2)
 {
-    // Equal bytes are equal texts; grouping compares many of those, so they skip the decoding.
-    if (length1 == length2 && std::memcmp(text1, text2, static_cast<size_t>(length1)) == 0) return 0;
-    return turkish::compare(QString::fromUtf8(static_cast<const char*>(text1), length1),
-                            QString::fromUtf8(static_cast<const char*>(text2), length2));
+    return compareText(TextOrder::Turkish, static_cast<const char*>(text1), length1, static_cast<const char*>(text2), length2);
+}
+
+// The length of a text without its trailing spaces.
+int trimmedLength(const char* text, int length)
+{
+    while (length > 0 && text[length - 1] == ' ') --length;
+    return length;
 }
 
 QString textArgument(sqlite3_value* value)
@@ -79,6 +84,40 @@ void roundFunction(sqlite3_context* context, int count, sqlite3_value** argument
 }
 
 }  // namespace
+
+std::optional<TextOrder> textOrderNamed(const QString& collation)
+{
+    const QString name = collation.toUpper();
+    if (name == QLatin1String("BINARY")) return TextOrder::Binary;
+    if (name == QLatin1String("NOCASE")) return TextOrder::NoCase;
+    if (name == QLatin1String("RTRIM")) return TextOrder::RTrim;
+    if (name == QLatin1String(kTurkishCollation)) return TextOrder::Turkish;
+    return std::nullopt;
+}
+
+int compareText(TextOrder order, const char* text1, int length1, const char* text2, int length2)
+{
+    switch (order) {
+    case TextOrder::NoCase: {
+        // Only the ASCII letters fold, as in SQLite.
+        const int folded = sqlite3_strnicmp(text1, text2, std::min(length1, length2));
+        return folded != 0 ? folded : length1 - length2;
+    }
+    case TextOrder::Turkish:
+        // Equal bytes are equal texts; grouping compares many of those, so they skip the decoding.
+        if (length1 == length2 && std::memcmp(text1, text2, static_cast<size_t>(length1)) == 0) return 0;
+        return turkish::compare(QString::fromUtf8(text1, length1), QString::fromUtf8(text2, length2));
+    case TextOrder::RTrim:
+        length1 = trimmedLength(text1, length1);
+        length2 = trimmedLength(text2, length2);
+        break;
+    case TextOrder::Binary:
+        break;
+    }
+    const int common = std::min(length1, length2);
+    const int bytes = common > 0 ? std::memcmp(text1, text2, static_cast<size_t>(common)) : 0;
+    return bytes != 0 ? bytes : length1 - length2;
+}
 
 int registerTextRules(sqlite3* db)
 {

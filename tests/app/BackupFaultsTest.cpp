@@ -103,34 +103,110 @@ void shape(const QString& path, File how)
     }
 }
 
-enum class Damage { RowText, IndexEntry, Garbage, GarbledRowHead };
+enum class Damage {
+    RowText,
+    IndexEntry,
+    Garbage,
+    GarbledRowHead,
+    DateIndexCellsSwapped,
+    ProductWarehouseIndexCellsSwapped,
+    EntryCellsSwapped,
+    IndexOutOfItsOrder,
+    UniqueKeyTwice,
+    NullWhereNoneMayStand,
+    CheckFailed,
+};
 
 // A database written yesterday, damaged inside: two bytes of a row's text or of an index entry
 // (the file still opens and reads, only a comparison of the index with its rows shows it), 3,000
 // bytes of garbage over the rows of a full page, or garbage over the head of a row, where the row
-// describes its fields.
+// describes its fields; two neighbouring cells swapped in a leaf of an index of the entries or of
+// the entry table itself; or a schema that declares what its rows no longer meet: an index order,
+// a unique index, a field that may hold no Null, a CHECK.
 class DamagedDatabase : public BackupFaults {
 protected:
     void placeDamaged(Damage damage)
     {
-        if (damage == Damage::RowText || damage == Damage::IndexEntry) {
+        switch (damage) {
+        case Damage::RowText:
+        case Damage::IndexEntry:
             placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
             damage::changeText(database(), damage == Damage::RowText ? QStringLiteral("DepoBilgileriTablosu") : QStringLiteral("DepoAdiDizini"),
                                "MERKEZ DEPO");
-        } else {
-            placeDatabase(yesterday());
-            const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
-            jet::Transaction together(*db);
-            for (int i = 1; i <= 200; ++i)
-                db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi, DepoYeri) VALUES ('D%1', 'DEPO %1', "
-                                           "'YER %1 KORİDOR B RAF 12 GÖZ 4')")
-                                .arg(i, 3, 10, QLatin1Char('0')));
-            together.commit();
-            db->close();
+            break;
+        case Damage::Garbage:
+        case Damage::GarbledRowHead:
+            placeDatabaseWithWarehouseRows();
             if (damage == Damage::Garbage) damage::garbleRowsAround(database(), "YER 020", 3000);
             else damage::garbleBefore(database(), "D020DEPO 020", 7);
+            break;
+        case Damage::DateIndexCellsSwapped:
+            placeDatabaseWithEntries();
+            damage::swapNeighbouringCells(database(), QStringLiteral("GirisTarihDizini"));
+            break;
+        case Damage::ProductWarehouseIndexCellsSwapped:
+            placeDatabaseWithEntries();
+            damage::swapNeighbouringCells(database(), QStringLiteral("GirisUrunDepoDizini"));
+            break;
+        case Damage::EntryCellsSwapped:
+            placeDatabaseWithEntries();
+            damage::swapNeighbouringCells(database(), QStringLiteral("GirisIslemleriTablosu"));
+            break;
+        case Damage::IndexOutOfItsOrder:
+            placeDatabaseWithEntries();
+            damage::editSchema(database(), QStringLiteral("GirisUrunDepoDizini"), QStringLiteral("(UrunNo, DepoNo)"),
+                               QStringLiteral("(UrunNo, DepoNo DESC)"));
+            break;
+        case Damage::UniqueKeyTwice:
+            placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
+            damage::breakUniqueIndex(database(), QStringLiteral("DepoAdiDizini"),
+                                     QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('ARKA 2', 'Arka Depo')"));
+            break;
+        case Damage::NullWhereNoneMayStand:
+            placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
+            damage::editSchema(database(), QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoYeri TEXT(255) COLLATE"),
+                               QStringLiteral("DepoYeri TEXT(255) NOT NULL COLLATE"));
+            break;
+        case Damage::CheckFailed:
+            placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO")}, yesterday());
+            damage::editSchema(database(), QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("CHECK (length(DepoAdi) <= 255)"),
+                               QStringLiteral("CHECK (length(DepoAdi) <= 9)"));
+            break;
         }
         setWritten(database(), yesterday());
+    }
+
+private:
+    // Warehouses enough to fill pages with their rows.
+    void placeDatabaseWithWarehouseRows()
+    {
+        placeDatabase(yesterday());
+        const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        jet::Transaction together(*db);
+        for (int i = 1; i <= 200; ++i)
+            db->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi, DepoYeri) VALUES ('D%1', 'DEPO %1', "
+                                       "'YER %1 KORİDOR B RAF 12 GÖZ 4')")
+                            .arg(i, 3, 10, QLatin1Char('0')));
+        together.commit();
+        db->close();
+    }
+
+    // Warehouses and a product with entries into them over some months, each warehouse's on its own
+    // days, so that the entries' indexes hold them in another order than the entry table.
+    void placeDatabaseWithEntries()
+    {
+        placeDatabaseWith({QStringLiteral("MERKEZ DEPO"), QStringLiteral("ARKA DEPO"), QStringLiteral("YAN DEPO")}, yesterday());
+        const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        jet::Transaction together(*db);
+        db->execute(QStringLiteral("INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi) VALUES ('V1', 'VİDA')"));
+        for (int i = 1; i <= 60; ++i)
+            db->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                       "VALUES (1, %1, 1, %2, '%3')")
+                            .arg(3 - i % 3)
+                            .arg(jet::dateLiteral(QDate(2024, 1, 1).addDays(i * 37 % 90)))
+                            .arg(i));
+        together.commit();
+        db->close();
     }
 };
 
@@ -138,14 +214,26 @@ const QString kDamagedQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı d
 
 TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNoGoesOnWithIt)
 {
+    // Whether a plain compaction copies the damage into a copy that SQLite's own whole check fails,
+    // or refuses to read past it.
+    enum class Compaction { Carries, Refuses };
     const struct {
         const char* what;
         Damage damage;
+        Compaction compaction;
     } cases[] = {
-        {"two bytes of a row's text", Damage::RowText},
-        {"two bytes of an index entry", Damage::IndexEntry},
-        {"3,000 bytes of garbage over the rows", Damage::Garbage},
-        {"garbage over the head of a row", Damage::GarbledRowHead},
+        {"two bytes of a row's text", Damage::RowText, Compaction::Carries},
+        {"two bytes of an index entry", Damage::IndexEntry, Compaction::Carries},
+        {"3,000 bytes of garbage over the rows", Damage::Garbage, Compaction::Refuses},
+        {"garbage over the head of a row", Damage::GarbledRowHead, Compaction::Carries},
+        {"two neighbouring cells swapped in a leaf of the date index", Damage::DateIndexCellsSwapped, Compaction::Carries},
+        {"two neighbouring cells swapped in a leaf of the product and warehouse index", Damage::ProductWarehouseIndexCellsSwapped,
+         Compaction::Carries},
+        {"two neighbouring cells swapped in a leaf of the entry table", Damage::EntryCellsSwapped, Compaction::Carries},
+        {"an index whose entries no longer follow its declared order", Damage::IndexOutOfItsOrder, Compaction::Carries},
+        {"two equal keys in a unique index", Damage::UniqueKeyTwice, Compaction::Carries},
+        {"a Null where the field may hold none", Damage::NullWhereNoneMayStand, Compaction::Carries},
+        {"a row that fails its CHECK", Damage::CheckFailed, Compaction::Carries},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +245,12 @@ TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNo
             EXPECT_EQ(jet::examineDatabaseFile(database(), TestDatabase::connectText(), jet::Connection::Check::Quick), jet::Soundness::Sound)
                 << "a quick check does not see this damage";
         }
+        const QString plainCopy = damage::wholeCheckOfAPlainCopy(database());
+        if (c.compaction == Compaction::Refuses) EXPECT_TRUE(plainCopy.startsWith(QLatin1String("VACUUM INTO: "))) << plainCopy.toStdString();
+        else EXPECT_FALSE(plainCopy == QLatin1String("ok") || plainCopy.startsWith(QLatin1String("VACUUM INTO: "))) << plainCopy.toStdString();
+        setWritten(database(), yesterday());
         const auto before = folderState(backupFolder());
+        const QByteArray backupBefore = contentOf(backup());
         const QByteArray damaged = contentOf(database());
         ScriptedMessageBoxes asked;
         asked.answer(Answer::Ok).answer(Answer::No);
@@ -168,6 +261,7 @@ TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNo
         EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
         EXPECT_EQ(asked.asked()[1].icon, Icon::Question);
         EXPECT_EQ(asked.asked()[1].buttons, controls::Buttons::YesNo);
+        EXPECT_EQ(contentOf(backup()), backupBefore) << "the backup stays as it was, byte for byte";
         EXPECT_EQ(folderState(backupFolder()), before);
         EXPECT_EQ(contentOf(database()), damaged) << "No keeps the database as it is";
         EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList());

@@ -1,9 +1,13 @@
 #include "tests/support/FileDamage.h"
 
+#include "platform/jet/TextRules.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <string>
+#include <utility>
 
 namespace damage {
 
@@ -50,6 +54,13 @@ void garble(const QString& file, qsizetype from, qsizetype to)
     writeContent(file, content);
 }
 
+quint32 bigEndian(const QByteArray& content, qsizetype at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(content[at + i]);
+    return value;
+}
+
 }  // namespace
 
 void changeText(const QString& file, const QString& tree, const QByteArray& text)
@@ -77,6 +88,106 @@ void garbleRowsAround(const QString& file, const QByteArray& text, int bytes)
     ASSERT_GE(at, 0);
     const qsizetype end = (at / size + 1) * size - 8;
     garble(file, end - bytes, end);
+}
+
+void swapNeighbouringCells(const QString& file, const QString& tree)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    qint64 page = number(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", tree.toUtf8());
+    const qint64 size = number(db, "PRAGMA page_size");
+    sqlite3_close_v2(db);
+    ASSERT_GT(page, 0) << tree.toStdString();
+    QByteArray content = contentOf(file);
+    constexpr char kTableLeaf = 0x0d;
+    constexpr char kIndexLeaf = 0x0a;
+    for (;;) {
+        const qsizetype start = (page - 1) * size;
+        const qsizetype head = start + (page == 1 ? 100 : 0);  // the first page begins with the file's own head
+        ASSERT_LT(head, content.size());
+        if (content[head] == kTableLeaf || content[head] == kIndexLeaf) {
+            const auto cells = static_cast<int>(bigEndian(content, head + 3, 2));
+            ASSERT_GE(cells, 2) << tree.toStdString();
+            // A leaf's head is 8 bytes, followed by a two-byte pointer to each cell in the order of their keys.
+            const qsizetype first = head + 8 + 2 * (cells / 2 - 1);
+            std::swap(content[first], content[first + 2]);
+            std::swap(content[first + 1], content[first + 3]);
+            writeContent(file, content);
+            return;
+        }
+        // An interior page: down to the child on the left of its first cell.
+        const qsizetype cell = start + bigEndian(content, head + 12, 2);
+        page = bigEndian(content, cell, 4);
+    }
+}
+
+void editSchema(const QString& file, const QString& name, const QString& from, const QString& to)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE sqlite_schema SET sql = replace(sql, ?2, ?3) WHERE name = ?1 AND instr(sql, ?2) > 0", -1, &statement,
+                       nullptr);
+    const QByteArray texts[] = {name.toUtf8(), from.toUtf8(), to.toUtf8()};
+    for (int i = 0; i < 3; ++i) sqlite3_bind_text(statement, i + 1, texts[i].constData(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(statement);
+    const int changed = sqlite3_changes(db);
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(rc, SQLITE_DONE);
+    ASSERT_EQ(changed, 1) << from.toStdString() << " is not in the statement of " << name.toStdString();
+}
+
+namespace {
+
+// A connection that reads and writes the file as the layer does, with its text rules.
+sqlite3* openWithTextRules(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    jet::registerTextRules(db);
+    return db;
+}
+
+}  // namespace
+
+void breakUniqueIndex(const QString& file, const QString& index, const QString& statement)
+{
+    editSchema(file, index, QStringLiteral("CREATE UNIQUE INDEX"), QStringLiteral("CREATE INDEX"));
+    sqlite3* db = openWithTextRules(file);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
+    editSchema(file, index, QStringLiteral("CREATE INDEX"), QStringLiteral("CREATE UNIQUE INDEX"));
+}
+
+QString wholeCheckOfAPlainCopy(const QString& file)
+{
+    const QString copy = file + QStringLiteral(".plain-copy");
+    QFile::remove(copy);
+    sqlite3* db = openWithTextRules(file);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &statement, nullptr);
+    const QByteArray name = QFile::encodeName(copy);
+    sqlite3_bind_text(statement, 1, name.constData(), -1, SQLITE_TRANSIENT);
+    const bool compacted = sqlite3_step(statement) == SQLITE_DONE;
+    const QString refusal = QStringLiteral("VACUUM INTO: ") + QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    if (!compacted) return refusal;
+    db = openWithTextRules(copy);
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
+    const QString finding = sqlite3_step(statement) == SQLITE_ROW
+                                ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+                                : QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    QFile::remove(copy);
+    return finding;
 }
 
 void garbleBefore(const QString& file, const QByteArray& text, int bytes)

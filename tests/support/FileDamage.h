@@ -23,4 +23,22 @@ void garbleRowsAround(const QString& file, const QByteArray& text, int bytes);
 // first field it begins, where the row describes its fields.
 void garbleBefore(const QString& file, const QByteArray& text, int bytes);
 
+// Swaps two neighbouring cells in the middle of the first leaf page of the named tree (a table or an
+// index), as a stray write to the page's list of cells leaves them: every entry is still there and
+// reads, but two stand out of their order.
+void swapNeighbouringCells(const QString& file, const QString& tree);
+
+// Replaces a text in the CREATE statement of the named table or index as it is stored in the file,
+// so that what it declares (an order, a constraint) no longer holds for what is stored under it.
+void editSchema(const QString& file, const QString& name, const QString& from, const QString& to);
+
+// Makes the named unique index hold two equal keys: the index is declared without UNIQUE, the
+// statement (SQLite's own dialect) is run on the file, and UNIQUE is declared again over what it
+// wrote.
+void breakUniqueIndex(const QString& file, const QString& index, const QString& statement);
+
+// SQLite's own whole check of a plain VACUUM INTO copy of the file, the copy then removed: "ok",
+// the check's first finding, or the compaction's own error after "VACUUM INTO: " where it refuses.
+QString wholeCheckOfAPlainCopy(const QString& file);
+
 }  // namespace damage

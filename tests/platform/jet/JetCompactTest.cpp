@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using jet::Soundness;
 using jet::Value;
 
 namespace {
@@ -110,33 +111,85 @@ TEST_F(JetCompact, ACopyRestoredOverTheDatabaseOpensLikeIt)
 
 TEST_F(JetCompact, TheCheckOfACompactedCopyFindsTheDamageTheCompactionCarriesOver)
 {
-    // Rows enough to fill pages, and a table of another shape: an index on some of its rows only.
+    // Rows enough to fill pages; a table of another shape (an index on some of its rows only); and
+    // indexes in every order an index may declare, over the kinds of value SQLite sorts apart.
     jet::Transaction together(db.connection());
-    for (int i = 1; i <= 200; ++i)
+    StockRows stock(db);
+    for (int i = 1; i <= 200; ++i) {
         db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi, DepoYeri) VALUES ('D%1', 'DEPO %1', "
                                   "'YER %1 KORİDOR B RAF 12 GÖZ 4')")
                        .arg(i, 3, 10, QLatin1Char('0')));
+        stock.entry(1, i % 7 + 1, i * 1.5, QDate(2024, 1, 1).addDays(i * 37 % 200), i % 3);
+    }
+    db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('BOŞ', 'YERİ BOŞ')"));
     together.commit();
-    jet::executeNative(db.connection(), QStringLiteral("CREATE TABLE Notlar (Metin TEXT); "
-                                                       "CREATE INDEX NotlarDizini ON Notlar (Metin) WHERE Metin IS NOT NULL; "
-                                                       "INSERT INTO Notlar VALUES ('KISMİ DİZİN'), (NULL)"));
+    jet::executeNative(db.connection(), QStringLiteral(
+        "CREATE TABLE Notlar (Metin TEXT); "
+        "CREATE INDEX NotlarDizini ON Notlar (Metin) WHERE Metin IS NOT NULL; "
+        "INSERT INTO Notlar VALUES ('KISMİ DİZİN'), (NULL); "
+        "CREATE TABLE Siralar (Ad TEXT COLLATE TURKISH, Kod TEXT, Deger, "
+        "  Notu TEXT CONSTRAINT \"yay ) ve tırnak\" CHECK (Notu <> ')' /* ) */ AND Notu <> '''(')); "
+        "CREATE INDEX SiralarAdDizini ON Siralar (Ad DESC, Kod COLLATE NOCASE); "
+        "CREATE UNIQUE INDEX SiralarKodDizini ON Siralar (Kod COLLATE RTRIM, Deger DESC); "
+        "CREATE INDEX SiralarDegerDizini ON Siralar (Deger); "
+        "INSERT INTO Siralar VALUES ('ışık', 'a', 1, NULL), ('IŞIK', 'A ', 1.5, 'x'), ('çay', 'b', NULL, NULL), "
+        "  ('Çay', 'b', NULL, ''), ('ılık', 'c', 'metin', NULL), ('İlik', 'c', x'00ff', NULL), ('zeytin', 'd', 2, NULL), "
+        "  ('Zeytin', 'D', 2.0e0, NULL), ('ZEYTİN', 'e ', -9223372036854775808, NULL), (NULL, NULL, 1e300, NULL); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+        "INSERT INTO Siralar (Ad, Kod) SELECT iif(i % 2, 'ı', 'I') || printf('%03d', i), 'k' || i FROM n"));
     db.close();
+    enum class Outcome { Sound, CopyDamaged, CompactionRefused };
     const struct {
         const char* what;
         std::function<void(const QString&)> damage;
-        jet::Soundness copy;
+        Outcome outcome;
     } cases[] = {
-        {"no damage", [](const QString&) {}, jet::Soundness::Sound},
+        {"no damage", [](const QString&) {}, Outcome::Sound},
         {"two bytes of a row's text", [](const QString& file) { damage::changeText(file, QStringLiteral("UrunBilgileriTablosu"), "VİDA"); },
-         jet::Soundness::Damaged},
+         Outcome::CopyDamaged},
         {"two bytes of an index entry", [](const QString& file) { damage::changeText(file, QStringLiteral("UrunAdiDizini"), "VİDA"); },
-         jet::Soundness::Damaged},
+         Outcome::CopyDamaged},
         {"two bytes of an entry of an index on some rows",
-         [](const QString& file) { damage::changeText(file, QStringLiteral("NotlarDizini"), "KISMİ"); }, jet::Soundness::Damaged},
+         [](const QString& file) { damage::changeText(file, QStringLiteral("NotlarDizini"), "KISMİ"); }, Outcome::CopyDamaged},
         {"3,000 bytes of garbage over the rows", [](const QString& file) { damage::garbleRowsAround(file, "YER 020", 3000); },
-         jet::Soundness::Damaged},
+         Outcome::CompactionRefused},
         {"garbage over the head of a row, which the compaction copies as it is",
-         [](const QString& file) { damage::garbleBefore(file, "D020DEPO 020", 7); }, jet::Soundness::Damaged},
+         [](const QString& file) { damage::garbleBefore(file, "D020DEPO 020", 7); }, Outcome::CopyDamaged},
+        {"two neighbouring cells swapped in a leaf of the date index",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("GirisTarihDizini")); }, Outcome::CopyDamaged},
+        {"two neighbouring cells swapped in a leaf of the product and warehouse index",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("GirisUrunDepoDizini")); }, Outcome::CopyDamaged},
+        {"two neighbouring cells swapped in a leaf of the entry table",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("GirisIslemleriTablosu")); }, Outcome::CopyDamaged},
+        {"an index declared descending over ascending entries",
+         [](const QString& file) {
+             damage::editSchema(file, QStringLiteral("GirisTarihDizini"), QStringLiteral("(IslemTarihi,"), QStringLiteral("(IslemTarihi DESC,"));
+         },
+         Outcome::CopyDamaged},
+        {"an index declared in the byte order over entries in the Turkish order",
+         [](const QString& file) {
+             damage::editSchema(file, QStringLiteral("SiralarAdDizini"), QStringLiteral("(Ad DESC, Kod COLLATE NOCASE)"),
+                                QStringLiteral("(Ad COLLATE BINARY DESC, Kod)"));
+         },
+         Outcome::CopyDamaged},
+        {"two equal keys in a unique index",
+         [](const QString& file) {
+             damage::breakUniqueIndex(file, QStringLiteral("DepoAdiDizini"),
+                                      QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('E020', 'depo 020')"));
+         },
+         Outcome::CopyDamaged},
+        {"a Null where the field may hold none",
+         [](const QString& file) {
+             damage::editSchema(file, QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoYeri TEXT(255) COLLATE"),
+                                QStringLiteral("DepoYeri TEXT(255) NOT NULL COLLATE"));
+         },
+         Outcome::CopyDamaged},
+        {"rows that fail a CHECK",
+         [](const QString& file) {
+             damage::editSchema(file, QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("CHECK (length(DepoAdi) <= 255)"),
+                                QStringLiteral("CHECK (length(DepoAdi) <= 7)"));
+         },
+         Outcome::CopyDamaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,21 +198,26 @@ TEST_F(JetCompact, TheCheckOfACompactedCopyFindsTheDamageTheCompactionCarriesOve
         QFile::remove(backup);
         ASSERT_TRUE(QFile::copy(db.path(), source));
         c.damage(source);
-        int number = 0;
-        try {
-            jet::compactDatabase(source, backup, kLocale + TestDatabase::connectText(), kLocale + TestDatabase::connectText());
-        } catch (const jet::Error& error) {
-            number = error.number();
-        }
-        if (number != 0) {
-            // Damage that the compaction itself cannot read past leaves no copy to check.
-            EXPECT_EQ(number, jet::errors::kDatabaseDamaged);
-            EXPECT_EQ(c.copy, jet::Soundness::Damaged);
+        const Soundness expected = c.outcome == Outcome::Sound ? Soundness::Sound : Soundness::Damaged;
+        EXPECT_EQ(jet::examineDatabaseFile(source, TestDatabase::connectText(), jet::Connection::Check::Whole), expected)
+            << "the whole check of the source";
+        const int refusal =
+            errorOf([&] { jet::compactDatabase(source, backup, kLocale + TestDatabase::connectText(), kLocale + TestDatabase::connectText()); });
+        if (c.outcome == Outcome::CompactionRefused) {
+            // Damage that the compaction itself cannot read past leaves no copy to check: it is
+            // refused as damage, and nothing stands at the destination.
+            EXPECT_EQ(refusal, jet::errors::kDatabaseDamaged);
+            EXPECT_FALSE(QFile::exists(backup));
+            EXPECT_TRUE(damage::wholeCheckOfAPlainCopy(source).startsWith(QLatin1String("VACUUM INTO: ")));
             continue;
         }
-        EXPECT_EQ(jet::examineDatabaseFile(backup, TestDatabase::connectText(), jet::Connection::Check::Compacted), c.copy);
-        EXPECT_EQ(jet::examineDatabaseFile(backup, TestDatabase::connectText(), jet::Connection::Check::Whole), c.copy)
+        ASSERT_EQ(refusal, 0) << "the compaction copies the damage as it is";
+        EXPECT_EQ(jet::examineDatabaseFile(backup, TestDatabase::connectText(), jet::Connection::Check::Compacted), expected);
+        EXPECT_EQ(jet::examineDatabaseFile(backup, TestDatabase::connectText(), jet::Connection::Check::Whole), expected)
             << "the whole check agrees";
+        const QString plainCopy = damage::wholeCheckOfAPlainCopy(source);
+        if (c.outcome == Outcome::Sound) EXPECT_EQ(plainCopy, QStringLiteral("ok"));
+        else EXPECT_NE(plainCopy, QStringLiteral("ok")) << "a plain VACUUM INTO carries the damage too";
     }
 }
 
