@@ -12,9 +12,7 @@
 #include "app/frame/AnaForm.h"
 #include "app/frame/BaslangicModulu.h"
 #include "app/frame/VeritabaniDosyasi.h"
-#include "app/frame/VeritabaniYukseltmeleri.h"
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/shared/Ayarlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/MessageBoxes.h"
@@ -26,7 +24,6 @@
 #include "stocklists/StokListesiPencereleri.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -235,14 +232,7 @@ public:
     // backup refresh, the opening and the upgrades to the main window shown.
     static void startUp()
     {
-        EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-        YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-        VeritabanınıAç(VeritabanıDosyasıYolu());
-        VeritabanınıYükselt();
-        AyarUygulamaAdı = AyarUygulamaAdınıOluştur();
-        OdakRengi = QColor(10, 80, 220);
-        YazıcılarıDenetle();
-        (new AnaForm)->MDIForm_Load();
+        AnaFormaKadarBaşlat(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
         if (!AçıkAnaForm() || !AçıkAnaForm()->isVisible()) throw std::runtime_error("the main window is not shown");
     }
 

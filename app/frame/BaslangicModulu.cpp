@@ -85,6 +85,20 @@ void YazıcılarıDenetle()
     YazıcıVar = true;
 }
 
+void AnaFormaKadarBaşlat(const QString& veritabanı, const QString& yedek)
+{
+    EksikVeritabanınıGeriYükle(veritabanı, yedek);
+    YedeğiGüncelle(veritabanı, yedek);
+    VeritabanınıAç(veritabanı);
+    VeritabanınıYükselt();
+
+    AyarUygulamaAdı = AyarUygulamaAdınıOluştur();
+    OdakRengi = QColor(10, 80, 220);
+    YazıcılarıDenetle();
+
+    DenetimliAdım([] { (new AnaForm)->MDIForm_Load(); });
+}
+
 void Main()
 {
     // Until the splash is up, nothing is worth telling the user.
@@ -96,18 +110,7 @@ void Main()
     WindowsSürümünüDenetle();
 
     DenetimliAdım([] { ProgramKlasörü = sys::withTrailingSeparator(sys::folders().programFolder()); });
-    const QString veritabanı = VeritabanıDosyasıYolu();
-    const QString yedek = YedekDosyasıYolu();
-    EksikVeritabanınıGeriYükle(veritabanı, yedek);
-    YedeğiGüncelle(veritabanı, yedek);
-    VeritabanınıAç(veritabanı);
-    VeritabanınıYükselt();
-
-    AyarUygulamaAdı = AyarUygulamaAdınıOluştur();
-    OdakRengi = QColor(10, 80, 220);
-    YazıcılarıDenetle();
-
-    DenetimliAdım([] { (new AnaForm)->MDIForm_Load(); });
+    AnaFormaKadarBaşlat(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
     AnaForm* anaForm = AçıkAnaForm();
 
     DenetimliAdım([] { GirişŞifresiSorulsun = AyarMantıksalOku(GirişŞifresiSorAnahtarı); });

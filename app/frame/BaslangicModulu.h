@@ -21,6 +21,11 @@ void ÇalışanKopyayıÖneGetir();
 // Sets NTPlatformu and ends the program at once on a system older than it needs.
 void WindowsSürümünüDenetle();
 
+// The start-up from the database found or restored to the main window shown: the missing database
+// restored, the backup refreshed, the connection opened and upgraded, the global state set and the
+// main window loaded.
+void AnaFormaKadarBaşlat(const QString& veritabanı, const QString& yedek);
+
 // YazıcıVar: at least one printer is installed; the printer canvas then gets its face.
 void YazıcılarıDenetle();
 
