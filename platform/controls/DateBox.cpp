@@ -87,9 +87,15 @@ void DateBox::keyPressEvent(QKeyEvent* event)
 void DateBox::focusInEvent(QFocusEvent* event)
 {
     QDateEdit::focusInEvent(event);
-    // From the keyboard the typing begins at the day, whichever way the box was entered; a click
-    // has put the caret on the part it wants.
-    if (event->reason() != Qt::MouseFocusReason) setSelectedSection(QDateTimeEdit::DaySection);
+    // From the keyboard (or the program) the typing begins at the day, whichever way the box was
+    // entered; a click has put the caret on the part it wants, and a window active again or a
+    // calendar closed leaves the part as it was.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: break;
+    default: setSelectedSection(QDateTimeEdit::DaySection);
+    }
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)
