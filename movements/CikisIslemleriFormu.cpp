@@ -6,11 +6,11 @@
 #include "app/shared/GirisKutusuKurallari.h"
 #include "movements/CikisNedenleri.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/system/Regional.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,7 +60,7 @@ YapılacakListeParametreleri Parametreler()
     : YapılacakListeDüzeni(Parametreler()),
       FirmaBulKutusu(new QLineEdit(this)),
       ÇıkışıYapanKutusu(new controls::ComboBox(this)),
-      ÇıkışTarihiKutusu(new QDateEdit(this)),
+      ÇıkışTarihiKutusu(new controls::DateBox(this)),
       ÇıkışMiktarıKutusu(new QLineEdit(this)),
       ÇıkışNedeniKutusu(new controls::ComboBox(this)),
       ÇıkışıYapılacakÜrünListesi(new controls::ListView(this)),
@@ -73,8 +73,6 @@ YapılacakListeParametreleri Parametreler()
     FirmaBulKutusu->setMaxLength(255);
     ÇıkışıYapanKutusu->setEditable(true);
     ÇıkışıYapanKutusu->setSorted(true);
-    ÇıkışTarihiKutusu->setCalendarPopup(true);
-    ÇıkışTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     ÇıkışNedenleriniDoldur(*ÇıkışNedeniKutusu);
     RolleriVer({ÇıkışıYapılacakÜrünListesi, ÇıkışıYapanKutusu, ÇıkışTarihiKutusu, ÇıkışMiktarıKutusu, nullptr,
                 {FirmaListesi, ÜrünListesi, DepoListesi}, DepoListesi,

@@ -7,10 +7,10 @@
 #include "app/shared/HareketKodlari.h"
 #include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +72,7 @@ DepodanDepoyaTransferFormu::DepodanDepoyaTransferFormu()
       YeniDepoBulKutusu(new QLineEdit(this)),
       ÜrünKoduKutusu(new QLineEdit(this)),
       TransferiYapanKutusu(new controls::ComboBox(this)),
-      TransferTarihiKutusu(new QDateEdit(this)),
+      TransferTarihiKutusu(new controls::DateBox(this)),
       TransferMiktarıKutusu(new QLineEdit(this)),
       TransferEdilecekÜrünListesi(new controls::ListView(this)),
       ListeyiTransferEtDüğmesi(new QPushButton(QStringLiteral("Listeyi Transfer &Et"), this)),
@@ -86,8 +86,6 @@ DepodanDepoyaTransferFormu::DepodanDepoyaTransferFormu()
     ÜrünKoduKutusu->setEnabled(false);
     TransferiYapanKutusu->setEditable(true);
     TransferiYapanKutusu->setSorted(true);
-    TransferTarihiKutusu->setCalendarPopup(true);
-    TransferTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     Altlık[4]->setEnabled(false);
     RolleriVer({TransferEdilecekÜrünListesi, TransferiYapanKutusu, TransferTarihiKutusu, TransferMiktarıKutusu, ÜrünKoduKutusu,
                 {DepoListesi, ÜrünListesi, YeniDepoListesi}, DepoListesi,

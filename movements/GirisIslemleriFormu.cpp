@@ -6,10 +6,10 @@
 #include "app/shared/GirisKutusuKurallari.h"
 #include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +58,7 @@ GirişİşlemleriFormu::GirişİşlemleriFormu()
       FirmaBulKutusu(new QLineEdit(this)),
       ÜrünKoduKutusu(new QLineEdit(this)),
       GirişiYapanKutusu(new controls::ComboBox(this)),
-      GirişTarihiKutusu(new QDateEdit(this)),
+      GirişTarihiKutusu(new controls::DateBox(this)),
       GirişMiktarıKutusu(new QLineEdit(this)),
       GirişiYapılacakÜrünListesi(new controls::ListView(this)),
       ListeyiStoğaEkleDüğmesi(new QPushButton(QStringLiteral("Listeyi Stoğa &Ekle"), this)),
@@ -70,8 +70,6 @@ GirişİşlemleriFormu::GirişİşlemleriFormu()
     FirmaBulKutusu->setMaxLength(255);
     ÜrünKoduKutusu->setEnabled(false);
     GirişiYapanKutusu->setEditable(true);
-    GirişTarihiKutusu->setCalendarPopup(true);
-    GirişTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     RolleriVer({GirişiYapılacakÜrünListesi, GirişiYapanKutusu, GirişTarihiKutusu, GirişMiktarıKutusu, ÜrünKoduKutusu,
                 {FirmaListesi, ÜrünListesi, DepoListesi}, FirmaListesi,
                 {ListeyiStoğaEkleDüğmesi, GirişiListedenÇıkarDüğmesi, ListeyiTemizleDüğmesi, GirişFişiYazdırDüğmesi,

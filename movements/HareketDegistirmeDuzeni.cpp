@@ -8,12 +8,12 @@
 #include "movements/HareketBilgileriDuzeni.h"
 #include "movements/HareketToplamlari.h"
 #include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Regional.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,13 +31,11 @@ HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParame
     Çerçeve->setTitle(parametreler_.çerçeve);
     BilgiÇerçevesiniYerleştir(Çerçeve, parametreler_.etiketSayısı);
     Altlık = ÇerçeveAltlığı(Çerçeve);
-    tarih_ = new QDateEdit(Altlık);
+    tarih_ = new controls::DateBox(Altlık);
     miktar_ = new QLineEdit(Altlık);
     for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setParent(Altlık);
 
     Etiket[0]->setText(parametreler_.tarihEtiketi);
-    tarih_->setCalendarPopup(true);
-    tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     BilgiSatırınıYerleştir(0, Etiket[0], tarih_, 1500);
     Etiket[1]->setText(parametreler_.miktarEtiketi);
     controls::limitTyping(miktar_, 20);
@@ -54,6 +52,8 @@ HareketDeğiştirmeDüzeni::HareketDeğiştirmeDüzeni(HareketDeğiştirmeParame
     GirişKutusuKuralları(tarih_, Etiket[0], Kural::L);
     GirişKutusuKuralları(miktar_, Etiket[1], Kural::F | Kural::E | Kural::S2);
     connect(tarih_, &QDateEdit::dateChanged, this, [this] { KullanıcıDeğiştirince(tarih_); });
+    // A typed date may be taken as the focus leaves the box, when it no longer counts as entered.
+    connect(tarih_, &controls::DateBox::dateEdited, this, [this] { KaydetDüğmesi->setEnabled(true); });
     connect(miktar_, &QLineEdit::textChanged, this, [this] { KullanıcıDeğiştirince(miktar_); });
     connect(KaydetDüğmesi, &QPushButton::clicked, this, [this] { KaydetDüğmesi_Click(); });
     connect(İptalDüğmesi, &QPushButton::clicked, this, [this] { İptalDüğmesi_Click(); });

@@ -13,11 +13,11 @@
 // product (refused with a message naming the warehouse). Quantities are compared in hundredths.
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
+#include "platform/controls/DateBox.h"
 
 #include <QGroupBox>
 #include <QString>
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class StokHareketleriPenceresi;
@@ -77,6 +77,6 @@ private:
     void Reddet(const QString& mesaj);
 
     const HareketDeğiştirmeParametreleri parametreler_;
-    QDateEdit* tarih_;
+    controls::DateBox* tarih_;
     QLineEdit* miktar_;
 };

@@ -7,12 +7,12 @@
 #include "app/shared/Yerlesim.h"
 #include "movements/HareketBilgileriDuzeni.h"
 #include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/WindowKeys.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Regional.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,13 +34,11 @@ StoğaİadeEtFormu::StoğaİadeEtFormu()
     setWindowTitle(QStringLiteral("Çıkışı Stoğa İade Et"));
     BilgiÇerçevesiniYerleştir(Çerçeve, 2);
     Altlık = ÇerçeveAltlığı(Çerçeve);
-    İadeTarihiKutusu = new QDateEdit(Altlık);
+    İadeTarihiKutusu = new controls::DateBox(Altlık);
     İadeMiktarıKutusu = new QLineEdit(Altlık);
     for (int i = 0; i < Etiket.count(); ++i) Etiket[i]->setParent(Altlık);
 
     Etiket[0]->setText(QStringLiteral("İade &Tarihi :"));
-    İadeTarihiKutusu->setCalendarPopup(true);
-    İadeTarihiKutusu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     BilgiSatırınıYerleştir(0, Etiket[0], İadeTarihiKutusu, 1500);
     Etiket[1]->setText(QStringLiteral("İade &Miktarı :"));
     controls::limitTyping(İadeMiktarıKutusu, 10);

@@ -6,11 +6,11 @@
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/DateBox.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Regional.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <optional>
 
@@ -21,14 +21,6 @@ const std::vector<TarihAlanı> HareketTarihleri = {
 const std::vector<TarihAlanı> İadeTarihleri = {{QStringLiteral("IadeBilgileriTablosu"), QStringLiteral("IadeTarihi")}};
 
 namespace {
-
-QDateEdit* tarihKutusu(QWidget* pencere)
-{
-    auto* kutu = new QDateEdit(pencere);
-    kutu->setCalendarPopup(true);
-    kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return kutu;
-}
 
 // One end of the all-dates range: the value of the aggregate over one table, nothing when the
 // table has no rows or the read failed.
@@ -89,8 +81,8 @@ DönemSeçimi::DönemSeçimi(QWidget* pencere, QLabel* dönemEtiketi, QLabel* ba
     : QObject(pencere),
       DönemSeçKutusu(new controls::ComboBox(pencere)),
       TümTarihleriGösterOnayı(new QCheckBox(QStringLiteral("Tüm Tari&hleri Göster"), pencere)),
-      BaşlangıçTarihiKutusu(tarihKutusu(pencere)),
-      BitişTarihiKutusu(tarihKutusu(pencere)),
+      BaşlangıçTarihiKutusu(new controls::DateBox(pencere)),
+      BitişTarihiKutusu(new controls::DateBox(pencere)),
       dönemEtiketi_(dönemEtiketi),
       başlangıçEtiketi_(başlangıçEtiketi),
       bitişEtiketi_(bitişEtiketi),

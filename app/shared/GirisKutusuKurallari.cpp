@@ -4,6 +4,7 @@
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"
 #include "app/shared/TelefonMaskesi.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/KeyRules.h"
@@ -113,7 +114,10 @@ void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, co
     if (kurallar & (Kural::F | Kural::L)) odakKuralı(kutu, etiket, kurallar.testFlag(Kural::F));
     // Every box, whatever its rules, keeps out a letter held with Alt that no accelerator took.
     controls::KeyRules::of(kutu);
-    if (qobject_cast<QDateTimeEdit*>(kutu)) controls::oneTabStop(kutu);
+    Q_ASSERT(!qobject_cast<QDateTimeEdit*>(kutu) || qobject_cast<controls::DateBox*>(kutu));
+    if (auto* tarih = qobject_cast<controls::DateBox*>(kutu))
+        QObject::connect(tarih, &controls::DateBox::refused, tarih,
+                         [](const QString& yazılan) { MesajGöster(TarihMesajı(yazılan), controls::Icon::Information); });
 
     // Typed keys, then the leaving rules, each in the order it is attached.
     if (kurallar & Kural::E) controls::enterMovesFocus(kutu);
@@ -145,6 +149,11 @@ bool SayıSınırınıAşanıReddet(QLineEdit* kutu)
     MesajGöster(SayıSınırıMesajı(), controls::Icon::Information);
     kutu->setFocus();
     return true;
+}
+
+QString TarihMesajı(const QString& yazılan)
+{
+    return QStringLiteral("Girdiğiniz ") + yazılan + QStringLiteral(" geçerli bir TARİH değil!");
 }
 
 QString KesmeİşaretiniDeğiştir(const QString& metin)

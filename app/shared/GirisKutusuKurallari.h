@@ -60,7 +60,8 @@ struct KuralOrtakları {
 };
 
 // Attaches the rules to a text box (line, multi-line or editable combo box), list box, combo box or
-// date box and its caption label. S2, S0, A, B, P and D need a one-line text box.
+// date box (a controls::DateBox, whose refused dates get TarihMesajı) and its caption label. S2, S0,
+// A, B, P and D need a one-line text box.
 void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, const KuralOrtakları& ortaklar = {});
 
 // The number boxes (S2, S0) of every window that stores what they hold take at most the largest
@@ -69,6 +70,10 @@ void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, co
 QString SayıSınırıMesajı();
 // When the box holds a number beyond the largest: the message, then the focus to the box; true then.
 bool SayıSınırınıAşanıReddet(QLineEdit* kutu);
+
+// A date box refuses a typed date that does not exist with this message, which names it as typed
+// (31.02.2026), and keeps the date it held.
+QString TarihMesajı(const QString& yazılan);
 
 // The find box (rule B) whose text change is choosing in its list now, nullptr at any other time.
 // The list's click may start a job (a list rebuilt, a list box filled): such a job the user started

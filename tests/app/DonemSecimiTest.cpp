@@ -1,10 +1,12 @@
 #include "app/lists/DonemSecimi.h"
 
+#include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/Twips.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/TarihYazma.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WidgetDriving.h"
 
@@ -297,6 +299,26 @@ TEST_F(DönemAdımıTesti, ThePeriodIsRefusedWithoutAnItemAndForACustomStartAfte
     EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2024-02-10"), gün("2024-02-10")}));
     EXPECT_EQ(p.Dönem->DönemBaşlığıOluştur(), QStringLiteral("10.02.2024 - 10.02.2024"));
     EXPECT_EQ(boxes.asked().size(), 2);
+}
+
+TEST_F(DönemAdımıTesti, CustomDatesTypedIntoThePickersAreThePeriodAndADayThatDoesNotExistIsRefused)
+{
+    DönemPenceresi p(DönemSeçimi::Öğeler::Dört);
+    sürme::etkinGöster(p);
+    p.Dönem->TümTarihleriGösterOnayı->setChecked(false);
+    p.Dönem->DönemSeçKutusu->setListIndex(sırası(DönemÖğesi::TarihBelirle, DönemSeçimi::Öğeler::Dört));
+    ASSERT_EQ(QApplication::focusWidget(), p.Dönem->BaşlangıçTarihiKutusu);
+    sürme::tuşlarıYaz(QStringLiteral("31012024"));
+    sürme::sekmeyeBas();
+    ASSERT_EQ(QApplication::focusWidget(), p.Dönem->BitişTarihiKutusu);
+    sürme::tuşlarıYaz(QStringLiteral("30022024"));
+    EXPECT_EQ(boxes.texts(), QStringList{TarihMesajı(QStringLiteral("30.02.2024"))});
+    EXPECT_EQ(p.Dönem->BitişTarihiKutusu->date(), gün("2024-03-06"));
+    sürme::tuşlarıYaz(QStringLiteral("29.2.2024"));
+
+    ASSERT_TRUE(p.Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri));
+    EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2024-01-31"), gün("2024-02-29")}));
+    EXPECT_EQ(boxes.asked().size(), 1);
 }
 
 TEST_F(DönemAdımıTesti, APresetIsTakenAsChosenAndNamedInTheHeading)

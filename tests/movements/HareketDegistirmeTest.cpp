@@ -5,6 +5,7 @@
 #include "movements/GirisIslemiDegistirFormu.h"
 #include "platform/controls/ComboBox.h"
 #include "tests/movements/HareketDuzeltmeFixture.h"
+#include "tests/support/TarihYazma.h"
 
 #include <QLabel>
 
@@ -84,6 +85,11 @@ TEST_F(HareketDeğiştirme, KaydetWaitsForTheUsersOwnChangeInTheDialog)
          [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışMiktarıKutusu), sürme::yaz(d.ÇıkışMiktarıKutusu, "x"); }, false},
         {"the date changed",
          [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışTarihiKutusu), d.ÇıkışTarihiKutusu->setDate(QDate(2026, 3, 1)); }, true},
+        {"a day typed into the date box, taken as the box is left",
+         [](ÇıkışİşlemiDeğiştirFormu& d) {
+             QTest::keyClick(&d, Qt::Key_T, Qt::AltModifier), sürme::tuşlarıYaz(QStringLiteral("1")), sürme::sekmeyeBas();
+         },
+         true},
         {"a digit typed", [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışMiktarıKutusu), sürme::yaz(d.ÇıkışMiktarıKutusu, "5"); },
          true},
         {"a reason picked", [](ÇıkışİşlemiDeğiştirFormu& d) { sürme::odakla(d.ÇıkışNedeniKutusu), d.ÇıkışNedeniKutusu->setListIndex(5); },
