@@ -6,6 +6,7 @@
 #include "app/frame/KritikStokUyarisi.h"
 #include "app/frame/VeritabaniDosyasi.h"
 #include "app/frame/VeritabaniYukseltmeleri.h"
+#include "app/progress/TusSaklayici.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Kaynaklar.h"
@@ -106,14 +107,20 @@ void Main()
     HatasızAdım([] { PencereBaşlığı = PencereBaşlığınıOluştur(); });
     HatasızAdım(ÇalışanKopyayıÖneGetir);
 
-    DenetimliAdım([] { Formlar::Al<KarşılamaFormu>().Göster(); });
-    WindowsSürümünüDenetle();
+    AnaForm* anaForm = nullptr;
+    {
+        // What the user types while the program starts is typed in the window it opens on: the PIN
+        // prompt, or else the main window.
+        const İşSüresinceTuşlar tuşlar(İşSüresinceTuşlar::Ne::AçılanPencereyeVerilir);
+        DenetimliAdım([] { Formlar::Al<KarşılamaFormu>().Göster(); });
+        WindowsSürümünüDenetle();
 
-    DenetimliAdım([] { ProgramKlasörü = sys::withTrailingSeparator(sys::folders().programFolder()); });
-    AnaFormaKadarBaşlat(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-    AnaForm* anaForm = AçıkAnaForm();
+        DenetimliAdım([] { ProgramKlasörü = sys::withTrailingSeparator(sys::folders().programFolder()); });
+        AnaFormaKadarBaşlat(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+        anaForm = AçıkAnaForm();
 
-    DenetimliAdım([] { GirişŞifresiSorulsun = AyarMantıksalOku(GirişŞifresiSorAnahtarı); });
+        DenetimliAdım([] { GirişŞifresiSorulsun = AyarMantıksalOku(GirişŞifresiSorAnahtarı); });
+    }
     if (GirişŞifresiSorulsun) {
         DenetimliAdım([&] {
             if (GirişŞifresiSorFormunuGöster()) GirişŞifresiSorFormunuGöster()(anaForm);

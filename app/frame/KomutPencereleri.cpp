@@ -1,6 +1,7 @@
 #include "app/frame/KomutPencereleri.h"
 
 #include "app/progress/IlerlemeGosterFormu.h"
+#include "app/progress/TusSaklayici.h"
 #include "app/shared/HataMesaji.h"
 
 #include <map>
@@ -19,6 +20,10 @@ PencereAçıcı& KomutPenceresiAçıcısı(KomutPenceresi pencere)
 
 void KomutPenceresiniAç(KomutPenceresi pencere, const PencereMetinleri& metinler, QWidget* sahip)
 {
-    if (const İşKodu iş = KomutPenceresininİşi(pencere)) DenetimliAdım([&] { İlerlemeİşiniÇalıştır(iş, sahip); });
+    if (const İşKodu iş = KomutPenceresininİşi(pencere)) {
+        // What the user types from the command on is meant for the window it opens.
+        const İşSüresinceTuşlar tuşlar(İşSüresinceTuşlar::Ne::AçılanPencereyeVerilir);
+        DenetimliAdım([&] { İlerlemeİşiniÇalıştır(iş, sahip); });
+    }
     if (const PencereAçıcı& aç = KomutPenceresiAçıcısı(pencere)) DenetimliAdım([&] { aç(metinler, sahip); });
 }

@@ -3,7 +3,8 @@
 // job, when it has one, fills or builds it first; then the command hands the window, in this
 // order, its mode string (which the window reads when it loads, so the window loads right after
 // it), its label captions and its caption, and shows it modally over the main window. A window a
-// progress job has just filled is the one shown.
+// progress job has just filled is the one shown. The keys typed from the command until the window
+// is up are typed in it, in order.
 //
 // The dispatcher's table (KomutDagitici.cpp) names each command's window by the enum below; the
 // window registers itself, its opener and its progress jobs together, in one call of its
@@ -13,6 +14,7 @@
 //                     {{FirmalaraGöreStokListesi::kListeİşi, ListeOluşturmaİşi()}, ...});
 // While nothing is registered for a window, its commands run their pre-checks and open nothing.
 #include "app/progress/IlerlemeIsleri.h"
+#include "app/progress/TusSaklayici.h"
 #include "app/shared/Pencere.h"
 
 #include <QLabel>
@@ -81,13 +83,18 @@ template <class F>
 PencereAçıcı Aç(QString F::*kip = nullptr)
 {
     return [kip](const PencereMetinleri& metinler, QWidget* sahip) {
-        F& pencere = Formlar::Al<F>();
-        if (kip) pencere.*kip = metinler.kip;
-        pencere.YükleGerekirse();
-        for (const auto& [sıra, metin] : metinler.etiketler)
-            if (QLabel* etiket = komut_ayrıntı::Etiketi(pencere, sıra)) etiket->setText(metin);
-        if (!metinler.başlık.isEmpty()) pencere.setWindowTitle(metinler.başlık);
-        FormuGöster(pencere, sahip);
+        F* pencere = nullptr;
+        {
+            // What the user types while the window loads is typed in it once it is up.
+            const İşSüresinceTuşlar tuşlar(İşSüresinceTuşlar::Ne::AçılanPencereyeVerilir);
+            pencere = &Formlar::Al<F>();
+            if (kip) pencere->*kip = metinler.kip;
+            pencere->YükleGerekirse();
+            for (const auto& [sıra, metin] : metinler.etiketler)
+                if (QLabel* etiket = komut_ayrıntı::Etiketi(*pencere, sıra)) etiket->setText(metin);
+            if (!metinler.başlık.isEmpty()) pencere->setWindowTitle(metinler.başlık);
+        }
+        FormuGöster(*pencere, sahip);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "app/output/RaporYazdirma.h"
 
 #include "app/output/YaziciSecmeFormu.h"
+#include "app/progress/TusSaklayici.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
@@ -265,6 +266,8 @@ bool RaporYazdırma(const RaporDüzeni& düzen, const controls::ListView& liste,
     if (!YazıcıSeçimiYapıldı(pencere) || !PdfDosyasıSeçildi(düzen.başlık, pencere)) return false;
 
     const BaskıSüresince süresince(yazdırDüğmesi);
+    // An Escape or an Enter pressed while the report is drawn closes or presses nothing after it.
+    const İşSüresinceTuşlar tuşlar(İşSüresinceTuşlar::Ne::Atılır);
     printing::Canvas* tuval = nullptr;
     try {
         tuval = &printing::printerService().canvas();

@@ -2,6 +2,7 @@
 
 #include "app/progress/IlerlemeIsleri.h"
 #include "app/progress/IlerlemeSimgeleri.h"
+#include "app/progress/TusSaklayici.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/ListeDoldurma.h"
@@ -11,19 +12,14 @@
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/Twips.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <deque>
-#include <memory>
-#include <utility>
 
 std::int32_t İlerlemeGösterFormu::DepoNoBilgisi = 0;
 
@@ -199,168 +195,6 @@ private:
     return Formlar::Açık<İlerlemeGösterFormu>();
 }
 
-// The keys pressed while a job runs. The modal progress window keeps every other window of the
-// program from input: a key pressed during a job reaches nobody, so that an Escape or an Enter
-// pressed while a list is exported or built closes or presses nothing once the job is over. Only a
-// job that typing into a find box started (a list rebuilt at each letter) keeps the keys typed into
-// that box meanwhile, since the user goes on typing. Qt throws away a key meant for a window that
-// the modal progress window blocks (the window system keeps sending keys to the window behind until
-// the window manager has moved the focus, and a key typed before the job is still queued for it),
-// and the progress window itself has nothing to type into. So during such a job every key that
-// reaches the box's window or the progress window is kept here, in the order typed; once the job
-// is over each is handed, one at a time from the event loop, to the control that has the focus in
-// the window on top (the box's window), where it does what it would have done had it been typed
-// then: upper-casing, a find, another rebuild. Keys typed while kept keys wait, or during a job that
-// a handed key starts, queue up behind them. Clicks made during any job are dropped, as the modal
-// window drops them.
-class TuşSaklayıcı : public QObject {
-public:
-    // Takes in the keys from its making to its end, the span of one job; keeps those typed into
-    // yazılanKutu, the box whose typing started the job, and drops every other (all of them for a
-    // job that no typing started).
-    class İş {
-    public:
-        explicit İş(const QWidget* yazılanKutu) : önceki_(tek().işBaşladı(yazılanKutu)) {}
-        ~İş() { tek().işBitti(önceki_); }
-        İş(const İş&) = delete;
-        İş& operator=(const İş&) = delete;
-
-    private:
-        QPointer<const QWidget> önceki_;
-    };
-
-    // As the progress window closes: the keys pressed during the job and still queued are taken in
-    // while it is still up, so that they are kept or dropped as the job's keys.
-    static void işBitiyor(const QWidget& ilerleme) { tek().kuyruktakileriAl(ilerleme); }
-
-private:
-    static TuşSaklayıcı& tek()
-    {
-        static TuşSaklayıcı saklayıcı;
-        return saklayıcı;
-    }
-
-    QPointer<const QWidget> işBaşladı(const QWidget* yazılanKutu)
-    {
-        if (işDerinliği_++ == 0 && QApplication::activeWindow()) öndeki_ = QApplication::activeWindow();
-        QPointer<const QWidget> önceki = std::exchange(yazılanPencere_, yazılanKutu ? yazılanKutu->window() : nullptr);
-        if (!kurulu_) {
-            kurulu_ = true;
-            qApp->installEventFilter(this);
-        }
-        // The keys typed before the job and still queued are taken in now, while the window they are
-        // meant for still takes them: once the progress window blocks it, Qt throws them away.
-        QAbstractEventDispatcher::instance()->wakeUp();
-        QCoreApplication::processEvents();
-        return önceki;
-    }
-
-    void işBitti(QPointer<const QWidget> önceki)
-    {
-        --işDerinliği_;
-        yazılanPencere_ = std::move(önceki);
-        sıradakiniPlanla();
-    }
-
-    void kuyruktakileriAl(const QWidget& ilerleme)
-    {
-        // First the focus changes that came during the job, then the keys. The event loop looks at the
-        // window system's queue again only after a wake-up, which the first pass used up: without one
-        // the keys held back would wait for the next event.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QAbstractEventDispatcher::instance()->wakeUp();
-        // Once the window manager has given this window the focus, the window system names it as the
-        // target of the keys (also of those queued for the window behind), and a hidden window
-        // receives none. Without the focus they go to the window behind: there the keys to keep wait
-        // until this window no longer blocks it, and the keys to drop are thrown away now.
-        if (!yazılanPencere_ || QGuiApplication::focusWindow() == ilerleme.windowHandle()) QCoreApplication::processEvents();
-    }
-
-    bool eventFilter(QObject* alıcı, QEvent* olay) override
-    {
-        // Input comes into the program at a window; what the window passes on to its controls is
-        // the same input again.
-        if (!alıcı->isWindowType()) return false;
-        switch (olay->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (işinÜstündekiPencere(alıcı)) return false;
-            if (olay->type() == QEvent::ShortcutOverride) {
-                // Taken in as a key, so that no shortcut acts on it.
-                olay->accept();
-            } else if (işDerinliği_ == 0 || kutuyaYazıldı(alıcı)) {
-                tuşlar_.emplace_back(static_cast<QKeyEvent*>(olay)->clone());
-            }
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return işDerinliği_ > 0 && !işinÜstündekiPencere(alıcı);
-        default:
-            return false;
-        }
-    }
-
-    // A window that opened over the running job (an error report) takes its own input.
-    static bool işinÜstündekiPencere(const QObject* alıcı)
-    {
-        const İlerlemeGösterFormu* ilerleme = açıkİlerlemeFormu();
-        const QWidget* üstteki = QApplication::activeModalWidget();
-        return ilerleme && ilerleme->isVisible() && üstteki && üstteki != ilerleme && üstteki->windowHandle() == alıcı;
-    }
-
-    // A key that came, during a job that typing started, to the box's window or to the progress
-    // window over it.
-    bool kutuyaYazıldı(const QObject* alıcı) const
-    {
-        if (!yazılanPencere_) return false;
-        const İlerlemeGösterFormu* ilerleme = açıkİlerlemeFormu();
-        return alıcı == yazılanPencere_->windowHandle() || (ilerleme && alıcı == ilerleme->windowHandle());
-    }
-
-    void sıradakiniPlanla()
-    {
-        if (planlı_) return;
-        planlı_ = true;
-        QTimer::singleShot(0, this, [this] { sıradakiniVer(); });
-    }
-
-    void sıradakiniVer()
-    {
-        planlı_ = false;
-        // A job under way hands the rest on when it ends.
-        if (işDerinliği_ > 0) return;
-        if (tuşlar_.empty()) {
-            qApp->removeEventFilter(this);
-            kurulu_ = false;
-            return;
-        }
-        const std::unique_ptr<QKeyEvent> tuş = std::move(tuşlar_.front());
-        tuşlar_.pop_front();
-        // Where a key typed now would go; in the moment before the window manager gives the focus
-        // back, the window that had it before the job.
-        QWidget* pencere = QApplication::activePopupWidget();
-        if (!pencere) pencere = QApplication::activeModalWidget();
-        if (!pencere) pencere = QApplication::activeWindow();
-        if (!pencere) pencere = öndeki_;
-        if (pencere) QCoreApplication::sendEvent(pencere->focusWidget() ? pencere->focusWidget() : pencere, tuş.get());
-        sıradakiniPlanla();
-    }
-
-    int işDerinliği_ = 0;
-    QPointer<QWidget> öndeki_;
-    // The window of the box whose typing started the job under way; none while no such job runs.
-    QPointer<const QWidget> yazılanPencere_;
-    bool kurulu_ = false;
-    bool planlı_ = false;
-    std::deque<std::unique_ptr<QKeyEvent>> tuşlar_;
-};
-
 }  // namespace
 
 İlerlemeGösterFormu::İlerlemeGösterFormu()
@@ -404,7 +238,7 @@ void İlerlemeGösterFormu::showEvent(QShowEvent* event)
 
 void İlerlemeGösterFormu::closeEvent(QCloseEvent* event)
 {
-    if (isVisible()) TuşSaklayıcı::işBitiyor(*this);
+    if (isVisible()) İşSüresinceTuşlar::İlerlemePenceresiKapanıyor(*this);
     Pencere::closeEvent(event);
 }
 
@@ -463,7 +297,9 @@ void İlerlemeİşiniÇalıştır(İşKodu işKodu, QWidget* sahip)
     pencere.Etiket->setText(metinler.etiket);
     if (kayıtlı && kayıtlı->tür == İşTürü::Aktarma) pencere.SimgeKutusu->setPixmap(pencere.ExcelSimgesi->pixmap());
     // Typing into a find box started the job when the box is choosing in its list now.
-    const TuşSaklayıcı::İş iş(SeçenBulKutusu());
+    const QLineEdit* yazılanKutu = SeçenBulKutusu();
+    const İşSüresinceTuşlar tuşlar(yazılanKutu ? İşSüresinceTuşlar::Ne::KutuyaYazılanlarVerilir : İşSüresinceTuşlar::Ne::Atılır,
+                                   yazılanKutu);
     FormuGöster(pencere, sahip);
 }
 

@@ -8,8 +8,8 @@
 // their end. A code that nobody registered, a job without a window, or a method that leaves the
 // window up, ends with the window closed, since it has no close box. The hourglass pointer stays
 // while the window is up. Keys pressed meanwhile reach nobody, but for a job that typing into a find
-// box started: the keys typed into that box are kept and, the job over, typed in the window on top
-// in the order they came.
+// box started, whose keys typed into that box are typed in it after the job, and for a job that
+// fills a window about to open, whose keys are typed in that window (TusSaklayici.h).
 #include "app/progress/IlerlemeHedefi.h"
 #include "app/shared/Pencere.h"
 

@@ -1,5 +1,6 @@
 #include "app/frame/AnaForm.h"
 #include "app/frame/BaslangicModulu.h"
+#include "app/frame/GirisSifresiSorFormu.h"
 #include "app/frame/KarsilamaFormu.h"
 #include "app/frame/KomutPencereleri.h"
 #include "app/frame/KritikStokUyarisi.h"
@@ -9,10 +10,14 @@
 #include "platform/printing/PrinterService.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "tests/app/StartupFixture.h"
+#include "tests/support/QueuedKeys.h"
 #include "tests/support/ScriptedModalRunner.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -218,6 +223,48 @@ TEST_F(StartupBranches, WithAPinTheStartUpHandsOverToThePromptAndShowsNoCritical
     EXPECT_TRUE(runner.showings().empty());
     EXPECT_EQ(İlerlemeİşKodu, 0);
     EXPECT_TRUE(GirişŞifresiSorulsun);
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+// Runs once, as the main window comes up.
+class MainWindowShowing : public QObject {
+public:
+    explicit MainWindowShowing(std::function<void(QWindow*)> step) : step_(std::move(step)) { qApp->installEventFilter(this); }
+    ~MainWindowShowing() override { qApp->removeEventFilter(this); }
+    MainWindowShowing(const MainWindowShowing&) = delete;
+    MainWindowShowing& operator=(const MainWindowShowing&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && step_ && dynamic_cast<AnaForm*>(receiver))
+            std::exchange(step_, {})(static_cast<QWidget*>(receiver)->windowHandle());
+        return false;
+    }
+
+private:
+    std::function<void(QWindow*)> step_;
+};
+
+TEST_F(StartupBranches, ThePinTypedWhileTheProgramStartsReachesThePromptsBox)
+{
+    AyarYaz(GirişŞifresiSorAnahtarı, QStringLiteral("-1"));
+    GirişŞifresiSorFormunuGöster() = realPrompt;
+    // Typed as the main window comes up, before the prompt over it: the window system queues the
+    // keys for the main window, which has the focus.
+    const MainWindowShowing typing([](QWindow* window) { sürme::kuyruğaYaz(window, QStringLiteral("1234")); });
+    QString typed;
+    runner.then([&](QDialog& dialog) {
+        const QLineEdit* box = static_cast<GirişŞifresiSorFormu&>(dialog).ŞifreKutusu;
+        sürme::bekle([&] { return box->text().size() == 4; }, 2000);
+        typed = box->text();
+    });
+
+    Main();
+
+    ASSERT_EQ(runner.showings().size(), 1u);
+    EXPECT_EQ(runner.showings()[0].title, QStringLiteral("Giriş Şifresi"));
+    EXPECT_EQ(typed, QStringLiteral("1234"));
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 

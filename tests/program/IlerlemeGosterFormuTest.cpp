@@ -535,7 +535,7 @@ TEST_F(İlerlemeİşleri, KeysPressedDuringAJobThatNoTypingStartedReachNobodyTho
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
-TEST_F(İlerlemeİşleri, KeysTypedWhileAJobFillsAWindowAboutToOpenReachNobodyAndAWindowOverTheJobKeepsItsOwn)
+TEST_F(İlerlemeİşleri, KeysTypedDuringAJobOverAWindowReachNoWindowOpenedAfterItAndAWindowOverTheJobKeepsItsOwn)
 {
     YazılanPencere önündeki;
     sürme::etkinGöster(önündeki);
@@ -556,8 +556,9 @@ TEST_F(İlerlemeİşleri, KeysTypedWhileAJobFillsAWindowAboutToOpenReachNobodyAn
     };
     İlerlemeİşiniÇalıştır(30, &önündeki);
 
-    // The job filled a window that opens now, as the dispatcher's jobs do: what was typed meanwhile
-    // is typed nowhere.
+    // The job ran over a window already open, as a button's job does: what was typed meanwhile is
+    // typed nowhere, neither in that window nor in one that opens next. (A command's job keeps the
+    // keys for the window it fills.)
     YazılanPencere açılan;
     bool verildi = true;
     koşucu.then([&](QDialog&) { verildi = tuşVerildi([&] { return !açılan.tuşlar.isEmpty(); }); });

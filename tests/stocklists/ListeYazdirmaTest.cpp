@@ -4,8 +4,10 @@
 #include "stocklists/KritikStokListesiFormu.h"
 #include "stocklists/StokListesiFormu.h"
 #include "tests/stocklists/HareketVerisiFixture.h"
+#include "tests/support/QueuedKeys.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -145,6 +147,34 @@ TEST_F(ListeYazdırma, TheCriticalPrintHasItsOwnHeadsNoInfoNoTotalAndTheRowsInTh
     EXPECT_EQ(printedLines(tuval),
               (std::vector<PrintedLine>{{15, 39, 190, 39}, {15, 45, 190, 45}, {15, 51, 190, 51}}));
     EXPECT_EQ(tuval.endedDocuments(), 1);
+    EXPECT_TRUE(boxes.asked().isEmpty());
+}
+
+// Enter and Escape pressed while the list is drawn: the window system queues them for the list
+// window, which handles no input until the print is over. They reach nobody: the window stays open
+// and nothing is printed again.
+TEST_F(ListeYazdırma, AnEnterAndAnEscapePressedWhileTheListIsPrintedReachNobody)
+{
+    StokListesiFormu& p = pencereAç<StokListesiFormu>();
+    sürme::tıkla(p.ListeleDüğmesi);
+    ASSERT_GT(p.StokListesi->rowCount(), 0);
+    const QPointer<StokListesiFormu> açık(&p);
+    const printing::ScopedPrinterService basarkenTuşlar{std::make_unique<printing::PrinterService>(
+        QList<printing::Printer>{{QStringLiteral("Lazer"), {}, true, {}}}, [&](const printing::Printer&) {
+            return std::make_unique<TestCanvas>(287, 0, [&, yazıldı = false]() mutable {
+                if (!std::exchange(yazıldı, true)) sürme::kuyruğaYaz(p.windowHandle(), QStringLiteral("\r\x1b"));
+            });
+        })};
+    YazıcıVar = true;
+    runner.then([](QDialog& seçim) { sürme::tıkla(static_cast<YazıcıSeçmeFormu&>(seçim).TamamDüğmesi); });
+    const auto gösterimler = runner.showings().size();
+
+    sürme::tıkla(p.YazdırDüğmesi);
+
+    EXPECT_FALSE(sürme::bekle([&] { return !açık || !açık->isVisible() || runner.showings().size() > gösterimler + 1; }, 300));
+    ASSERT_TRUE(açık && açık->isVisible()) << "Escape closed the window";
+    EXPECT_EQ(runner.showings().size(), gösterimler + 1) << "the printer was chosen again";
+    EXPECT_TRUE(p.YazdırDüğmesi->isEnabled());
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
