@@ -144,6 +144,39 @@ TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffers
     }
 }
 
+TEST_F(PageDamageMet, ARepairThatCannotBePutInPlaceSaysWhyLeavesEveryFileAsItWasAndTheNextStartRepairs)
+{
+    const PageDamage& zeroedIndexLeaf = pageDamages().at(6);
+    placeDamaged(zeroedIndexLeaf, yesterday());
+    const auto backupsBefore = QDir(backupFolder()).entryList(QDir::Files);
+    {
+        const auto otherProgram = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        ScriptedMessageBoxes asked;
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.")
+                                                 .arg(QFileInfo(database()).absoluteFilePath())});
+        EXPECT_EQ(contentOf(database()), damaged);
+        EXPECT_EQ(contentOf(backup()), backupBefore);
+        EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), backupsBefore);
+        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Qlm.vtb.yeni*"), QStringLiteral("Qlm-hasarli*")}, QDir::Files),
+                  QStringList()) << "no rebuilt file is left beside it, and nothing is kept aside";
+        EXPECT_TRUE(marked()) << "the next start looks again";
+        Veritabanı.reset();
+    }
+    setWritten(database(), todayEarly());
+    ScriptedMessageBoxes next;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    ASSERT_EQ(next.texts().size(), 1);
+    EXPECT_TRUE(hasar::kOnarıldı.match(next.texts()[0]).hasMatch()) << next.texts()[0].toStdString();
+    EXPECT_TRUE(rowsOf(database()) == rows);
+    EXPECT_FALSE(marked());
+    Veritabanı.reset();
+}
+
 TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffersTheBackup)
 {
     for (const PageDamage& kind : pageDamages()) {
