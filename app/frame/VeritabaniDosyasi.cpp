@@ -1,5 +1,6 @@
 #include "app/frame/VeritabaniDosyasi.h"
 
+#include "app/frame/VeritabaniOnarimi.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Kaynaklar.h"
 #include "app/shared/Mesajlar.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -148,14 +150,15 @@ bool veritabanıOlarakAçılamıyor(const QString& dosya)
 }
 
 // A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
-// the time it was found so. Its new name; empty when it could not be moved.
+// the time it was found so (HasarlıDosyaAdı). Its new name; empty when it could not be moved.
+QString kenaraAl(const QString& veritabanı, const QString& ad)
+{
+    return sys::files().moveFile(veritabanı, QFileInfo(veritabanı).absoluteDir().filePath(ad)) ? ad : QString();
+}
+
 QString kenaraAl(const QString& veritabanı)
 {
-    const QDir klasör = QFileInfo(veritabanı).absoluteDir();
-    const QString zaman = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString ad = QStringLiteral("Qlm-hasarli-%1.vtb").arg(zaman);
-    for (int sıra = 2; sys::files().exists(klasör.filePath(ad)); ++sıra) ad = QStringLiteral("Qlm-hasarli-%1-%2.vtb").arg(zaman).arg(sıra);
-    return sys::files().moveFile(veritabanı, klasör.filePath(ad)) ? ad : QString();
+    return kenaraAl(veritabanı, HasarlıDosyaAdı(veritabanı));
 }
 
 // The user is told under which name the file is kept, and why ("açılamadığı için", "hasarlı
@@ -232,21 +235,30 @@ bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
 // A new backup. Only a copy that passes its check takes the backup's place, so a damaged database
 // never replaces a good backup: the compaction copies every row and every index entry as it is,
 // damage and all, and the check of the copy finds a row that no longer matches its index, or whose
-// fields no longer read. The copy is checked rather than the database, which is shared: other
-// programs would wait for the check to write. The compacted copy is checked beside the backup and
-// moved into its place, so the refresh needs room for one copy. On a failure the copy is removed
-// and the error passed on.
-void yeniYedekYaz(const QString& veritabanı, const QString& yedek)
+// fields no longer read. What the compaction writes afresh (the pages, their chains, the free
+// list) it also hides: a long text read on through a wrong page comes into the copy whole, and a
+// page both free and in use is given out again by the day's writes. So the database itself is
+// checked for that (SQLite's quick check, reading without writing) on a connection of its own while
+// the compaction and the copy's check run, rather than after them. The compacted copy is checked
+// beside the backup and moved into its place, so the refresh needs room for one copy. On a failure
+// the copy is removed and the error passed on; kendisiHasarlı tells whether the database itself
+// failed its check.
+void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendisiHasarlı)
 {
     const QString yeniYedek = yedek + QStringLiteral(".yeni");
+    std::future<jet::Soundness> kendiDenetimi =
+        std::async(std::launch::async, [veritabanı] { return dosyaDurumu(veritabanı, jet::Connection::Check::Quick); });
     try {
         kendiParolasıyla([&] { jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı()); });
         if (jet::examineDatabaseFile(yeniYedek, parolaBağlantısı(), jet::Connection::Check::Compacted) == jet::Soundness::Damaged)
             throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Yeni yedek denetimden geçmedi."));
+        kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged;
+        if (kendisiHasarlı) throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Veritabanı denetimden geçmedi."));
         if (DosyaVarMı(yedek)) öncekiYedeğiSakla(yedek);
         if (!sys::files().moveFile(yeniYedek, yedek)) erişimHatası(yedek);
         eskiYedekleriAt(yedek);
     } catch (...) {
+        if (kendiDenetimi.valid()) HatasızAdım([&] { kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged; });
         sys::files().removeFile(yeniYedek);
         throw;
     }
@@ -257,10 +269,12 @@ struct YenilemeHatası {
     bool veritabanıHasarlı = false;
 };
 
-// Why a refresh failed, in words the user can act on. Only a database that could not be read to
-// the end, or whose copy did not pass its check, is itself looked at whole.
-YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const QString& veritabanı)
+// Why a refresh failed, in words the user can act on. A database that failed its own check is
+// damaged; one that could not be read to the end, or whose copy did not pass its check, is itself
+// looked at whole.
+YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const QString& veritabanı, bool kendisiHasarlı)
 {
+    if (kendisiHasarlı) return {hasarlıMetni(), true};
     if (hata.numara == jet::errors::kDiskFull) return {QStringLiteral("Yedek klasöründe yeterli boş alan yok!")};
     if (!QFileInfo(YedekKlasörü()).isWritable()) return {QStringLiteral("Yedek klasörüne yazılamıyor!")};
     bool hasarlı = false;
@@ -269,36 +283,40 @@ YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const Q
     return {hata.mesaj};
 }
 
-// A database found damaged inside: the user is offered its backup in its place. Yes keeps the
-// damaged file aside under a dated name and copies the backup over; a damaged backup, or a
-// database that another program has open or that cannot be moved aside, is told and leaves the
-// database as it is. No, and each of those, goes on with the damaged database. True when the
-// backup took its place.
-bool hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
+// The question names the time the backup was made, and the name under which the damaged file,
+// the only place of what was entered after that, is to be kept.
+QString yedekSorusu(const QString& yedek, const QString& ad)
 {
-    const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
-    if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) return false;
-    if (yedekHasarlı(yedek)) return false;
-    QString ad;
+    const QString yapıldığıAn = sys::files().lastWriteTime(yedek).value_or(QDateTime()).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı; bazı kayıtlarınız okunamıyor.\r\nYedeğiniz ") +
+           yapıldığıAn + QStringLiteral(" tarihinde alındı. Bu tarihten sonra girdikleriniz yalnızca ") + tırnaklı(ad) +
+           QStringLiteral(" adıyla saklanacak hasarlı dosyada kalır.\r\nYedekten oluşturulsun mu?");
+}
+
+enum class YedekÖnerisi { Yerinde, Hayır, Olmadı };
+
+// A database found damaged inside, with rows that no longer read: the user is offered its backup
+// in its place. Yes keeps the damaged file aside under a dated name and copies the backup over; a
+// damaged backup, or a database that another program has open or that cannot be moved aside, is
+// told and leaves the database as it is. No, and each of those, goes on with the damaged database.
+YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
+{
+    const QString ad = HasarlıDosyaAdı(veritabanı);
+    if (MesajGöster(yedekSorusu(yedek, ad), controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No)
+        return YedekÖnerisi::Hayır;
+    if (yedekHasarlı(yedek)) return YedekÖnerisi::Olmadı;
     bool kopyalandı = false;
     try {
-        // No other program may have the file open while it is replaced: one that had would go on
-        // writing into the file kept aside.
-        jet::OpenOptions yalnız;
-        yalnız.exclusive = true;
-        yalnız.connect = parolaBağlantısı();
-        const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
-        ad = kenaraAl(veritabanı);
-        if (ad.isEmpty()) erişimHatası(veritabanı);
+        HasarlıDosyayıKenaraAl(veritabanı, ad);
         kopyalandı = sys::files().copyFile(yedek, veritabanı);
     } catch (const std::exception&) {
         MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
                     controls::Icon::Exclamation);
-        return false;
+        return YedekÖnerisi::Olmadı;
     }
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
     if (!kopyalandı) geriYüklenemedi(veritabanı, yedek);
-    return true;
+    return YedekÖnerisi::Yerinde;
 }
 
 }  // namespace
@@ -323,6 +341,26 @@ QString YedekDosyasıYolu()
     return YedekKlasörü() + kYedekAdı;
 }
 
+QString HasarlıDosyaAdı(const QString& veritabanı)
+{
+    const QDir klasör = QFileInfo(veritabanı).absoluteDir();
+    const QString zaman = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString ad = QStringLiteral("Qlm-hasarli-%1.vtb").arg(zaman);
+    for (int sıra = 2; sys::files().exists(klasör.filePath(ad)); ++sıra) ad = QStringLiteral("Qlm-hasarli-%1-%2.vtb").arg(zaman).arg(sıra);
+    return ad;
+}
+
+void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad)
+{
+    // No other program may have the file open while it is replaced: one that had would go on
+    // writing into the file kept aside.
+    jet::OpenOptions yalnız;
+    yalnız.exclusive = true;
+    yalnız.connect = parolaBağlantısı();
+    const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
+    if (kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
+}
+
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
 {
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
@@ -343,36 +381,55 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
 {
+    std::unique_ptr<sys::FolderLock> kilit;
     bool öncekiVar = false;
-    ÇalışmaHatası hata;
-    try {
-        if (!DosyaVarMı(YedekKlasörü())) {
-            if (!DosyaVarMı(ÜreticiKlasörü())) klasörOluştur(ÜreticiKlasörü());
-            klasörOluştur(YedekKlasörü());
+    bool onarıldı = false;
+    for (;;) {
+        bool kendisiHasarlı = false;
+        ÇalışmaHatası hata;
+        try {
+            if (!DosyaVarMı(YedekKlasörü())) {
+                if (!DosyaVarMı(ÜreticiKlasörü())) klasörOluştur(ÜreticiKlasörü());
+                klasörOluştur(YedekKlasörü());
+            }
+            // One refresh at a time: a program started at the same moment that holds the lock is
+            // refreshing, or clearing what an earlier refresh left, and is left to it without a word.
+            if (!kilit) kilit = sys::FolderLock::take(YedekKlasörü());
+            if (!kilit) return;
+            yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
+            öncekiVar = DosyaVarMı(yedek);
+            // A database marked damaged is looked at now: the refresh finds the damage, or writes a
+            // backup of a database that was put right meanwhile. A database rebuilt just now from
+            // its rows has its backup written from the rebuilt file.
+            if (öncekiVar && !onarıldı && !hasarİşaretli(veritabanı) && !yenilemeZamanı(veritabanı, yedek)) return;
+            yeniYedekYaz(veritabanı, yedek, kendisiHasarlı);
+            hasarİşaretiniKaldır(veritabanı);
+            return;
+        } catch (const std::exception&) {
+            hata = HatayıÇöz(std::current_exception());
         }
-        // One refresh at a time: a program started at the same moment that holds the lock is
-        // refreshing, or clearing what an earlier refresh left, and is left to it without a word.
-        const std::unique_ptr<sys::FolderLock> kilit = sys::FolderLock::take(YedekKlasörü());
-        if (!kilit) return;
-        yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
-        öncekiVar = DosyaVarMı(yedek);
-        // A database marked damaged is looked at now: the refresh finds the damage in its copy,
-        // or writes a backup of a database that was put right meanwhile.
-        if (öncekiVar && !hasarİşaretli(veritabanı) && !yenilemeZamanı(veritabanı, yedek)) return;
-        yeniYedekYaz(veritabanı, yedek);
+        const YenilemeHatası neden = yenilemeHatasınınNedeni(hata, veritabanı, kendisiHasarlı);
+        // A damaged database whose rows all read whole is rebuilt from them in its place; only one
+        // whose rows do not is offered its backup. A rebuild that could not be put in place has
+        // told why, and the mark has the next start look again.
+        if (neden.veritabanıHasarlı && !onarıldı) {
+            const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, parolaBağlantısı(), OnarımAnı::Başlangıçta);
+            if (onarım == OnarımSonucu::Olmadı) {
+                hasarıİşaretle(veritabanı);
+                return;
+            }
+            onarıldı = onarım == OnarımSonucu::Onarıldı;
+            if (onarıldı) continue;
+        }
+        // Every other failure is the refresh's own: the user is told why, the backups stay as they
+        // were, and the start-up goes on; a damaged database is offered its backup in its place.
+        const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
+                                        : QStringLiteral("Veritabanınızın yedeği alınamadı.");
+        MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
+        if (neden.veritabanıHasarlı && öncekiVar) hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek);
         hasarİşaretiniKaldır(veritabanı);
         return;
-    } catch (const std::exception&) {
-        hata = HatayıÇöz(std::current_exception());
     }
-    // Every failure is the refresh's own: the user is told why, the backups stay as they were, and
-    // the start-up goes on; a damaged database is offered its backup in its place.
-    const YenilemeHatası neden = yenilemeHatasınınNedeni(hata, veritabanı);
-    const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
-                                    : QStringLiteral("Veritabanınızın yedeği alınamadı.");
-    MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
-    if (neden.veritabanıHasarlı && öncekiVar) hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek);
-    hasarİşaretiniKaldır(veritabanı);
 }
 
 void VeritabanınıAç(const QString& veritabanı)
@@ -387,14 +444,24 @@ void HasarlıVeritabanınıBildir()
     const QString veritabanı = VeritabanıDosyasıYolu();
     const QString yedek = YedekDosyasıYolu();
     hasarıİşaretle(veritabanı);
+    // The program's own connection must not hold the file while it is rebuilt or replaced; the
+    // steps still under way find it closed.
+    if (Veritabanı) Veritabanı->close();
+    const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, parolaBağlantısı(), OnarımAnı::ProgramÇalışırken);
+    if (onarım == OnarımSonucu::Onarıldı) hasarİşaretiniKaldır(veritabanı);
+    if (onarım != OnarımSonucu::SatırlarOkunmuyor) return;
     if (!DosyaVarMı(yedek)) {
         MesajGöster(hasarlıMetni() + QStringLiteral("\nLütfen, kontrol edip tekrar deneyiniz."), controls::Icon::Exclamation);
         return;
     }
-    // The program's own connection must not hold the file while it is replaced; the steps still
-    // under way find it closed.
-    if (Veritabanı) Veritabanı->close();
-    if (!hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek)) return;
+    switch (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek)) {
+    case YedekÖnerisi::Hayır:
+        MesajGöster(QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek."),
+                    controls::Icon::Information);
+        return;
+    case YedekÖnerisi::Olmadı: return;
+    case YedekÖnerisi::Yerinde: break;
+    }
     hasarİşaretiniKaldır(veritabanı);
     MesajGöster(QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız."), controls::Icon::Information);
 }

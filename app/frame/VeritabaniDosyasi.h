@@ -13,6 +13,13 @@ QString ÜreticiKlasörü();
 QString YedekKlasörü();
 QString YedekDosyasıYolu();
 
+// The name under which a damaged database file is kept beside it: "Qlm-hasarli-" and the time it
+// was found so, numbered on where that name is taken.
+QString HasarlıDosyaAdı(const QString& veritabanı);
+// Keeps a damaged database file aside under that name, once no other program has it open; raises
+// why it could not, leaving it where it was.
+void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad);
+
 // A missing database: with a backup the user is asked whether to restore it; No, a damaged backup
 // (after its own box, nothing written), a copy that fails, or no backup at all ends the program at
 // once (the last two after the string-70 box). A database file that cannot be opened as a database
@@ -21,12 +28,14 @@ QString YedekDosyasıYolu();
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
 
 // Writes the backup when there is none (creating the maker and backup folders where missing) and
-// refreshes it when the database was last written before today and no backup was written today.
+// refreshes it when the database was last written before today and no backup was written today;
+// the refresh checks the database itself as well as its copy.
 // Qlm.ydk is always the newest backup; the few before it stay beside it as Qlm-yyyy-MM-dd.ydk,
 // named by the day each was made. A damaged database is never copied, and a refresh that fails for
 // any reason tells the user why and keeps the backups as they were; neither stops the start-up.
-// A database found damaged is offered the backup in its place (the damaged file kept beside it
-// under a dated name); No goes on with it. A database marked damaged while the program ran is
+// A database found damaged is rebuilt from its rows where they all read whole; otherwise it is
+// offered the backup in its place (the damaged file kept beside it under a dated name in either
+// case); No goes on with it. A database marked damaged while the program ran is
 // looked at so whatever the date. One refresh runs at a time: a start while another program
 // refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
 // has run.
@@ -37,7 +46,9 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
 void VeritabanınıAç(const QString& veritabanı);
 
 // What the program does when a step meets a damaged database file: the damage is marked for the
-// next start; with a backup, the user is told and offered it in the database's place at once (the
-// program's own connection closed first), and asked to start the program again once it is there;
-// without one, told that the file is damaged. The caller then ends the program.
+// next start and the program's own connection closed; a database whose rows all read whole is
+// rebuilt from them in its place; otherwise, with a backup, the user is offered it in the
+// database's place at once, and asked to start the program again once it is there, or told on
+// No that the program closes and the next start looks again; without one, told that the file is
+// damaged. The caller then ends the program.
 void HasarlıVeritabanınıBildir();

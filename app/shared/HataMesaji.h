@@ -34,7 +34,7 @@ struct ÇalışmaHatası {
 void HataMesajıGöster(const ÇalışmaHatası& hata);
 
 // What is done when a step meets a damaged database file, before the program ends: the frame
-// tells the user and offers the backup. Set by the frame's registration.
+// rebuilds it from its rows where all read whole, else offers the backup. Set by the frame.
 std::function<void()>& HasarlıVeritabanıYordamı();
 
 // Runs one step; an error goes to HataMesajıGöster and, when the user goes on, the step counts as

@@ -25,24 +25,6 @@ namespace jet {
 
 namespace {
 
-// Removes the unfinished copy unless it was handed over.
-struct TemporaryFile {
-    QString path;
-    ~TemporaryFile()
-    {
-        if (!path.isEmpty()) QFile::remove(path);
-    }
-};
-
-QString temporaryBeside(const QFileInfo& target)
-{
-    for (;;) {
-        const QString candidate = target.absoluteFilePath() +
-                                  QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (!QFileInfo::exists(candidate)) return candidate;
-    }
-}
-
 bool sameProtection(const QString& record, const QString& password)
 {
     return password.isEmpty() ? record.isEmpty() : !record.isEmpty() && detail::passwordMatches(record, password);
@@ -315,15 +297,6 @@ void inOrderFinal(sqlite3_context* context)
     sqlite3_result_int(context, held ? 1 : 0);
 }
 
-void registerCheckFunctions(sqlite3* db)
-{
-    int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep, digestFinal);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(db, "jet_in_order", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, inOrderStep,
-                                     inOrderFinal);
-    if (rc != SQLITE_OK) detail::failSqlite(db, rc);
-}
-
 // A query of one row, and the whole numbers it gives.
 struct Read {
     QString sql;
@@ -344,7 +317,7 @@ void readAtOnce(const QString& path, std::vector<Read>& reads)
             const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close_v2);
             if (rc != SQLITE_OK) detail::failSqlite(db, rc);
             detail::configureConnection(db);
-            registerCheckFunctions(db);
+            detail::registerCheckFunctions(db);
             for (size_t i = next++; i < reads.size(); i = next++) {
                 const detail::StatementPtr statement = detail::prepare(db, reads[i].sql);
                 if (!detail::step(db, statement.get())) continue;
@@ -364,12 +337,6 @@ void readAtOnce(const QString& path, std::vector<Read>& reads)
     if (failure) std::rethrow_exception(failure);
 }
 
-struct IndexFields {
-    QString name;
-    QString fields;  // its key fields and the row's key, as a select list
-    QString orders;  // the orders of those fields, as jet_in_order takes them
-};
-
 // The letter of a field's order for jet_in_order; nothing for a collation it does not know.
 std::optional<QChar> orderLetter(const QString& collation, bool descending)
 {
@@ -378,37 +345,6 @@ std::optional<QChar> orderLetter(const QString& collation, bool descending)
     static constexpr char kLetters[] = {'b', 'n', 'r', 't'};
     const QChar letter = QLatin1Char(kLetters[static_cast<int>(*text)]);
     return descending ? letter.toUpper() : letter;
-}
-
-// The indexes of a table, each with the fields a read of it gives and their orders; nothing, with
-// plain false, when the table has a key of its own in place of the row's key or strict types, or
-// an index on an expression, on some of its rows only, or in an order of another kind.
-std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plain)
-{
-    const detail::StatementPtr shape = detail::prepare(db, QStringLiteral("SELECT wr, strict FROM pragma_table_list(?1)"));
-    detail::bind(shape.get(), 1, Value(table));
-    plain = detail::step(db, shape.get()) && sqlite3_column_int(shape.get(), 0) == 0 && sqlite3_column_int(shape.get(), 1) == 0;
-    std::vector<IndexFields> indexes;
-    const detail::StatementPtr list = detail::prepare(db, QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?1)"));
-    detail::bind(list.get(), 1, Value(table));
-    while (plain && detail::step(db, list.get())) {
-        IndexFields index{textOf(list.get(), 0), QString(), sqlite3_column_int(list.get(), 1) ? QStringLiteral("!") : QString()};
-        plain = sqlite3_column_int(list.get(), 2) == 0;
-        const detail::StatementPtr fields = detail::prepare(
-            db, QStringLiteral("SELECT cid, name, coll, desc FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno"));
-        detail::bind(fields.get(), 1, Value(index.name));
-        while (plain && detail::step(db, fields.get())) {
-            const std::optional<QChar> order = orderLetter(textOf(fields.get(), 2), sqlite3_column_int(fields.get(), 3) != 0);
-            plain = sqlite3_column_int(fields.get(), 0) >= 0 && order;
-            index.fields += sql::quoteIdentifier(textOf(fields.get(), 1)) + QStringLiteral(", ");
-            if (order) index.orders += *order;
-        }
-        index.fields += QStringLiteral("rowid");
-        index.orders += u'b';
-        indexes.push_back(std::move(index));
-    }
-    if (!plain) indexes.clear();
-    return indexes;
 }
 
 // Skips what SQLite text holds that is no part of its syntax: a quoted text or name, or a comment
@@ -514,6 +450,52 @@ std::vector<std::pair<QString, QString>> tablesOf(sqlite3* db)
 
 namespace detail {
 
+QString temporaryBeside(const QFileInfo& target)
+{
+    for (;;) {
+        const QString candidate = target.absoluteFilePath() +
+                                  QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!QFileInfo::exists(candidate)) return candidate;
+    }
+}
+
+void registerCheckFunctions(sqlite3* db)
+{
+    int rc = sqlite3_create_function(db, "jet_digest", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, digestStep, digestFinal);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "jet_in_order", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, inOrderStep,
+                                     inOrderFinal);
+    if (rc != SQLITE_OK) failSqlite(db, rc);
+}
+
+std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plain)
+{
+    const detail::StatementPtr shape = detail::prepare(db, QStringLiteral("SELECT wr, strict FROM pragma_table_list(?1)"));
+    detail::bind(shape.get(), 1, Value(table));
+    plain = detail::step(db, shape.get()) && sqlite3_column_int(shape.get(), 0) == 0 && sqlite3_column_int(shape.get(), 1) == 0;
+    std::vector<IndexFields> indexes;
+    const detail::StatementPtr list = detail::prepare(db, QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?1)"));
+    detail::bind(list.get(), 1, Value(table));
+    while (plain && detail::step(db, list.get())) {
+        IndexFields index{textOf(list.get(), 0), QString(), sqlite3_column_int(list.get(), 1) ? QStringLiteral("!") : QString()};
+        plain = sqlite3_column_int(list.get(), 2) == 0;
+        const detail::StatementPtr fields = detail::prepare(
+            db, QStringLiteral("SELECT cid, name, coll, desc FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno"));
+        detail::bind(fields.get(), 1, Value(index.name));
+        while (plain && detail::step(db, fields.get())) {
+            const std::optional<QChar> order = orderLetter(textOf(fields.get(), 2), sqlite3_column_int(fields.get(), 3) != 0);
+            plain = sqlite3_column_int(fields.get(), 0) >= 0 && order;
+            index.fields += sql::quoteIdentifier(textOf(fields.get(), 1)) + QStringLiteral(", ");
+            if (order) index.orders += *order;
+        }
+        index.fields += QStringLiteral("rowid");
+        index.orders += u'b';
+        indexes.push_back(std::move(index));
+    }
+    if (!plain) indexes.clear();
+    return indexes;
+}
+
 // A compaction copies every row and every index entry as it is, damage and all, into pages it
 // writes afresh; it does not sort them again. What it carries over shows in one read of each table
 // and one read of each index, in the order of their trees: every row read to its last field, which
@@ -602,7 +584,7 @@ void compactDatabase(const QString& source, const QString& destination, const QS
     const QString sourceRecord =
         detail::queryValue(db, QStringLiteral("SELECT value FROM jet_properties WHERE name = 'password'")).toText();
 
-    TemporaryFile copy{temporaryBeside(target)};
+    detail::TemporaryFile copy{detail::temporaryBeside(target)};
     const detail::StatementPtr vacuum = detail::prepare(db, QStringLiteral("VACUUM INTO ?1"));
     detail::bind(vacuum.get(), 1, Value(copy.path));
     detail::step(db, vacuum.get());

@@ -5,8 +5,11 @@
 #include "platform/jet/JetSql.h"
 #include "platform/jet/Sqlite.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <map>
 #include <set>
+#include <vector>
 
 struct sqlite3;
 
@@ -22,6 +25,31 @@ bool compactedCopyIsSound(sqlite3* db);
 // Whether every row meets the CHECK constraints of its table, in Compact.cpp. SQLite leaves them
 // out of its integrity check on a read-only connection, which does not even read them.
 bool checkConstraintsHold(sqlite3* db);
+
+// The functions the checks read trees with, in Compact.cpp: jet_digest(field, ...), a digest of
+// the rows read that does not depend on their order, and jet_in_order(orders, field, ...).
+void registerCheckFunctions(sqlite3* db);
+
+struct IndexFields {
+    QString name;
+    QString fields;  // its key fields and the row's key, as a select list
+    QString orders;  // the orders of those fields, as jet_in_order takes them
+};
+// The indexes of a table, each with the fields a read of it gives and their orders; nothing, with
+// plain false, when the table has a key of its own in place of the row's key or strict types, or
+// an index on an expression, on some of its rows only, or in an order of another kind. In Compact.cpp.
+std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plain);
+
+// A file written beside its target before it takes the target's place: a name that is free, and
+// the file removed unless it was handed over.
+QString temporaryBeside(const QFileInfo& target);
+struct TemporaryFile {
+    QString path;
+    ~TemporaryFile()
+    {
+        if (!path.isEmpty()) QFile::remove(path);
+    }
+};
 }  // namespace detail
 
 struct Connection::Impl final : sql::Catalog {

@@ -219,6 +219,15 @@ Soundness examineDatabaseFile(const QString& path, const QString& connect, std::
 void compactDatabase(const QString& source, const QString& destination, const QString& destinationLocale,
                      const QString& sourceConnect);
 
+// Rebuilds a damaged database from its rows into a new file that must not exist (3204 when it
+// does), as compactDatabase writes its copy: every table copied row by row with its keys, every
+// index made afresh from them, the saved queries, the relations, the password and the counters of
+// the keys carried, the result checked as a compacted copy is. Refused with 3049, nothing written,
+// where the rows do not all read whole: a row that does not read, a page a row is read from that
+// lies past the end of the file or that another table or an index claims too, an index that reads
+// and holds other values than its table's rows, or rows that break their table's constraints.
+void rebuildDatabase(const QString& source, const QString& destination, const QString& connect);
+
 // Makes two or more writes one: rolls back unless commit() was called.
 class Transaction {
 public:

@@ -2,6 +2,7 @@
 // folder, a kill in the middle, a power cut before the rename. Every fault ends in the old state or
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
 #include "platform/jet/JetSchema.h"
+#include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
 #include "tests/support/FileDamage.h"
@@ -210,30 +211,40 @@ private:
     }
 };
 
-const QString kDamagedQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
+// The offer of the backup, naming the time it was made.
+void expectBackupOffered(const QString& box, const QDateTime& backupMade)
+{
+    const QRegularExpressionMatch question = hasar::kYedekSorusu.match(box);
+    ASSERT_TRUE(question.hasMatch()) << box.toStdString();
+    EXPECT_EQ(question.captured(1), backupMade.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
 
 TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNoGoesOnWithIt)
 {
     // Whether a plain compaction copies the damage into a copy that SQLite's own whole check fails,
     // or refuses to read past it.
     enum class Compaction { Carries, Refuses };
+    // Whether the damage leaves every row whole, in an index or in the order of the rows, so that
+    // the database is rebuilt from its rows in place of the offer.
+    enum class Rows { Whole, Lost };
     const struct {
         const char* what;
         Damage damage;
         Compaction compaction;
+        Rows rows;
     } cases[] = {
-        {"two bytes of a row's text", Damage::RowText, Compaction::Carries},
-        {"two bytes of an index entry", Damage::IndexEntry, Compaction::Carries},
-        {"3,000 bytes of garbage over the rows", Damage::Garbage, Compaction::Refuses},
-        {"garbage over the head of a row", Damage::GarbledRowHead, Compaction::Carries},
-        {"two neighbouring cells swapped in a leaf of the date index", Damage::DateIndexCellsSwapped, Compaction::Carries},
+        {"two bytes of a row's text", Damage::RowText, Compaction::Carries, Rows::Lost},
+        {"two bytes of an index entry", Damage::IndexEntry, Compaction::Carries, Rows::Lost},
+        {"3,000 bytes of garbage over the rows", Damage::Garbage, Compaction::Refuses, Rows::Lost},
+        {"garbage over the head of a row", Damage::GarbledRowHead, Compaction::Carries, Rows::Lost},
+        {"two neighbouring cells swapped in a leaf of the date index", Damage::DateIndexCellsSwapped, Compaction::Carries, Rows::Whole},
         {"two neighbouring cells swapped in a leaf of the product and warehouse index", Damage::ProductWarehouseIndexCellsSwapped,
-         Compaction::Carries},
-        {"two neighbouring cells swapped in a leaf of the entry table", Damage::EntryCellsSwapped, Compaction::Carries},
-        {"an index whose entries no longer follow its declared order", Damage::IndexOutOfItsOrder, Compaction::Carries},
-        {"two equal keys in a unique index", Damage::UniqueKeyTwice, Compaction::Carries},
-        {"a Null where the field may hold none", Damage::NullWhereNoneMayStand, Compaction::Carries},
-        {"a row that fails its CHECK", Damage::CheckFailed, Compaction::Carries},
+         Compaction::Carries, Rows::Whole},
+        {"two neighbouring cells swapped in a leaf of the entry table", Damage::EntryCellsSwapped, Compaction::Carries, Rows::Whole},
+        {"an index whose entries no longer follow its declared order", Damage::IndexOutOfItsOrder, Compaction::Carries, Rows::Whole},
+        {"two equal keys in a unique index", Damage::UniqueKeyTwice, Compaction::Carries, Rows::Lost},
+        {"a Null where the field may hold none", Damage::NullWhereNoneMayStand, Compaction::Carries, Rows::Lost},
+        {"a row that fails its CHECK", Damage::CheckFailed, Compaction::Carries, Rows::Lost},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,10 +265,27 @@ TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNo
         const QByteArray damaged = contentOf(database());
         ScriptedMessageBoxes asked;
         asked.answer(Answer::Ok).answer(Answer::No);
+        if (c.rows == Rows::Whole) {
+            const QStringList rows = damage::rowsOf(database());
+
+            EXPECT_TRUE(startUp());
+
+            ASSERT_EQ(asked.asked().size(), 1);
+            const QRegularExpressionMatch repaired = hasar::kOnarıldı.match(asked.asked()[0].text);
+            ASSERT_TRUE(repaired.hasMatch()) << asked.asked()[0].text.toStdString();
+            EXPECT_EQ(contentOf(programFolder() + repaired.captured(1)), damaged) << "the damaged file is kept aside";
+            EXPECT_TRUE(damage::rowsOf(database()) == rows) << "no row is lost";
+            EXPECT_TRUE(damage::rowsOf(backup()) == rows) << "the backup is made from the repaired file";
+            EXPECT_TRUE(Veritabanı);
+            Veritabanı.reset();
+            continue;
+        }
 
         EXPECT_TRUE(startUp());
 
-        ASSERT_EQ(asked.texts(), (QStringList{kDamagedDatabase, kDamagedQuestion}));
+        ASSERT_EQ(asked.texts().size(), 2);
+        EXPECT_EQ(asked.texts()[0], kDamagedDatabase);
+        expectBackupOffered(asked.texts()[1], yesterday().addDays(-2));
         EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
         EXPECT_EQ(asked.asked()[1].icon, Icon::Question);
         EXPECT_EQ(asked.asked()[1].buttons, controls::Buttons::YesNo);
@@ -303,7 +331,8 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
 
         const QStringList shown = asked.texts();
         ASSERT_EQ(shown.size(), 3);
-        EXPECT_EQ(shown.mid(0, 2), (QStringList{kDamagedDatabase, kDamagedQuestion}));
+        EXPECT_EQ(shown[0], kDamagedDatabase);
+        expectBackupOffered(shown[1], yesterday().addDays(-2));
         EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
         EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
         Veritabanı.reset();

@@ -3,6 +3,7 @@
 // replaced, otherwise at the next start, whatever the date. Nothing stored is lost on the way: the
 // damaged file is kept aside.
 #include "app/shared/HataMesaji.h"
+#include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
 
@@ -16,7 +17,6 @@ using controls::Answer;
 using controls::Icon;
 using damage::contentOf;
 
-const QString kQuestion = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
 const QString kRestored = QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız.");
 const QString kFoundByTheRefresh =
     QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\nVeritabanınızın yedeği yenilenemedi; önceki yedek korundu.");
@@ -104,6 +104,15 @@ protected:
         EXPECT_EQ(contentOf(programFolder() + kept.captured(1)), damaged);
     }
 
+    // The offer of the backup, naming the time it was made and the name the damaged file is to be
+    // kept under.
+    void expectBackupOffered(const QString& box) const
+    {
+        const QRegularExpressionMatch question = hasar::kYedekSorusu.match(box);
+        ASSERT_TRUE(question.hasMatch()) << box.toStdString();
+        EXPECT_EQ(question.captured(1), todayEarly().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    }
+
     QByteArray backupBefore;
     QByteArray damaged;
 };
@@ -118,7 +127,7 @@ TEST_F(DamageMetWhileRunning, IsNamedAndYesPutsTheBackupInPlaceAtOnceWithTheDama
 
     const QStringList shown = texts(asked);
     ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
-    EXPECT_EQ(shown[0], kQuestion);
+    expectBackupOffered(shown[0]);
     EXPECT_EQ(asked.asked()[0].icon, Icon::Question);
     expectKeptAside(shown[1]);
     EXPECT_EQ(shown[2], kRestored);
@@ -133,12 +142,13 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
         const char* what;
         Answer answer;
         bool heldByAnotherProgram;
-        QStringList boxes;
+        QString after;  // the box after the offer of the backup
     } cases[] = {
-        {"the user says No", Answer::No, false, {kQuestion}},
+        {"the user says No, and is told that the program closes and the next start looks again", Answer::No, false,
+         QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek.")},
         {"another program has the file open", Answer::Yes, true,
-         {kQuestion, QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız yedekten oluşturulamadı.")
-                         .arg(QFileInfo(database()).absoluteFilePath())}},
+         QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız yedekten oluşturulamadı.")
+             .arg(QFileInfo(database()).absoluteFilePath())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +162,10 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
 
             EXPECT_TRUE(readTheEntries());
 
-            EXPECT_EQ(texts(asked), c.boxes);
+            const QStringList shown = texts(asked);
+            ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+            expectBackupOffered(shown[0]);
+            EXPECT_EQ(shown[1], c.after);
         }
         EXPECT_EQ(contentOf(database()), damaged) << "the database stays as it was";
         EXPECT_TRUE(marked());
@@ -166,7 +179,7 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
         const QStringList shown = texts(next);
         ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
         EXPECT_EQ(shown[0], kFoundByTheRefresh);
-        EXPECT_EQ(shown[1], kQuestion);
+        expectBackupOffered(shown[1]);
         expectKeptAside(shown[2]);
         EXPECT_EQ(contentOf(database()), backupBefore);
         EXPECT_EQ(contentOf(backup()), backupBefore) << "the damaged file never replaced the backup";

@@ -1,5 +1,6 @@
 #include "tests/support/FileDamage.h"
 
+#include "platform/jet/JetSchema.h"
 #include "platform/jet/TextRules.h"
 
 #include <QFile>
@@ -163,6 +164,151 @@ void breakUniqueIndex(const QString& file, const QString& index, const QString& 
     sqlite3_close_v2(db);
     ASSERT_EQ(rc, SQLITE_OK) << text;
     editSchema(file, index, QStringLiteral("CREATE INDEX"), QStringLiteral("CREATE UNIQUE INDEX"));
+}
+
+void fillForPageDamage(jet::Connection& db)
+{
+    jet::executeNative(db, QStringLiteral(
+        "BEGIN;"
+        "INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('M', 'MERKEZ DEPO'), ('A', 'ARKA DEPO');"
+        "INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('AYŞE');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+        "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, Aciklama) "
+        "SELECT 'V' || i, 'VİDA ' || i, replace(printf('%.800c', '*'), '*', 'Uzun açıklama ' || i || ' ') FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+        "INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, IslemTarihi, GirisMiktari) "
+        "SELECT 0, 1 + i % 6, 1 + i % 2, 1, 1, printf('2024-%02d-%02d', 1 + i % 12, 1 + i % 28), i * 1.5 FROM n;"
+        "UPDATE UrunBilgileriTablosu SET Aciklama = 'kısa' WHERE UrunNo IN (5, 6);"
+        "DELETE FROM GirisIslemleriTablosu WHERE IslemNo = 1500;"
+        "COMMIT;"));
+}
+
+QStringList rowsOf(const QString& file)
+{
+    sqlite3* db = openWithTextRules(file);
+    QStringList tables;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND (substr(name, 1, 7) <> 'sqlite_' OR name = 'sqlite_sequence') ORDER BY name", -1, &statement,
+                       nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) tables.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+    sqlite3_finalize(statement);
+    QStringList rows;
+    for (const QString& table : tables) {
+        sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8().constData(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QString row = table;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                row += u'|' + (text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
+            }
+            rows.append(row);
+        }
+        EXPECT_EQ(sqlite3_errcode(db), SQLITE_DONE) << table.toStdString() << ": " << sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+    rows.sort();
+    return rows;
+}
+
+QList<qint64> pagesOf(const QString& file, const QString& tree, const QString& kind)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY path", -1, &statement, nullptr);
+    const QByteArray texts[] = {tree.toUtf8(), kind.toUtf8()};
+    for (int i = 0; i < 2; ++i) sqlite3_bind_text(statement, i + 1, texts[i].constData(), -1, SQLITE_TRANSIENT);
+    QList<qint64> pages;
+    while (sqlite3_step(statement) == SQLITE_ROW) pages.append(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    return pages;
+}
+
+qint64 pageCount(const QString& file)
+{
+    return contentOf(file).size() / pageSize(file);
+}
+
+namespace {
+
+void writeBigEndian(QByteArray& content, qsizetype at, quint32 value)
+{
+    for (int i = 3; i >= 0; --i, value >>= 8) content[at + i] = static_cast<char>(value & 0xff);
+}
+
+// Where a page begins in the file.
+qsizetype startOf(const QString& file, qint64 page)
+{
+    return (page - 1) * pageSize(file);
+}
+
+}  // namespace
+
+void pointOverflowAt(const QString& file, const QString& table, qint64 page)
+{
+    const QList<qint64> overflow = pagesOf(file, table, QStringLiteral("overflow"));
+    ASSERT_GE(overflow.size(), 2) << table.toStdString() << " has no long text that runs over two pages";
+    QByteArray content = contentOf(file);
+    // An overflow page begins with the number of the next one.
+    writeBigEndian(content, startOf(file, overflow.first()), static_cast<quint32>(page));
+    writeContent(file, content);
+}
+
+void pointFreeListLeafAt(const QString& file, qint64 page)
+{
+    QByteArray content = contentOf(file);
+    // The file's head holds the first trunk page of the free list at 32; a trunk page holds the next
+    // trunk, its count of leaves, then the leaves' numbers.
+    const qint64 trunk = bigEndian(content, 32, 4);
+    ASSERT_GT(trunk, 0) << "the file has no free pages";
+    const qsizetype at = startOf(file, trunk);
+    ASSERT_GE(bigEndian(content, at + 4, 4), 1u) << "the first trunk page lists no leaf";
+    writeBigEndian(content, at + 8, static_cast<quint32>(page));
+    writeContent(file, content);
+}
+
+void raiseFreeListCount(const QString& file, int by)
+{
+    QByteArray content = contentOf(file);
+    writeBigEndian(content, 36, bigEndian(content, 36, 4) + static_cast<quint32>(by));
+    writeContent(file, content);
+}
+
+void lowerDividerKey(const QString& file, const QString& table, int by)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const qint64 root = number(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", table.toUtf8());
+    sqlite3_close_v2(db);
+    QByteArray content = contentOf(file);
+    const qsizetype head = startOf(file, root);
+    ASSERT_EQ(content[head], char(0x05)) << table.toStdString() << " has no interior root page";
+    // An interior page's head is 12 bytes, followed by a two-byte pointer to each cell; a cell is the
+    // four-byte number of its child and its key, here of two bytes of seven bits each.
+    const auto cells = static_cast<int>(bigEndian(content, head + 3, 2));
+    const qsizetype cell = head + bigEndian(content, head + 12 + 2 * (cells / 2), 2) + 4;
+    ASSERT_TRUE((content[cell] & 0x80) && !(content[cell + 1] & 0x80)) << "the key is not of two bytes";
+    const int key = (static_cast<unsigned char>(content[cell]) & 0x7f) << 7 | static_cast<unsigned char>(content[cell + 1]);
+    ASSERT_GT(key - by, 127);
+    content[cell] = static_cast<char>(0x80 | (key - by) >> 7);
+    content[cell + 1] = static_cast<char>((key - by) & 0x7f);
+    writeContent(file, content);
+}
+
+void garblePage(const QString& file, qint64 page)
+{
+    const qsizetype start = startOf(file, page);
+    garble(file, start, start + pageSize(file));
+}
+
+void zeroPage(const QString& file, qint64 page)
+{
+    QByteArray content = contentOf(file);
+    const qsizetype size = pageSize(file);
+    content.replace(startOf(file, page), size, QByteArray(size, '\0'));
+    writeContent(file, content);
 }
 
 QString wholeCheckOfAPlainCopy(const QString& file)

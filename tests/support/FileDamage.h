@@ -1,8 +1,12 @@
 #pragma once
 // Damage written into a database file at a chosen place, as a failing disk or a stray write leaves
 // it: the file still opens, and what is damaged lies inside one tree of it (a table or an index).
+#include "platform/jet/Jet.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace damage {
 
@@ -36,6 +40,37 @@ void editSchema(const QString& file, const QString& name, const QString& from, c
 // statement (SQLite's own dialect) is run on the file, and UNIQUE is declared again over what it
 // wrote.
 void breakUniqueIndex(const QString& file, const QString& index, const QString& statement);
+
+// Rows in a database of the program that every kind of page-level damage can meet: two
+// warehouses, a person, six products with notes long enough to run over several overflow pages,
+// and 1,500 entries, whose table and indexes take interior pages. Two notes are then shortened and
+// the last entry deleted, so that the file has free pages and a key counter above its largest key.
+void fillForPageDamage(jet::Connection& db);
+
+// Every row of every table of the file, and the counters of its keys, each as its table's name and its fields
+// as text, sorted so that rows stored out of their order compare equal: what a rebuilt or restored
+// file is compared by.
+QStringList rowsOf(const QString& file);
+
+// The pages of the named tree of one kind ("internal", "leaf" or "overflow") in the order SQLite's
+// own walk of the tree (dbstat) gives them, and the pages of the file.
+QList<qint64> pagesOf(const QString& file, const QString& tree, const QString& kind);
+qint64 pageCount(const QString& file);
+
+// Page-level damage, as a stray write to one spot of the file leaves it:
+// the next-page pointer of the first overflow page of the named table's first long text set to the
+// given page (past the end of the file, or a page of another tree), so that the text runs on there;
+void pointOverflowAt(const QString& file, const QString& table, qint64 page);
+// the first leaf number of the free list's first trunk page set to the given page;
+void pointFreeListLeafAt(const QString& file, qint64 page);
+// the count of free pages in the file's head raised;
+void raiseFreeListCount(const QString& file, int by);
+// the key of the middle divider of the named table's root page (an interior page) lowered, so that
+// rows below it in order are no longer found by their key;
+void lowerDividerKey(const QString& file, const QString& table, int by);
+// a whole page overwritten with garbage, or with zeros.
+void garblePage(const QString& file, qint64 page);
+void zeroPage(const QString& file, qint64 page);
 
 // SQLite's own whole check of a plain VACUUM INTO copy of the file, the copy then removed: "ok",
 // the check's first finding, or the compaction's own error after "VACUUM INTO: " where it refuses.

@@ -1,0 +1,61 @@
+#include "app/frame/VeritabaniOnarimi.h"
+
+#include "app/frame/VeritabaniDosyasi.h"
+#include "app/shared/HataMesaji.h"
+#include "app/shared/Mesajlar.h"
+#include "platform/jet/Jet.h"
+#include "platform/system/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString tırnaklıAdı(const QString& dosya)
+{
+    return u'"' + QFileInfo(dosya).fileName() + u'"';
+}
+
+void onarılamadı(const QString& neden)
+{
+    MesajGöster(neden + QStringLiteral("\nVeritabanınız onarılamadı."), controls::Icon::Exclamation);
+}
+
+}  // namespace
+
+OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& bağlantı, OnarımAnı an)
+{
+    // Written beside the database under the name a start clears when a rebuild was cut short.
+    const QString yeni = veritabanı + QStringLiteral(".yeni");
+    sys::files().removeFile(yeni);
+    try {
+        jet::rebuildDatabase(veritabanı, yeni, bağlantı);
+    } catch (const std::exception&) {
+        const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
+        if (hata.numara == jet::errors::kDatabaseDamaged) return OnarımSonucu::SatırlarOkunmuyor;
+        onarılamadı(hata.mesaj);
+        return OnarımSonucu::Olmadı;
+    }
+    const QString ad = HasarlıDosyaAdı(veritabanı);
+    try {
+        HasarlıDosyayıKenaraAl(veritabanı, ad);
+    } catch (const std::exception&) {
+        sys::files().removeFile(yeni);
+        onarılamadı(HatayıÇöz(std::current_exception()).mesaj);
+        return OnarımSonucu::Olmadı;
+    }
+    if (!sys::files().moveFile(yeni, veritabanı)) {
+        // The damaged file goes back to its place rather than leave the database missing.
+        const QString saklanan = QFileInfo(veritabanı).absoluteDir().filePath(ad);
+        sys::files().moveFile(saklanan, veritabanı);
+        sys::files().removeFile(yeni);
+        onarılamadı(QStringLiteral("Onarılan dosya yerine konamadı."));
+        return OnarımSonucu::Olmadı;
+    }
+    QString metin = tırnaklıAdı(veritabanı) + QStringLiteral(" adlı veritabanı dosyanız hasarlıydı; kayıtlarınızdan hiçbiri kaybolmadan "
+                                                             "onarıldı. Hasarlı dosya ") +
+                    tırnaklıAdı(ad) + QStringLiteral(" adıyla saklandı.");
+    if (an == OnarımAnı::ProgramÇalışırken) metin += QStringLiteral("\nLütfen, programı yeniden başlatınız.");
+    MesajGöster(metin, controls::Icon::Information);
+    return OnarımSonucu::Onarıldı;
+}

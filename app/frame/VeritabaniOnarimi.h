@@ -1,0 +1,20 @@
+#pragma once
+// A damaged database file whose rows all still read whole loses none of them: it is rebuilt from
+// its rows in its place, and the damaged file kept beside it. Only where rows no longer read does
+// the backup, and with it the loss of what was entered after it, come into question.
+#include <QString>
+
+enum class OnarımSonucu {
+    Onarıldı,           // rebuilt and in place, the user told in one message
+    SatırlarOkunmuyor,  // some rows do not read whole: nothing written, nothing said
+    Olmadı,             // the rebuild could not be written or put in place: the user told why, the file as it was
+};
+
+// Whether the program is starting, or ends once the damage is dealt with, as after a damage met
+// while it runs: then the user is asked to start it again.
+enum class OnarımAnı { Başlangıçta, ProgramÇalışırken };
+
+// Rebuilds the damaged database from its rows where they all read whole (connect: the password's
+// connect text), checks the result as a backup's copy is checked, keeps the damaged file aside
+// under a dated name and puts the rebuilt one in its place.
+OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& bağlantı, OnarımAnı an);

@@ -1,0 +1,184 @@
+#include "platform/jet/ConnectionImpl.h"
+#include "platform/jet/JetErrors.h"
+#include "platform/jet/Storage.h"
+#include "platform/system/Files.h"
+
+#include <QDir>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace jet {
+
+namespace {
+
+// The name under which the damaged file is read beside the new one.
+const QString kDamaged = QStringLiteral("damaged");
+
+QStringList textsOf(sqlite3* db, const QString& sql, const std::vector<Value>& parameters = {})
+{
+    const detail::StatementPtr statement = detail::prepare(db, sql);
+    for (size_t i = 0; i < parameters.size(); ++i) detail::bind(statement.get(), static_cast<int>(i) + 1, parameters[i]);
+    const detail::RowReader reader(statement.get());
+    QStringList texts;
+    while (detail::step(db, statement.get())) texts.append(reader.value(statement.get(), 0).toText());
+    return texts;
+}
+
+// The tables that hold rows of their own, but SQLite's: the counters of the keys are carried on
+// their own, and its statistics are no rows of the program.
+QStringList tablesOf(sqlite3* db, const QString& schema)
+{
+    return textsOf(db, QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' AND rootpage > 0 "
+                                      "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid")
+                           .arg(sql::quoteIdentifier(schema)));
+}
+
+// Whether every page that a row is read from belongs to its table alone, as SQLite's own walk of
+// every tree finds their pages: a page past the end of the file, or one that another table or an
+// index claims too, gives the row what is not its own (a long text running through another
+// table's rows reads without an error). A page that only indexes claim holds no row, and one
+// that the free list claims too still holds its rows: the new file has a list of its own.
+bool rowsOwnTheirPages(sqlite3* db)
+{
+    return detail::queryValue(db, QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM (SELECT pageno, count(*) AS claims, "
+                                                 "min(name IN (SELECT name FROM sqlite_schema WHERE type = 'index')) AS indexOnly "
+                                                 "FROM dbstat GROUP BY pageno) "
+                                                 "WHERE NOT indexOnly AND (claims > 1 OR pageno > (SELECT page_count FROM pragma_page_count)))"))
+               .toInteger() == 1;
+}
+
+// Whether every index that still reads holds the values of its table's rows. Where one that reads
+// holds others, either side may be the one changed, and the rows cannot be trusted; an index that
+// no longer reads is damaged itself, and is made afresh from the rows.
+bool indexesAgreeWithRows(sqlite3* db)
+{
+    for (const QString& table : tablesOf(db, QStringLiteral("main"))) {
+        bool plain = true;
+        const std::vector<detail::IndexFields> indexes = detail::indexesOf(db, table, plain);
+        if (indexes.empty()) continue;
+        const QString quoted = sql::quoteIdentifier(table);
+        QStringList digests;
+        for (const detail::IndexFields& index : indexes) digests.append(QStringLiteral("jet_digest(%1)").arg(index.fields));
+        const detail::StatementPtr rows =
+            detail::prepare(db, QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(digests.join(QStringLiteral(", ")), quoted));
+        detail::step(db, rows.get());
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            Value entries;
+            try {
+                entries = detail::queryValue(db, QStringLiteral("SELECT jet_digest(%1) FROM %2 INDEXED BY %3")
+                                                     .arg(indexes[i].fields, quoted, sql::quoteIdentifier(indexes[i].name)));
+            } catch (const Error& error) {
+                if (error.number() == errors::kDatabaseDamaged) continue;
+                throw;
+            }
+            if (entries.toInteger() != sqlite3_column_int64(rows.get(), static_cast<int>(i))) return false;
+        }
+    }
+    return true;
+}
+
+// The statement that copies a table's rows with their keys, reading the table itself and none of
+// its indexes.
+QString rowCopy(sqlite3* db, const QString& table)
+{
+    const QString source = sql::quoteIdentifier(kDamaged) + u'.' + sql::quoteIdentifier(table);
+    const QString target = QStringLiteral("main.") + sql::quoteIdentifier(table);
+    const bool ownKey =
+        detail::queryValue(db, QStringLiteral("SELECT wr FROM pragma_table_list WHERE schema = ?1 AND name = ?2"), {Value(kDamaged), Value(table)})
+            .toInteger() == 1 ||
+        detail::queryValue(db, QStringLiteral("SELECT count(*) = 1 AND max(pk = 1 AND upper(type) = 'INTEGER') FROM pragma_table_info(?1, ?2) "
+                                              "WHERE pk > 0"),
+                           {Value(table), Value(kDamaged)})
+                .toInteger() == 1;
+    if (ownKey) return QStringLiteral("INSERT INTO %1 SELECT * FROM %2 NOT INDEXED").arg(target, source);
+    QStringList fields{QStringLiteral("rowid")};
+    for (const QString& field : textsOf(db, QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid"), {Value(table), Value(kDamaged)}))
+        fields.append(sql::quoteIdentifier(field));
+    const QString list = fields.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 NOT INDEXED").arg(target, list, source);
+}
+
+// Writes the new file from the damaged one: its settings, its tables, their rows, the counters of
+// the keys (the larger of the kept one and the largest key, so that no number is handed out
+// twice; none for a table that had none and still has no row, as copying no row leaves one), then
+// its indexes, made afresh from the rows, the triggers that keep its relations, and its views. The saved queries, the relations and the password are rows of the file's own tables.
+void copyRows(sqlite3* db, const QString& source)
+{
+    const QString attached = QString::fromLatin1(QUrl::fromLocalFile(source).toEncoded()) + QStringLiteral("?mode=ro");
+    detail::runScript(db, QStringLiteral("ATTACH %1 AS %2").arg(storage::sqliteLiteral(Value(attached)), sql::quoteIdentifier(kDamaged)));
+    for (const char* setting : {"page_size", "auto_vacuum", "user_version", "application_id"}) {
+        const qint64 value = detail::queryValue(db, QStringLiteral("PRAGMA %1.%2").arg(kDamaged, QLatin1String(setting))).toInteger();
+        detail::runScript(db, QStringLiteral("PRAGMA main.%1 = %2").arg(QLatin1String(setting)).arg(value));
+    }
+    detail::runScript(db, QStringLiteral("BEGIN"));
+    const QString schema = QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE sql IS NOT NULL AND substr(name, 1, 7) <> 'sqlite_' "
+                                          "AND %2 ORDER BY rowid")
+                               .arg(sql::quoteIdentifier(kDamaged));
+    for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type = 'table'")))) detail::runScript(db, create);
+    for (const QString& table : tablesOf(db, kDamaged)) detail::runScript(db, rowCopy(db, table));
+    if (detail::queryValue(db, QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE name = 'sqlite_sequence'").arg(kDamaged)).toInteger() > 0 &&
+        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE name = 'sqlite_sequence'")).toInteger() > 0)
+        detail::runScript(db, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT max(kept.seq) FROM %1.sqlite_sequence "
+                                             "AS kept WHERE kept.name = sqlite_sequence.name), seq));"
+                                             "INSERT INTO main.sqlite_sequence (name, seq) SELECT name, max(seq) FROM %1.sqlite_sequence "
+                                             "WHERE name NOT IN (SELECT name FROM main.sqlite_sequence) "
+                                             "AND name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table') GROUP BY name;"
+                                             "DELETE FROM main.sqlite_sequence WHERE seq = 0 AND name NOT IN (SELECT name FROM %1.sqlite_sequence)")
+                                  .arg(kDamaged));
+    for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type <> 'table'")))) detail::runScript(db, create);
+    detail::runScript(db, QStringLiteral("COMMIT"));
+    detail::runScript(db, QStringLiteral("DETACH %1").arg(kDamaged));
+}
+
+// What keeps the new file from being written is the machine's; anything else is the rows'.
+bool rowsFailed(const Error& error)
+{
+    switch (error.number()) {
+    case errors::kDiskFull:
+    case errors::kDiskOrNetwork:
+    case errors::kOutOfMemory:
+    case errors::kCannotOpenFile:
+    case errors::kReadOnly:
+    case errors::kCurrentlyLocked: return false;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+void rebuildDatabase(const QString& source, const QString& destination, const QString& connect)
+{
+    const QFileInfo target(destination);
+    if (target.exists()) detail::fail(errors::kDatabaseExists);
+    if (destination.isEmpty() || !target.absoluteDir().exists()) detail::fail(errors::kPathNotValid, destination);
+
+    OpenOptions options;
+    options.readOnly = true;
+    options.connect = connect;
+    const std::unique_ptr<Connection> damaged = Connection::open(source, options);
+    sqlite3* old = damaged->impl().handle();
+    detail::registerCheckFunctions(old);
+    if (!rowsOwnTheirPages(old) || !indexesAgreeWithRows(old)) detail::fail(errors::kDatabaseDamaged, source);
+
+    detail::TemporaryFile copy{detail::temporaryBeside(target)};
+    try {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(copy.path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                                       nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
+        if (rc != SQLITE_OK) detail::failSqlite(db, rc);
+        detail::configureConnection(db);
+        copyRows(db, damaged->impl().path);
+    } catch (const Error& error) {
+        if (rowsFailed(error)) detail::fail(errors::kDatabaseDamaged, source);
+        throw;
+    }
+    damaged->close();
+    if (examineDatabaseFile(copy.path, connect, Connection::Check::Compacted) == Soundness::Damaged)
+        detail::fail(errors::kDatabaseDamaged, source);
+    if (QFileInfo::exists(destination)) detail::fail(errors::kDatabaseExists);
+    if (!sys::moveDurably(copy.path, destination)) detail::fail(errors::kDiskOrNetwork);
+    copy.path.clear();
+}
+
+}  // namespace jet

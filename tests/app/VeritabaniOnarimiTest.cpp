@@ -1,0 +1,225 @@
+// Page-level damage of the database file, met by the first start of a day or by a list while the
+// program runs: where every row still reads whole the file is rebuilt from them in its place and
+// no row is lost; only where rows do not read is the backup offered, and then the user is told
+// what it loses. The damaged file is kept aside in either case, and no backup ever holds rows
+// that the database did not have.
+#include "app/shared/HataMesaji.h"
+#include "tests/app/HasarMetinleri.h"
+#include "tests/app/StartupFixture.h"
+#include "tests/support/FileDamage.h"
+
+#include <functional>
+
+namespace {
+
+using controls::Answer;
+using controls::Icon;
+using damage::contentOf;
+using damage::rowsOf;
+
+const QString kEntries = QStringLiteral("GirisIslemleriTablosu");
+const QString kProducts = QStringLiteral("UrunBilgileriTablosu");
+const QString kByWarehouse = QStringLiteral("GirisDepoDizini");
+const QString kFoundByTheRefresh =
+    QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\nVeritabanınızın yedeği yenilenemedi; önceki yedek korundu.");
+
+enum class Remedy { Repair, Backup };
+
+struct PageDamage {
+    const char* what;
+    std::function<void(const QString&)> make;
+    Remedy remedy;
+    // A read that meets the damage while the program runs; empty where no read does.
+    QString read;
+};
+
+std::vector<PageDamage> pageDamages()
+{
+    const auto liveEntryLeaf = [](const QString& file) { return damage::pagesOf(file, kEntries, QStringLiteral("leaf")).at(3); };
+    const auto indexLeaf = [](const QString& file) { return damage::pagesOf(file, kByWarehouse, QStringLiteral("leaf")).at(1); };
+    const QString notes = QStringLiteral("SELECT Aciklama FROM UrunBilgileriTablosu");
+    const QString byWarehouse = QStringLiteral("SELECT IslemNo FROM GirisIslemleriTablosu WHERE DepoNo = 1");
+    return {
+        {"an overflow page's next-page pointer past the end of the file",
+         [](const QString& file) { damage::pointOverflowAt(file, kProducts, damage::pageCount(file) + 5); }, Remedy::Backup, notes},
+        {"an overflow page's next-page pointer into a live leaf of the entries",
+         [=](const QString& file) { damage::pointOverflowAt(file, kProducts, liveEntryLeaf(file)); }, Remedy::Backup, QString()},
+        {"a leaf of the free list pointing at a live leaf of the entries",
+         [=](const QString& file) { damage::pointFreeListLeafAt(file, liveEntryLeaf(file)); }, Remedy::Repair, QString()},
+        {"the count of free pages raised by 3", [](const QString& file) { damage::raiseFreeListCount(file, 3); }, Remedy::Repair, QString()},
+        {"a divider key of the entries' interior page changed", [](const QString& file) { damage::lowerDividerKey(file, kEntries, 60); },
+         Remedy::Repair, QString()},
+        {"a page of an index of the entries overwritten with garbage", [=](const QString& file) { damage::garblePage(file, indexLeaf(file)); },
+         Remedy::Repair, byWarehouse},
+        {"a leaf of an index of the entries zeroed", [=](const QString& file) { damage::zeroPage(file, indexLeaf(file)); }, Remedy::Repair,
+         byWarehouse},
+        {"two neighbouring cells swapped in a leaf of an index of the entries",
+         [](const QString& file) { damage::swapNeighbouringCells(file, kByWarehouse); }, Remedy::Repair, QString()},
+    };
+}
+
+class PageDamageMet : public StartupTest {
+protected:
+    // A database with long texts and free pages, last written at the given time, and a backup of
+    // the delivered, empty file made two days before yesterday, also kept under its day; then the
+    // damage.
+    void placeDamaged(const PageDamage& kind, const QDateTime& written)
+    {
+        emptyFolders();
+        placeDatabase(written);
+        damage::fillForPageDamage(*jet::Connection::open(database(), TestDatabase::sharedOptions()));
+        rows = rowsOf(database());
+        placeBackup(backupMade());
+        place(backup(), backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"), backupMade());
+        backupRows = rowsOf(backup());
+        backupBefore = contentOf(backup());
+        kind.make(database());
+        setWritten(database(), written);
+        damaged = contentOf(database());
+    }
+
+    static QDateTime backupMade() { return yesterday().addDays(-2); }
+
+    // The damaged file kept aside under the name given, whole.
+    void expectKeptAside(const QString& name) const
+    {
+        EXPECT_EQ(contentOf(programFolder() + name), damaged) << name.toStdString();
+    }
+
+    // A backup holds the rows the database had when it was made, never others.
+    void expectNoBackupHoldsOtherRows() const
+    {
+        for (const QString& name : QDir(backupFolder()).entryList({QStringLiteral("*.ydk")}, QDir::Files)) {
+            const QStringList held = rowsOf(backupFolder() + name);
+            EXPECT_TRUE(held == rows || held == backupRows) << name.toStdString();
+        }
+    }
+
+    bool marked() const { return QFile::exists(database() + QStringLiteral(".hasarli")); }
+
+    QStringList rows;
+    QStringList backupRows;
+    QByteArray backupBefore;
+    QByteArray damaged;
+};
+
+TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffersTheBackupOnlyWhereRowsAreLost)
+{
+    for (const PageDamage& kind : pageDamages()) {
+        SCOPED_TRACE(kind.what);
+        placeDamaged(kind, yesterday());
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Ok).answer(Answer::Yes).answer(Answer::Ok);
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        const QStringList shown = asked.texts();
+        EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+        Veritabanı.reset();
+        EXPECT_FALSE(marked());
+        expectNoBackupHoldsOtherRows();
+        if (kind.remedy == Remedy::Repair) {
+            ASSERT_EQ(shown.size(), 1) << "one message: " << shown.join(u'|').toStdString();
+            const QRegularExpressionMatch repaired = hasar::kOnarıldı.match(shown[0]);
+            ASSERT_TRUE(repaired.hasMatch()) << shown[0].toStdString();
+            EXPECT_FALSE(repaired.hasCaptured(2)) << "the start-up goes on";
+            EXPECT_EQ(asked.asked()[0].icon, Icon::Information);
+            expectKeptAside(repaired.captured(1));
+            EXPECT_TRUE(rowsOf(database()) == rows) << "no row is lost";
+            EXPECT_EQ(jet::examineDatabaseFile(database(), TestDatabase::connectText(), jet::Connection::Check::Whole), jet::Soundness::Sound);
+            EXPECT_TRUE(rowsOf(backup()) == rows) << "the day's backup is made from the repaired file";
+            EXPECT_EQ(contentOf(backupFolder() + QStringLiteral("Qlm-%1.ydk").arg(backupMade().date().toString(Qt::ISODate))), backupBefore)
+                << "the backup before it is kept under its day";
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown[0], kFoundByTheRefresh);
+        const QRegularExpressionMatch question = hasar::kYedekSorusu.match(shown[1]);
+        ASSERT_TRUE(question.hasMatch()) << shown[1].toStdString();
+        EXPECT_EQ(question.captured(1), backupMade().toString(QStringLiteral("dd.MM.yyyy HH:mm"))) << "the time the backup was made";
+        EXPECT_EQ(shown[2], hasar::kenaraAlındı(question.captured(2))) << "kept under the name the question gave";
+        expectKeptAside(question.captured(2));
+        EXPECT_EQ(contentOf(backup()), backupBefore) << "the backup stays as it was, byte for byte";
+        EXPECT_TRUE(rowsOf(database()) == backupRows) << "the backup is in the database's place";
+    }
+}
+
+TEST_F(PageDamageMet, ARepairThatCannotBePutInPlaceSaysWhyLeavesEveryFileAsItWasAndTheNextStartRepairs)
+{
+    const PageDamage& zeroedIndexLeaf = pageDamages().at(6);
+    placeDamaged(zeroedIndexLeaf, yesterday());
+    const auto backupsBefore = QDir(backupFolder()).entryList(QDir::Files);
+    {
+        const auto otherProgram = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        ScriptedMessageBoxes asked;
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.")
+                                                 .arg(QFileInfo(database()).absoluteFilePath())});
+        EXPECT_EQ(contentOf(database()), damaged);
+        EXPECT_EQ(contentOf(backup()), backupBefore);
+        EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), backupsBefore);
+        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Qlm.vtb.yeni*"), QStringLiteral("Qlm-hasarli*")}, QDir::Files),
+                  QStringList()) << "no rebuilt file is left beside it, and nothing is kept aside";
+        EXPECT_TRUE(marked()) << "the next start looks again";
+        Veritabanı.reset();
+    }
+    setWritten(database(), todayEarly());
+    ScriptedMessageBoxes next;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    ASSERT_EQ(next.texts().size(), 1);
+    EXPECT_TRUE(hasar::kOnarıldı.match(next.texts()[0]).hasMatch()) << next.texts()[0].toStdString();
+    EXPECT_TRUE(rowsOf(database()) == rows);
+    EXPECT_FALSE(marked());
+    Veritabanı.reset();
+}
+
+TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffersTheBackup)
+{
+    for (const PageDamage& kind : pageDamages()) {
+        if (kind.read.isEmpty()) continue;
+        SCOPED_TRACE(kind.what);
+        placeDamaged(kind, todayEarly());
+        setWritten(backup(), todayEarly());
+        ASSERT_TRUE(startUpToTheDatabase(true)) << "no refresh is due";
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Yes);
+        bool ended = false;
+        try {
+            DenetimliAdım([&] {
+                jet::Recordset read = AçıkVeritabanı().openRecordset(kind.read, jet::RecordsetType::ForwardOnly);
+                for (; !read.eof(); read.moveNext()) read.field(read.fieldName(0));
+            });
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+
+        EXPECT_TRUE(ended) << "the program ends";
+        const QStringList shown = asked.texts();
+        Veritabanı.reset();
+        expectNoBackupHoldsOtherRows();
+        EXPECT_FALSE(marked());
+        if (kind.remedy == Remedy::Repair) {
+            ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+            const QRegularExpressionMatch repaired = hasar::kOnarıldı.match(shown[0]);
+            ASSERT_TRUE(repaired.hasMatch()) << shown[0].toStdString();
+            EXPECT_TRUE(repaired.hasCaptured(2)) << "the user is asked to start the program again";
+            expectKeptAside(repaired.captured(1));
+            EXPECT_TRUE(rowsOf(database()) == rows) << "no row is lost";
+            EXPECT_EQ(contentOf(backup()), backupBefore);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+        const QRegularExpressionMatch question = hasar::kYedekSorusu.match(shown[0]);
+        ASSERT_TRUE(question.hasMatch()) << shown[0].toStdString();
+        EXPECT_EQ(shown[1], hasar::kenaraAlındı(question.captured(2)));
+        EXPECT_EQ(shown[2], QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız."));
+        expectKeptAside(question.captured(2));
+        EXPECT_TRUE(rowsOf(database()) == backupRows);
+    }
+}
+
+}  // namespace

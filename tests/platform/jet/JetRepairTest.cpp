@@ -1,0 +1,143 @@
+// Rebuilding a damaged database from its rows: only where every row still reads whole, and then
+// with every row, key counter, saved query, relation and the password as they were.
+#include "tests/platform/jet/JetErrorNumber.h"
+#include "tests/support/FileDamage.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PageDamage {
+    const char* what;
+    std::function<void(const QString&)> make;
+    bool quickCheckFinds;  // SQLite's quick check of the damaged file
+    bool rowsWhole;
+};
+
+// The page-level damage kinds, on a file filled by damage::fillForPageDamage.
+std::vector<PageDamage> pageDamages()
+{
+    const QString products = QStringLiteral("UrunBilgileriTablosu");
+    const QString entries = QStringLiteral("GirisIslemleriTablosu");
+    const QString byWarehouse = QStringLiteral("GirisDepoDizini");
+    const auto liveEntryLeaf = [entries](const QString& file) { return damage::pagesOf(file, entries, QStringLiteral("leaf")).at(3); };
+    const auto indexLeaf = [byWarehouse](const QString& file) { return damage::pagesOf(file, byWarehouse, QStringLiteral("leaf")).at(1); };
+    return {
+        {"an overflow page's next-page pointer past the end of the file",
+         [=](const QString& file) { damage::pointOverflowAt(file, products, damage::pageCount(file) + 5); }, true, false},
+        {"an overflow page's next-page pointer into a live leaf of the entries",
+         [=](const QString& file) { damage::pointOverflowAt(file, products, liveEntryLeaf(file)); }, true, false},
+        {"a leaf of the free list pointing at a live leaf of the entries",
+         [=](const QString& file) { damage::pointFreeListLeafAt(file, liveEntryLeaf(file)); }, true, true},
+        {"the count of free pages raised by 3", [](const QString& file) { damage::raiseFreeListCount(file, 3); }, true, true},
+        {"a divider key of the entries' interior page changed", [=](const QString& file) { damage::lowerDividerKey(file, entries, 60); },
+         true, true},
+        {"a page of an index of the entries overwritten with garbage", [=](const QString& file) { damage::garblePage(file, indexLeaf(file)); },
+         true, true},
+        {"a leaf of an index of the entries zeroed", [=](const QString& file) { damage::zeroPage(file, indexLeaf(file)); }, true, true},
+        {"two neighbouring cells swapped in a leaf of an index of the entries",
+         [=](const QString& file) { damage::swapNeighbouringCells(file, byWarehouse); }, false, true},
+    };
+}
+
+class JetRepair : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        damage::fillForPageDamage(db.connection());
+        db.close();
+        rows = damage::rowsOf(db.path());
+        rebuilt = QDir(db.folder()).filePath(QStringLiteral("Qlm.vtb.yeni"));
+    }
+
+    TestDatabase db;
+    QStringList rows;
+    QString rebuilt;
+};
+
+TEST_F(JetRepair, RebuildsADamagedFileFromItsRowsOnlyWhereEveryRowReadsWhole)
+{
+    const QByteArray sound = damage::contentOf(db.path());
+    for (const PageDamage& kind : pageDamages()) {
+        SCOPED_TRACE(kind.what);
+        damage::writeContent(db.path(), sound);
+        kind.make(db.path());
+        const QByteArray damaged = damage::contentOf(db.path());
+        EXPECT_EQ(jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), jet::Connection::Check::Quick) == jet::Soundness::Damaged,
+                  kind.quickCheckFinds);
+
+        const int error = errorOf([&] { jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText()); });
+
+        EXPECT_EQ(damage::contentOf(db.path()), damaged) << "the damaged file is only read";
+        if (!kind.rowsWhole) {
+            EXPECT_EQ(error, jet::errors::kDatabaseDamaged);
+            EXPECT_EQ(QDir(db.folder()).entryList(QDir::Files), QStringList{QStringLiteral("Qlm.vtb")}) << "nothing is written";
+            continue;
+        }
+        ASSERT_EQ(error, 0);
+        EXPECT_TRUE(damage::rowsOf(rebuilt) == rows) << "every row, with its key";
+        for (const auto check : {jet::Connection::Check::Whole, jet::Connection::Check::Compacted})
+            EXPECT_EQ(jet::examineDatabaseFile(rebuilt, TestDatabase::connectText(), check), jet::Soundness::Sound);
+        EXPECT_EQ(QDir(db.folder()).entryList(QDir::Files), (QStringList{QStringLiteral("Qlm.vtb"), QStringLiteral("Qlm.vtb.yeni")}));
+        QFile::remove(rebuilt);
+    }
+}
+
+TEST_F(JetRepair, TheRebuiltFileKeepsItsKeyCountersSavedQueriesRelationsAndPassword)
+{
+    damage::zeroPage(db.path(), damage::pagesOf(db.path(), QStringLiteral("GirisDepoDizini"), QStringLiteral("leaf")).at(1));
+    jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText());
+
+    jet::OpenOptions wrong;
+    wrong.connect = QStringLiteral(";Pwd=yanlis");
+    EXPECT_EQ(errorOf([&] { jet::Connection::open(rebuilt, wrong); }), jet::errors::kNotValidPassword);
+    jet::OpenOptions options;
+    options.connect = TestDatabase::connectText();
+    const auto copy = jet::Connection::open(rebuilt, options);
+    EXPECT_EQ(copy->relationCount(), 6);
+    EXPECT_EQ(copy->queryDef(QStringLiteral("MevcutStokSorgusu")).parameterCount(), 5);
+    EXPECT_EQ(errorOf([&] { copy->execute(QStringLiteral("DELETE * FROM DepoBilgileriTablosu")); }), jet::errors::kRelatedRecordsExist);
+    copy->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                 "VALUES (1, 1, 1, #1/2/2024#, '5')"));
+    EXPECT_EQ(copy->lastInsertedKey(), 1501) << "the number of the deleted last entry is not handed out again";
+    EXPECT_EQ(copy->openRecordset(QStringLiteral("SELECT Count(*) AS Sayi FROM GirisIslemleriTablosu WHERE DepoNo = 2"))
+                  .field(QStringLiteral("Sayi"))
+                  .toInteger(),
+              750) << "the index is made afresh from the rows";
+}
+
+TEST_F(JetRepair, RowsThatBreakTheirTableOrDisagreeWithAnIndexThatReadsAreNotWhole)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"a warehouse name changed in its row where its index still reads",
+         [](const QString& file) { damage::changeText(file, QStringLiteral("DepoBilgileriTablosu"), "MERKEZ DEPO"); }},
+        {"two equal keys in a unique index",
+         [](const QString& file) {
+             damage::breakUniqueIndex(file, QStringLiteral("DepoAdiDizini"),
+                                      QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('A2', 'Arka Depo')"));
+         }},
+        {"a Null where the field may hold none",
+         [](const QString& file) {
+             damage::editSchema(file, QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoYeri TEXT(255) COLLATE"),
+                                QStringLiteral("DepoYeri TEXT(255) NOT NULL COLLATE"));
+         }},
+    };
+    const QByteArray sound = damage::contentOf(db.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        damage::writeContent(db.path(), sound);
+        c.make(db.path());
+
+        EXPECT_EQ(errorOf([&] { jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText()); }), jet::errors::kDatabaseDamaged);
+
+        EXPECT_FALSE(QFile::exists(rebuilt));
+    }
+}
+
+}  // namespace
