@@ -13,8 +13,14 @@
 //   rows              8 pt: text, number and wrapped-name cells; a rule under each row
 //   totals line       9 pt bold, 4 mm below the last row
 //
-// Before each row the page-break test runs: when y + AltBoşluk + 10 reaches SayfaYüksekliği a new
-// page begins with the title and "Sayfa - n" between the frame's two ends and a rule under them.
+// No text covers another or leaves the page: a text cell that would come within 1 mm of the next
+// column's text on its line wraps within its column through ÜrünAdınıSar, as the product name
+// does, and its row grows; a title or an info value wider than its room goes on more lines. A
+// text that fits prints as it stands.
+//
+// Before each row the page-break test runs: when y + AltBoşluk + 10 reaches SayfaYüksekliği, or
+// the row would pass the page's foot, a new page begins with the title and "Sayfa - n" between
+// the frame's two ends and a rule under them.
 //
 //     RaporDüzeni düzen;
 //     düzen.başlık = "Güncel Stok Listesi";
@@ -26,6 +32,8 @@
 //     düzen.toplamSatırı = RaporToplamSatırı{"Toplam Ağırlık:", Yaslama::Sağ, 170, ToplamAğırlıkKutusu->text(), 190};
 //     RaporYazdırma(düzen, *StokListesi, *YazdırDüğmesi);
 #include <QString>
+#include <QStringList>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -66,7 +74,7 @@ struct RaporBilgiSatırı {
 };
 
 enum class HücreTürü {
-    Metin,    // the list's text unchanged, left at the cell's x
+    Metin,    // the list's text, left at the cell's x: unchanged, or wrapped when it meets the next column
     Sayı,     // the list's text read as a number, two decimals, right to the cell's edge
     ÜrünAdı,  // wrapped by ÜrünAdınıSar at the layout's wrap x within its wrap width
 };
@@ -124,7 +132,20 @@ struct RaporDüzeni {
 // error box through HataMesajıGöster has told, the pages drawn so far thrown away.
 bool RaporYazdırma(const RaporDüzeni& düzen, const controls::ListView& liste, QPushButton& yazdırDüğmesi);
 
-// Prints one product name into its column at the current y, on as many lines as it needs, and
-// leaves the canvas on the name's last line after the name.
-void ÜrünAdınıSar(printing::Canvas& tuval, const QString& metin, double sarmaX, double sarmaGenişliği);
+inline constexpr double kSınırsız = std::numeric_limits<double>::infinity();
+
+// The lines a text prints on in a column sarmaGenişliği wide, in the canvas's current font. Tabs
+// and CR-LF pairs become blanks. A text not wider than the column is one line, trimmed; a wider one
+// breaks at blanks, each line trimmed and blanks in a row joined into one. A word goes to the next
+// line when its width and the line's, the joining blank not counted, pass the column, or when the
+// joined line would pass `sınır`, the room before whatever stands right of the column (the column
+// itself when narrower). No line is wider than that room: a word wider than the column stands
+// alone on its line, running past the column within the room, and a word wider than the room is
+// cut between letters.
+QStringList SütunSatırları(const printing::Canvas& tuval, const QString& metin, double sarmaGenişliği, double sınır = kSınırsız);
+
+// Prints a text into its column at the current y on the lines SütunSatırları gives, each from
+// sarmaX, and leaves the canvas on the last line after the text. Every wrapped cell of a report
+// goes through it: the product name, and any text that would reach the next column.
+void ÜrünAdınıSar(printing::Canvas& tuval, const QString& metin, double sarmaX, double sarmaGenişliği, double sınır = kSınırsız);
 

@@ -26,6 +26,11 @@ const RecordedText* RecordingCanvas::find(const QString& text) const
     return nullptr;
 }
 
+TextBox RecordingCanvas::box(const RecordedText& text) const
+{
+    return {text.x, text.y, text.x + measureWidth(text.font, text.text), text.y + measureLineHeight(text.font)};
+}
+
 double RecordingCanvas::measureWidth(const Font& font, const QString& text) const
 {
     return metrics(font).horizontalAdvance(text) * kMillimetresPerInch / kPdfDotsPerInch;

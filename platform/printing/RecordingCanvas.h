@@ -24,6 +24,14 @@ struct RecordedText {
     Font font;
 };
 
+// The room a recorded text takes on its page, in millimetres.
+struct TextBox {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
 struct RecordedLine {
     int document;
     int page;
@@ -48,6 +56,8 @@ public:
     int abandonedDocuments() const { return abandonedDocuments_; }
     // The first text printed with exactly this content, or nullptr.
     const RecordedText* find(const QString& text) const;
+    // From the text's place, as wide as it printed and one line of its font high.
+    TextBox box(const RecordedText& text) const;
 
 protected:
     QString availableFace(const QString& asked) const override { return asked; }

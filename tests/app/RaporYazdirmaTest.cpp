@@ -193,6 +193,135 @@ TEST_F(RaporYazdirmaTest, TheExitReasonListPrintsTitleAlignedInfoLinesHeadsWrapp
     EXPECT_EQ(runner.showings()[0].owner, &pencere);
 }
 
+TEST_F(RaporYazdirmaTest, TextCellsThatWouldReachTheNextColumnWrapWithinTheirOwnAndTheRowGrowsUnderThem)
+{
+    // The warehouse at 90 has 29 mm before the firm at 120 less 1 mm: 18 characters. The firm has
+    // up to 1 mm before where the row's quantity starts: 36.2 mm (22 characters) before "1.234,50"
+    // at 157.2, 41 mm (25 characters) before "-7,00" at 162.
+    satırEkle({"P-100", "PAMUK İPLİĞİ", "MERKEZ DEPO VE DAĞITIM", "ÖZKAN YAPI MALZEMELERİ LTD.", "1234,5", "3086,25"});
+    // A word wider than its room is cut between letters; the cells after the product name start on
+    // its last line, the firm growing below it.
+    satırEkle({"K-200", "PAMUKLU DOKUMA KUMAŞ RENKLİ DESENLİ", "ŞUBE DEPO", "ÇINARMAĞAZACILIKVEPAZARLAMA", "-7", "12,5"});
+
+    EXPECT_TRUE(yazdır());
+
+    const std::vector<Yazı> y = yazılar();
+    ASSERT_GE(y.size(), 13u);
+    const std::vector<Yazı> beklenen = {
+        {"P-100", 15, 49, 8, false, false},
+        {"PAMUK İPLİĞİ", 45, 49, 8, false, false},
+        {"MERKEZ DEPO VE", 90, 49, 8, false, false},
+        {"DAĞITIM", 90, 53, 8, false, false},
+        {"ÖZKAN YAPI MALZEMELERİ", 120, 49, 8, false, false},
+        {"LTD.", 120, 53, 8, false, false},
+        {"1.234,50", 157.2, 49, 8, false, false},
+        {"3.086,25", 177.2, 49, 8, false, false},
+        {"K-200", 15, 59, 8, false, false},
+        {"PAMUKLU DOKUMA KUMAŞ", 45, 59, 8, false, false},
+        {"RENKLİ DESENLİ", 45, 63, 8, false, false},
+        {"ŞUBE DEPO", 90, 63, 8, false, false},
+        {"ÇINARMAĞAZACILIKVEPAZARLA", 120, 63, 8, false, false},
+        {"MA", 120, 67, 8, false, false},
+        {"-7,00", 162, 63, 8, false, false},
+        {"12,50", 182, 63, 8, false, false},
+        {"Toplam Ağırlık:", 136.25, 76, 9, true, false},
+        {"3.098,75", 172, 76, 9, true, false},
+    };
+    EXPECT_EQ(std::vector<Yazı>(y.begin() + 13, y.end()), beklenen);
+    // Each rule under its row's lowest line.
+    EXPECT_EQ(çizgiler(), (std::vector<Çizgi>{{15, 57.5, 190, 57.5}, {15, 71.5, 190, 71.5}}));
+}
+
+TEST_F(RaporYazdirmaTest, ATitleWiderThanThePageGoesOnCentredLinesAndOnLaterPagesWrapsBeforeThePageNumber)
+{
+    // 105 characters: 367.5 mm at 14 pt bold, where 170 mm (the page less 15 mm on either side)
+    // takes 48; 168 mm at 8 pt, where the header has 159.6 mm before "Sayfa - 2" less 1 mm.
+    const QString başlık = QStringLiteral(
+        "ÖZKAN YAPI MALZEMELERİ İNŞAAT TAAHHÜT NAKLİYAT SANAYİ VE TİCARET LTD. ŞTİ. ADLI FİRMAYA GÖRE STOK LİSTESİ");
+    RaporDüzeni d = düzen();
+    d.başlık = başlık;
+    // Under three title lines the rows start at 62; the fourth (80 + 25) breaks the 100 mm page.
+    sayfaYüksekliği = 100;
+    satırlarEkle(4);
+
+    EXPECT_TRUE(yazdır(d));
+
+    const std::vector<Yazı> birinci = yazılar(1);
+    ASSERT_GE(birinci.size(), 4u);
+    EXPECT_EQ(std::vector<Yazı>(birinci.begin(), birinci.begin() + 4),
+              (std::vector<Yazı>{{"ÖZKAN YAPI MALZEMELERİ İNŞAAT TAAHHÜT NAKLİYAT", 19.5, 15, 14, true, true},
+                                 {"SANAYİ VE TİCARET LTD. ŞTİ. ADLI FİRMAYA GÖRE", 21.25, 22, 14, true, true},
+                                 {"STOK LİSTESİ", 79, 29, 14, true, true},
+                                 {"Çıkış Nedeni", 15, 41, 9, true, false}}));
+    EXPECT_EQ(RaporBaşlığı, başlık);
+    const std::vector<Yazı> ikinci = yazılar(2);
+    ASSERT_GE(ikinci.size(), 4u);
+    EXPECT_EQ(std::vector<Yazı>(ikinci.begin(), ikinci.begin() + 4),
+              (std::vector<Yazı>{
+                  {"ÖZKAN YAPI MALZEMELERİ İNŞAAT TAAHHÜT NAKLİYAT SANAYİ VE TİCARET LTD. ŞTİ. ADLI FİRMAYA GÖRE STOK", 15, 5, 8, false, false, 2},
+                  {"LİSTESİ", 15, 9, 8, false, false, 2},
+                  {"Sayfa - 2", 175.6, 5, 8, false, false, 2},
+                  {"K-4", 15, 16, 8, false, false, 2}}));
+    // The rule under the header's last line; the rows below it from 15.
+    EXPECT_EQ(çizgiler().at(3), (Çizgi{15, 13, 190, 13, 2}));
+}
+
+TEST_F(RaporYazdirmaTest, ARowThatWouldPassThePageFootBeginsTheNextPageAndSoDoesTheTotalsLine)
+{
+    // Four one-line rows from y 48, 6 mm each; then a warehouse of 126 characters, seven lines of
+    // 18 in its 29 mm: the fifth row starts at 72 (72 + 25 stays below either page height) and
+    // takes 1 + 7 x 4 mm.
+    const struct {
+        const char* durum;
+        double yükseklik;
+        int satırınSayfası;
+        double satırınY;
+        int toplamınSayfası;
+        double toplamınY;
+    } durumlar[] = {
+        {"the row would end at 101", 100, 2, 16, 2, 49},
+        {"the row ends at 101, its rule at 101.5, the totals would end at 110.5", 105, 1, 73, 2, 19},
+        {"both fit", 111, 1, 73, 1, 106},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        liste->clear();
+        satırlarEkle(4);
+        satırEkle({"U-5", "KUMAŞ", QString(18 * 7, u'D'), "DENİZ GİYİM", "1", "2"});
+        sayfaYüksekliği = d.yükseklik;
+        printing::ScopedPrinterService kendi(std::make_unique<printing::PrinterService>(
+            QList<Printer>{{QStringLiteral("Lazer"), {}, true, {}}}, [this](const Printer&) {
+                auto t = std::make_unique<ElleSayılanTuval>(sayfaYüksekliği, 0, nullptr);
+                tuval = t.get();
+                return t;
+            }));
+
+        EXPECT_TRUE(yazdır());
+
+        const RecordedText* kod = tuval->find(QStringLiteral("U-5"));
+        ASSERT_NE(kod, nullptr);
+        EXPECT_EQ(kod->page, d.satırınSayfası);
+        EXPECT_EQ(kod->y, d.satırınY);
+        int depoSatırları = 0;
+        for (const RecordedText& t : tuval->texts())
+            if (t.text == QString(18, u'D')) {
+                EXPECT_EQ(t.y, d.satırınY + 4 * depoSatırları++);
+                EXPECT_EQ(t.page, d.satırınSayfası);
+            }
+        EXPECT_EQ(depoSatırları, 7);
+        const RecordedText* toplam = tuval->find(QStringLiteral("Toplam Ağırlık:"));
+        ASSERT_NE(toplam, nullptr);
+        EXPECT_EQ(toplam->page, d.toplamınSayfası);
+        EXPECT_EQ(toplam->y, d.toplamınY);
+        // A later page begins with its header in the row font.
+        if (d.toplamınSayfası == 2) {
+            const std::vector<Yazı> ikinci = yazılar(2);
+            ASSERT_FALSE(ikinci.empty());
+            EXPECT_EQ(ikinci.front(), (Yazı{"Çıkış Nedenine Göre Stok Listesi", 15, 5, 8, false, false, 2}));
+        }
+    }
+}
+
 TEST_F(RaporYazdirmaTest, TheTotalsLabelKeepsItsPlaceUnlessTheFigureWouldComeWithin1MmAndThenEndsThere)
 {
     satırlarEkle(1);
@@ -558,6 +687,33 @@ TEST(UrunAdiniSar, WrapsAtBlanksIntoTheColumnWithStrictWidthTests)
         // The canvas stays on the name's last line, after the name.
         EXPECT_DOUBLE_EQ(t.currentY(), d.satırlar.back().second);
         EXPECT_NEAR(t.currentX(), d.sonX, 1e-9);
+    }
+}
+
+TEST(UrunAdiniSar, NoLineGoesPastItsLimitAndAWordWiderThanTheLimitIsCutBetweenLetters)
+{
+    // Every character 1.6 mm wide.
+    const struct {
+        const char* durum;
+        const char* ad;
+        double genişlik;
+        double sınır;
+        QStringList satırlar;
+    } durumlar[] = {
+        {"without a limit a line may pass the column by the joining blank", "AB C D", 8, kSınırsız, {"AB C D"}},
+        {"the joined line is measured against the limit", "AB C D", 8, 8.5, {"AB C", "D"}},
+        {"a limit narrower than the column wraps within it", "AB CD EF", 20, 8, {"AB CD", "EF"}},
+        {"a word wider than the column but within the limit stands whole", "AB CDEFGHIJ KL", 8, 20, {"AB", "CDEFGHIJ", "KL"}},
+        {"a word wider than the limit is cut", "ABCDEFGHIJK", 8, 8, {"ABCDE", "FGHIJ", "K"}},
+        {"the cut word's last piece begins the next words' line", "ABCDEFG HI JK", 8, 8, {"ABCDE", "FG HI", "JK"}},
+        {"a letter with its combining dot is never parted", "AI\u0307BCDE", 4, 4, {"A", "I\u0307", "BC", "DE"}},
+        {"a limit narrower than a letter: a letter a line", "ABC", 1, 1, {"A", "B", "C"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        ElleSayılanTuval t(287);
+        t.setFontSize(8);
+        EXPECT_EQ(SütunSatırları(t, QString::fromUtf8(d.ad), d.genişlik, d.sınır), d.satırlar);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/printing/PrintError.h"
 #include "platform/printing/RecordingCanvas.h"
 
+#include <QStringList>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -58,6 +59,40 @@ inline std::vector<PrintedLine> printedLines(const printing::RecordingCanvas& ca
     std::vector<PrintedLine> lines;
     for (const printing::RecordedLine& l : canvas.lines()) lines.push_back({l.x1, l.y1, l.x2, l.y2, l.page});
     return lines;
+}
+
+// What a print shows wrongly: each two texts of a page whose boxes overlap, and each text that
+// leaves its page, one line each; empty when every text stands clear on its page.
+inline QStringList textsCoveringOthersOrOffThePage(const printing::RecordingCanvas& canvas)
+{
+    constexpr double kTolerance = 1e-9;
+    const auto described = [&](const printing::RecordedText& t) {
+        const printing::TextBox b = canvas.box(t);
+        return QStringLiteral("\"%1\" (%2-%3, %4-%5) on page %6 of document %7")
+            .arg(t.text)
+            .arg(b.left)
+            .arg(b.right)
+            .arg(b.top)
+            .arg(b.bottom)
+            .arg(t.page)
+            .arg(t.document);
+    };
+    QStringList faults;
+    const std::vector<printing::RecordedText>& texts = canvas.texts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const printing::TextBox a = canvas.box(texts[i]);
+        if (a.left < -kTolerance || a.top < -kTolerance || a.right > canvas.pageWidth() + kTolerance ||
+            a.bottom > canvas.pageHeight() + kTolerance)
+            faults << QStringLiteral("off the page: ") + described(texts[i]);
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[j].document != texts[i].document || texts[j].page != texts[i].page) continue;
+            const printing::TextBox b = canvas.box(texts[j]);
+            if (a.left < b.right - kTolerance && b.left < a.right - kTolerance && a.top < b.bottom - kTolerance &&
+                b.top < a.bottom - kTolerance)
+                faults << described(texts[i]) + QStringLiteral(" covers ") + described(texts[j]);
+        }
+    }
+    return faults;
 }
 
 // The width of a text on the recording canvas, in the face it starts with: as the PDF printer
