@@ -1,5 +1,6 @@
 #include "app/frame/VeritabaniDosyasi.h"
 
+#include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Kaynaklar.h"
 #include "app/shared/Mesajlar.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -167,13 +167,6 @@ void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
                 controls::Icon::Exclamation);
 }
 
-// The backups before the newest one are named by the day each was made.
-const QRegularExpression& tarihliYedekAdı()
-{
-    static const QRegularExpression ad(QStringLiteral("^Qlm-\\d{4}-\\d{2}-\\d{2}\\.ydk$"));
-    return ad;
-}
-
 // The backup about to be replaced stays beside the new one under the day it was made (a second
 // name for the same file, or the file itself moved where the file system has no second names);
 // of those, the oldest beyond a few are removed. A backup dated after today, by a clock that ran
@@ -182,16 +175,14 @@ void öncekiYedeğiSakla(const QString& yedek)
 {
     const QDate bugün = sys::clock().today();
     const QDate yapıldığıGün = std::min(sys::files().lastWriteTime(yedek).value_or(QDateTime(bugün, QTime())).date(), bugün);
-    const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(QStringLiteral("Qlm-%1.ydk").arg(yapıldığıGün.toString(Qt::ISODate)));
+    const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(ÖncekiYedekAdı(yapıldığıGün));
     if (!sys::files().linkFile(yedek, saklanan)) sys::files().moveFile(yedek, saklanan);
 }
 
 void eskiYedekleriAt(const QString& yedek)
 {
-    const QDir klasör = QFileInfo(yedek).absoluteDir();
-    QStringList adlar = sys::files().fileNames(klasör.path(), {QStringLiteral("Qlm-*.ydk")}).filter(tarihliYedekAdı());
-    adlar.sort();
-    while (adlar.size() > kÖncekiYedekSayısı) sys::files().removeFile(klasör.filePath(adlar.takeFirst()));
+    QStringList öncekiler = ÖncekiYedekler(yedek);
+    while (öncekiler.size() > kÖncekiYedekSayısı) sys::files().removeFile(öncekiler.takeFirst());
 }
 
 bool bütünDenetimdenGeçmez(const QString& dosya)
@@ -199,16 +190,12 @@ bool bütünDenetimdenGeçmez(const QString& dosya)
     return dosyaDurumu(dosya, jet::Connection::Check::Whole) == jet::Soundness::Damaged;
 }
 
-// A damaged backup is never copied: nothing is written, and the user is told why. True when it is
-// damaged.
+// A damaged backup is never copied. A backup that cannot be looked at counts as sound: its copy
+// tells more.
 bool yedekHasarlı(const QString& yedek)
 {
     bool hasarlı = false;
     HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(yedek); });
-    if (hasarlı)
-        MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten "
-                                                         "oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
-                    controls::Icon::Critical);
     return hasarlı;
 }
 
@@ -270,15 +257,17 @@ YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const Q
 }
 
 // A database found damaged inside: the user is offered its backup in its place. Yes keeps the
-// damaged file aside under a dated name and copies the backup over; a damaged backup, or a
-// database that another program has open or that cannot be moved aside, is told and leaves the
-// database as it is. No, and each of those, goes on with the damaged database. True when the
-// backup took its place.
+// damaged file aside under a dated name and copies the backup over, or the newest older backup
+// that passes its check when the backup does not; with none that passes, the program ends after
+// its box, since going on would only meet the damage again. A database that another program has
+// open or that cannot be moved aside is told and left as it is. No, and each of those, goes on
+// with the damaged database. True when a backup took its place.
 bool hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
 {
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız hasarlı.\r\nYedekten oluşturulsun mu?");
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) return false;
-    if (yedekHasarlı(yedek)) return false;
+    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    if (kaynak.isEmpty()) return false;
     QString ad;
     bool kopyalandı = false;
     try {
@@ -290,14 +279,14 @@ bool hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QSt
         const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
         ad = kenaraAl(veritabanı);
         if (ad.isEmpty()) erişimHatası(veritabanı);
-        kopyalandı = sys::files().copyFile(yedek, veritabanı);
+        kopyalandı = sys::files().copyFile(kaynak, veritabanı);
     } catch (const std::exception&) {
         MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
                     controls::Icon::Exclamation);
         return false;
     }
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
-    if (!kopyalandı) geriYüklenemedi(veritabanı, yedek);
+    if (!kopyalandı) geriYüklenemedi(veritabanı, kaynak);
     return true;
 }
 
@@ -337,8 +326,9 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
-    if (yedekHasarlı(yedek)) sys::endProgramNow();
-    if (!sys::files().copyFile(yedek, veritabanı)) geriYüklenemedi(veritabanı, yedek);
+    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    if (kaynak.isEmpty()) sys::endProgramNow();
+    if (!sys::files().copyFile(kaynak, veritabanı)) geriYüklenemedi(veritabanı, kaynak);
 }
 
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)

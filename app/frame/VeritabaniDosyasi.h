@@ -13,9 +13,10 @@ QString ÜreticiKlasörü();
 QString YedekKlasörü();
 QString YedekDosyasıYolu();
 
-// A missing database: with a backup the user is asked whether to restore it; No, a damaged backup
-// (after its own box, nothing written), a copy that fails, or no backup at all ends the program at
-// once (the last two after the string-70 box). A database file that cannot be opened as a database
+// A missing database: with a backup the user is asked whether to restore it. A backup that fails its
+// check is passed over for the newest older one that passes, which the user is asked about by its
+// date. No, no backup that passes (after its own box, nothing written), a copy that fails, or no
+// backup at all ends the program at once (the last two after the string-70 box). A database file that cannot be opened as a database
 // counts as missing when there is a backup: it is first kept aside under a dated name, and the
 // user told so. A restore cut short earlier leaves nothing behind once this has run.
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
@@ -25,8 +26,9 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 // Qlm.ydk is always the newest backup; the few before it stay beside it as Qlm-yyyy-MM-dd.ydk,
 // named by the day each was made. A damaged database is never copied, and a refresh that fails for
 // any reason tells the user why and keeps the backups as they were; neither stops the start-up.
-// A database found damaged is offered the backup in its place (the damaged file kept beside it
-// under a dated name); No goes on with it. A database marked damaged while the program ran is
+// A database found damaged is offered the backup in its place, or the newest older one that passes
+// its check when the backup does not (the damaged file kept beside it under a dated name); No goes
+// on with it, and no backup that passes ends the program after its box. A database marked damaged while the program ran is
 // looked at so whatever the date. One refresh runs at a time: a start while another program
 // refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
 // has run.
