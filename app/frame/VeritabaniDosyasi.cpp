@@ -147,6 +147,21 @@ bool veritabanıOlarakAçılamıyor(const QString& dosya)
     return açılamıyor;
 }
 
+// The program writes the database in its place, and its journal and its lock beside it: a file or
+// a folder that cannot be written keeps the program from starting, whatever the file holds. The
+// user is told which, and nothing is touched.
+void yazılamıyorsaBitir(const QString& veritabanı)
+{
+    QString neden;
+    if (!QFileInfo(QFileInfo(veritabanı).absolutePath()).isWritable()) neden = QStringLiteral("dosyanızın klasörüne yazılamadığı");
+    else if (!QFileInfo(veritabanı).isWritable()) neden = QStringLiteral("dosyanız salt okunur olduğu");
+    else return;
+    MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı ") + neden +
+                    QStringLiteral(" için program başlayamıyor! \nLütfen kontrol edip tekrar deneyiniz."),
+                controls::Icon::Critical);
+    sys::endProgramNow();
+}
+
 // A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
 // the time it was found so. Its new name; empty when it could not be moved.
 QString kenaraAl(const QString& veritabanı)
@@ -272,11 +287,9 @@ bool hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QSt
     bool kopyalandı = false;
     try {
         // No other program may have the file open while it is replaced: one that had would go on
-        // writing into the file kept aside.
-        jet::OpenOptions yalnız;
-        yalnız.exclusive = true;
-        yalnız.connect = parolaBağlantısı();
-        const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
+        // writing into the file kept aside. The file is held without being opened as a database,
+        // which damage may keep it from.
+        const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
         ad = kenaraAl(veritabanı);
         if (ad.isEmpty()) erişimHatası(veritabanı);
         kopyalandı = sys::files().copyFile(kaynak, veritabanı);
@@ -317,6 +330,7 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
     // A file that is no database is as good as missing when there is a backup to offer.
     if (DosyaVarMı(veritabanı)) {
+        yazılamıyorsaBitir(veritabanı);
         if (!DosyaVarMı(yedek) || !veritabanıOlarakAçılamıyor(veritabanı)) return;
         const QString ad = kenaraAl(veritabanı);
         if (ad.isEmpty()) return;

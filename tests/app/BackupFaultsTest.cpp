@@ -624,6 +624,76 @@ TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADataba
     }
 }
 
+TEST_F(BackupFaults, WhatKeepsASoundDatabaseFromBeingWrittenOrReadNowIsNamedAndTheFileStaysWhereItIsUnchanged)
+{
+    enum class Fault { ReadOnlyFile, ReadOnlyFolder, HeldByAnotherProgram, JournalToRollBack, FullDiskAndAJournal };
+    const QString cannotStart = QStringLiteral("\"Qlm.vtb\" adlı veritabanı %1 için program başlayamıyor! \nLütfen kontrol edip tekrar deneyiniz.");
+    const struct {
+        const char* what;
+        Fault fault;
+        QString box;  // empty: nothing is said
+        bool goesOn;
+    } cases[] = {
+        {"a read-only file", Fault::ReadOnlyFile, cannotStart.arg(QStringLiteral("dosyanız salt okunur olduğu")), false},
+        {"a read-only folder", Fault::ReadOnlyFolder, cannotStart.arg(QStringLiteral("dosyanızın klasörüne yazılamadığı")), false},
+        {"a file another program holds", Fault::HeldByAnotherProgram,
+         QStringLiteral("'%1' dosyası başka bir kullanıcı tarafından özel olarak açılmış; şu anda kullanılamaz.\n") + kKept, true},
+        {"a journal that a program ended in the middle of a write left: rolled back", Fault::JournalToRollBack, QString(), true},
+        {"a full disk, and such a journal: rolled back", Fault::FullDiskAndAJournal, QString(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeBackup(yesterday().addDays(-2));
+        std::optional<SmallFileSystem> folder;
+        if (c.fault == Fault::ReadOnlyFolder || c.fault == Fault::FullDiskAndAJournal) {
+            folder.emplace(programFolder(), 4 * QFileInfo(TestDatabase::deliveredFile()).size() + (1 << 20));
+            if (!folder->mounted()) {
+                GTEST_SKIP() << "a small file system needs the superuser to mount it";
+            }
+        }
+        placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
+        const QByteArray sound = contentOf(database());
+        if (c.fault == Fault::JournalToRollBack || c.fault == Fault::FullDiskAndAJournal) {
+            damage::leaveHotJournal(database());
+            setWritten(database(), yesterday());
+        }
+        if (c.fault == Fault::FullDiskAndAJournal) {
+            QFile filler(programFolder() + QStringLiteral("dolgu"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        if (c.fault == Fault::ReadOnlyFolder) {
+            ASSERT_TRUE(folder->makeReadOnly());
+        }
+        std::optional<ReadOnlyFile> readOnly;
+        if (c.fault == Fault::ReadOnlyFile) {
+            readOnly.emplace(database());
+            if (!readOnly->mounted()) {
+                GTEST_SKIP() << "a read-only file needs the superuser to mount it";
+            }
+        }
+        std::unique_ptr<jet::Connection> holder;
+        if (c.fault == Fault::HeldByAnotherProgram) {
+            jet::OpenOptions exclusive = TestDatabase::sharedOptions();
+            exclusive.exclusive = true;
+            holder = jet::Connection::open(database(), exclusive);
+        }
+        ScriptedMessageBoxes asked;
+
+        EXPECT_EQ(startUp(), c.goesOn);
+
+        EXPECT_EQ(asked.texts(), c.box.isEmpty() ? QStringList() : QStringList{c.box.contains(u'%') ? c.box.arg(database()) : c.box});
+        EXPECT_EQ(bool(Veritabanı), c.goesOn && !holder) << "the start-up goes on with the database wherever it can";
+        Veritabanı.reset();
+        holder.reset();
+        EXPECT_EQ(contentOf(database()), sound) << "the file stays where it is, as it was written";
+        EXPECT_FALSE(QFile::exists(database() + QStringLiteral("-journal")));
+        EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList()) << "nothing is kept aside";
+    }
+}
+
 // Ends a start-up in a child process at the first flush of a file whose name holds the text, as
 // a kill would; the child's boxes are answered Yes.
 void killStartUpAt(const QString& text, const std::function<void()>& startUp)
