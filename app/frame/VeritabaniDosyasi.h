@@ -18,7 +18,8 @@ QString YedekDosyasıYolu();
 // date. No, no backup that passes (after its own box, nothing written), a copy that fails, or no
 // backup at all ends the program at once (the last two after the string-70 box). A database file that cannot be opened as a database
 // counts as missing when there is a backup: it is first kept aside under a dated name, and the
-// user told so. A restore cut short earlier leaves nothing behind once this has run.
+// user told so. A database file or folder that cannot be written is named, and the program ends
+// with the file untouched. A restore cut short earlier leaves nothing behind once this has run.
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
 
 // Writes the backup when there is none (creating the maker and backup folders where missing) and
