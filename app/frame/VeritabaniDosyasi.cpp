@@ -1,6 +1,7 @@
 #include "app/frame/VeritabaniDosyasi.h"
 
 #include "app/frame/VeritabaniOnarimi.h"
+#include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Kaynaklar.h"
 #include "app/shared/Mesajlar.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStorageInfo>
 #include <algorithm>
 #include <future>
@@ -149,6 +149,21 @@ bool veritabanıOlarakAçılamıyor(const QString& dosya)
     return açılamıyor;
 }
 
+// The program writes the database in its place, and its journal and its lock beside it: a file or
+// a folder that cannot be written keeps the program from starting, whatever the file holds. The
+// user is told which, and nothing is touched.
+void yazılamıyorsaBitir(const QString& veritabanı)
+{
+    QString neden;
+    if (!QFileInfo(QFileInfo(veritabanı).absolutePath()).isWritable()) neden = QStringLiteral("dosyanızın klasörüne yazılamadığı");
+    else if (!QFileInfo(veritabanı).isWritable()) neden = QStringLiteral("dosyanız salt okunur olduğu");
+    else return;
+    MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı ") + neden +
+                    QStringLiteral(" için program başlayamıyor! \nLütfen kontrol edip tekrar deneyiniz."),
+                controls::Icon::Critical);
+    sys::endProgramNow();
+}
+
 // A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
 // the time it was found so (HasarlıDosyaAdı). Its new name; empty when it could not be moved.
 QString kenaraAl(const QString& veritabanı, const QString& ad)
@@ -170,13 +185,6 @@ void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
                 controls::Icon::Exclamation);
 }
 
-// The backups before the newest one are named by the day each was made.
-const QRegularExpression& tarihliYedekAdı()
-{
-    static const QRegularExpression ad(QStringLiteral("^Qlm-\\d{4}-\\d{2}-\\d{2}\\.ydk$"));
-    return ad;
-}
-
 // The backup about to be replaced stays beside the new one under the day it was made (a second
 // name for the same file, or the file itself moved where the file system has no second names);
 // of those, the oldest beyond a few are removed. A backup dated after today, by a clock that ran
@@ -185,16 +193,14 @@ void öncekiYedeğiSakla(const QString& yedek)
 {
     const QDate bugün = sys::clock().today();
     const QDate yapıldığıGün = std::min(sys::files().lastWriteTime(yedek).value_or(QDateTime(bugün, QTime())).date(), bugün);
-    const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(QStringLiteral("Qlm-%1.ydk").arg(yapıldığıGün.toString(Qt::ISODate)));
+    const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(ÖncekiYedekAdı(yapıldığıGün));
     if (!sys::files().linkFile(yedek, saklanan)) sys::files().moveFile(yedek, saklanan);
 }
 
 void eskiYedekleriAt(const QString& yedek)
 {
-    const QDir klasör = QFileInfo(yedek).absoluteDir();
-    QStringList adlar = sys::files().fileNames(klasör.path(), {QStringLiteral("Qlm-*.ydk")}).filter(tarihliYedekAdı());
-    adlar.sort();
-    while (adlar.size() > kÖncekiYedekSayısı) sys::files().removeFile(klasör.filePath(adlar.takeFirst()));
+    QStringList öncekiler = ÖncekiYedekler(yedek);
+    while (öncekiler.size() > kÖncekiYedekSayısı) sys::files().removeFile(öncekiler.takeFirst());
 }
 
 bool bütünDenetimdenGeçmez(const QString& dosya)
@@ -202,16 +208,12 @@ bool bütünDenetimdenGeçmez(const QString& dosya)
     return dosyaDurumu(dosya, jet::Connection::Check::Whole) == jet::Soundness::Damaged;
 }
 
-// A damaged backup is never copied: nothing is written, and the user is told why. True when it is
-// damaged.
+// A damaged backup is never copied. A backup that cannot be looked at counts as sound: its copy
+// tells more.
 bool yedekHasarlı(const QString& yedek)
 {
     bool hasarlı = false;
     HatasızAdım([&] { hasarlı = bütünDenetimdenGeçmez(yedek); });
-    if (hasarlı)
-        MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten "
-                                                         "oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
-                    controls::Icon::Critical);
     return hasarlı;
 }
 
@@ -296,26 +298,29 @@ QString yedekSorusu(const QString& yedek, const QString& ad)
 enum class YedekÖnerisi { Yerinde, Hayır, Olmadı };
 
 // A database found damaged inside, with rows that no longer read: the user is offered its backup
-// in its place. Yes keeps the damaged file aside under a dated name and copies the backup over; a
-// damaged backup, or a database that another program has open or that cannot be moved aside, is
-// told and leaves the database as it is. No, and each of those, goes on with the damaged database.
+// in its place. Yes keeps the damaged file aside under a dated name and copies the backup over, or
+// the newest older backup that passes its check when the backup does not; with none that passes,
+// the program ends after its box, since going on would only meet the damage again. A database that
+// another program has open or that cannot be moved aside is told and left as it is. No, and each
+// of those, goes on with the damaged database.
 YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
 {
     const QString ad = HasarlıDosyaAdı(veritabanı);
     if (MesajGöster(yedekSorusu(yedek, ad), controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No)
         return YedekÖnerisi::Hayır;
-    if (yedekHasarlı(yedek)) return YedekÖnerisi::Olmadı;
+    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    if (kaynak.isEmpty()) return YedekÖnerisi::Hayır;
     bool kopyalandı = false;
     try {
         HasarlıDosyayıKenaraAl(veritabanı, ad);
-        kopyalandı = sys::files().copyFile(yedek, veritabanı);
+        kopyalandı = sys::files().copyFile(kaynak, veritabanı);
     } catch (const std::exception&) {
         MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
                     controls::Icon::Exclamation);
         return YedekÖnerisi::Olmadı;
     }
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
-    if (!kopyalandı) geriYüklenemedi(veritabanı, yedek);
+    if (!kopyalandı) geriYüklenemedi(veritabanı, kaynak);
     return YedekÖnerisi::Yerinde;
 }
 
@@ -353,11 +358,9 @@ QString HasarlıDosyaAdı(const QString& veritabanı)
 void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad)
 {
     // No other program may have the file open while it is replaced: one that had would go on
-    // writing into the file kept aside.
-    jet::OpenOptions yalnız;
-    yalnız.exclusive = true;
-    yalnız.connect = parolaBağlantısı();
-    const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
+    // writing into the file kept aside. The file is held without being opened as a database,
+    // which damage may keep it from.
+    const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
     if (kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
 }
 
@@ -366,6 +369,7 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
     // A file that is no database is as good as missing when there is a backup to offer.
     if (DosyaVarMı(veritabanı)) {
+        yazılamıyorsaBitir(veritabanı);
         if (!DosyaVarMı(yedek) || !veritabanıOlarakAçılamıyor(veritabanı)) return;
         const QString ad = kenaraAl(veritabanı);
         if (ad.isEmpty()) return;
@@ -375,8 +379,9 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
-    if (yedekHasarlı(yedek)) sys::endProgramNow();
-    if (!sys::files().copyFile(yedek, veritabanı)) geriYüklenemedi(veritabanı, yedek);
+    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    if (kaynak.isEmpty()) sys::endProgramNow();
+    if (!sys::files().copyFile(kaynak, veritabanı)) geriYüklenemedi(veritabanı, kaynak);
 }
 
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)

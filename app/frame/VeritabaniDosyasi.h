@@ -20,11 +20,13 @@ QString HasarlıDosyaAdı(const QString& veritabanı);
 // why it could not, leaving it where it was.
 void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad);
 
-// A missing database: with a backup the user is asked whether to restore it; No, a damaged backup
-// (after its own box, nothing written), a copy that fails, or no backup at all ends the program at
-// once (the last two after the string-70 box). A database file that cannot be opened as a database
-// counts as missing when there is a backup: it is first kept aside under a dated name, and the
-// user told so. A restore cut short earlier leaves nothing behind once this has run.
+// A missing database: with a backup the user is asked whether to restore it. A backup that fails its
+// check is passed over for the newest older one that passes, which the user is asked about by its
+// date. No, no backup that passes (after its own box, nothing written), a copy that fails, or no
+// backup at all ends the program at once (the last two after the string-70 box). A database file
+// that cannot be opened as a database counts as missing when there is a backup: it is first kept aside under a dated name, and the
+// user told so. A database file or folder that cannot be written is named, and the program ends
+// with the file untouched. A restore cut short earlier leaves nothing behind once this has run.
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
 
 // Writes the backup when there is none (creating the maker and backup folders where missing) and
@@ -34,9 +36,10 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 // named by the day each was made. A damaged database is never copied, and a refresh that fails for
 // any reason tells the user why and keeps the backups as they were; neither stops the start-up.
 // A database found damaged is rebuilt from its rows where they all read whole; otherwise it is
-// offered the backup in its place (the damaged file kept beside it under a dated name in either
-// case); No goes on with it. A database marked damaged while the program ran is
-// looked at so whatever the date. One refresh runs at a time: a start while another program
+// offered the backup in its place, or the newest older one that passes its check when the backup
+// does not (the damaged file kept beside it under a dated name in either case); No goes on with
+// it, and no backup that passes ends the program after its box. A database marked damaged while
+// the program ran is looked at so whatever the date. One refresh runs at a time: a start while another program
 // refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
 // has run.
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);

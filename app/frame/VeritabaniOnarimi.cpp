@@ -32,7 +32,10 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
         jet::rebuildDatabase(veritabanı, yeni, bağlantı);
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
-        if (hata.numara == jet::errors::kDatabaseDamaged) return OnarımSonucu::SatırlarOkunmuyor;
+        // The program's own password not taken by its own file is a password record that no longer
+        // reads: damage, whose rows are not to be had either.
+        if (hata.numara == jet::errors::kDatabaseDamaged || hata.numara == jet::errors::kNotValidPassword)
+            return OnarımSonucu::SatırlarOkunmuyor;
         onarılamadı(hata.mesaj);
         return OnarımSonucu::Olmadı;
     }

@@ -12,13 +12,16 @@ namespace jet {
 
 namespace {
 
-// Reads the password record, which also proves the file is a database of ours.
+// Reads the password record, which also proves the file is a database of ours: pages that do not
+// read, or a file without the record's table, are damage. Every other failure (a lock, a read-only
+// file, a journal left to roll back, a full disk, a lack of memory) is raised as what it is.
 QString storedPasswordRecord(sqlite3* db, const QString& path)
 {
     try {
         return detail::queryValue(db, QStringLiteral("SELECT value FROM jet_properties WHERE name = 'password'")).toText();
     } catch (const Error& error) {
-        if (error.number() == errors::kDiskOrNetwork || error.number() == errors::kCurrentlyLocked) throw;
+        const int number = error.number();
+        if (number != errors::kDatabaseDamaged && number != errors::kUnknownTableOrQuery && number != errors::kTooFewParameters) throw;
         detail::fail(errors::kDatabaseDamaged, path);
     }
 }

@@ -204,6 +204,25 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A database file kept from every other user while it lives, without being read as a database, so
+// that a file that no longer opens can still be moved aside and replaced: no connection of this
+// layer has it open, and no program reads or writes it under SQLite's own locks. Fails with 3356
+// when a connection holds it exclusively, with 3045 when it is otherwise in use, with 3051 when it
+// cannot be locked.
+class FileHold {
+public:
+    static std::unique_ptr<FileHold> take(const QString& path);
+    ~FileHold();
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+
+    struct Impl;
+
+private:
+    explicit FileHold(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
 enum class Soundness { Sound, Damaged };
 // Looks at a database file through a read-only connection. Damaged: the file is no database of
 // ours (empty, cut short, another kind of file, its first pages damaged) or, when a check is

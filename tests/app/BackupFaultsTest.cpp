@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <array>
 #include <csignal>
 #include <map>
 #include <optional>
@@ -309,7 +310,7 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
         QString refused;  // empty: restored
     } cases[] = {
         {"a sound backup: restored", false, false, QString()},
-        {"a damaged backup: told, nothing written", true, false, kDamagedBackup},
+        {"a damaged backup and none before it: told, nothing written, the end", true, false, kDamagedBackup},
         {"the database open in another program: told, nothing written", false, true,
          QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız yedekten oluşturulamadı.")},
     };
@@ -327,14 +328,15 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
         ScriptedMessageBoxes asked;
         asked.answer(Answer::Ok).answer(Answer::Yes);
 
-        EXPECT_TRUE(startUp());
+        // Without a backup that serves, going on would only meet the damage again.
+        EXPECT_EQ(startUp(), !c.backupDamaged);
 
         const QStringList shown = asked.texts();
         ASSERT_EQ(shown.size(), 3);
         EXPECT_EQ(shown[0], kDamagedDatabase);
         expectBackupOffered(shown[1], yesterday().addDays(-2));
         EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
-        EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
+        EXPECT_EQ(bool(Veritabanı), !c.backupDamaged) << "the start-up goes on to open the database";
         Veritabanı.reset();
         if (!c.refused.isEmpty()) {
             EXPECT_EQ(shown[2], c.refused.contains(u'%') ? c.refused.arg(database()) : c.refused);
@@ -347,6 +349,114 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
         EXPECT_EQ(asked.asked()[2].icon, Icon::Exclamation);
         EXPECT_EQ(contentOf(programFolder() + kept.captured(1)), damaged) << "the damaged file is kept, never deleted";
         EXPECT_EQ(contentOf(database()), contentOf(backup()));
+    }
+}
+
+TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPassesNamedByItsDateAndNoneIsEverRemoved)
+{
+    enum class Db { Missing, DoesNotOpen, DamagedInside };
+    const QDate today = QDate::currentDate();
+    // The three backups kept before Qlm.ydk, oldest first, made five, four and three days ago.
+    const QDate made[] = {today.addDays(-5), today.addDays(-4), today.addDays(-3)};
+    const auto olderQuestion = [&](int which) {
+        return QStringLiteral("\"Qlm.ydk\" adlı yedek dosyanız hasarlı.\r\n%1 tarihli önceki yedekten oluşturulsun mu?")
+            .arg(made[which].toString(QStringLiteral("dd.MM.yyyy")));
+    };
+    const QString allDamaged = QStringLiteral("\"Qlm.ydk\" adlı yedek dosyanız ve önceki yedekleriniz hasarlı olduğu için veritabanınız "
+                                              "yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz.");
+    // Stands for the box that names where the database that did not serve was kept.
+    const QString kept = QStringLiteral("kept aside");
+    // Stands for the offer of the backup, which names when Qlm.ydk was made and the kept file.
+    const QString offered = QStringLiteral("backup offered");
+    const QRegularExpression keptAside(QStringLiteral("^\"Qlm\\.vtb\" adlı veritabanı dosyanız (açılamadığı|hasarlı olduğu) için "
+                                                      "\"(Qlm-hasarli-[-0-9]+\\.vtb)\" adıyla saklandı\\.$"));
+    const struct {
+        const char* what;
+        Db db;
+        std::array<bool, 3> olderSound;
+        Answer olderAnswer;  // to the question that names the older backup's date
+        int served;          // which older backup becomes the database; -1: none, the program ends
+        QStringList boxes;
+    } cases[] = {
+        {"no database, the older backups sound: the newest of them", Db::Missing, {true, true, true}, Answer::Yes, 2,
+         {kRestoreQuestion, olderQuestion(2)}},
+        {"no database, only the oldest sound: the oldest", Db::Missing, {true, false, false}, Answer::Yes, 0,
+         {kRestoreQuestion, olderQuestion(0)}},
+        {"no database, No to the older backup: the end, nothing written", Db::Missing, {true, true, true}, Answer::No, -1,
+         {kRestoreQuestion, olderQuestion(2)}},
+        {"no database, every backup damaged: told once, the end", Db::Missing, {false, false, false}, Answer::Yes, -1,
+         {kRestoreQuestion, allDamaged}},
+        {"a database that does not open: the newest older backup that passes", Db::DoesNotOpen, {false, true, false}, Answer::Yes, 1,
+         {kept, kRestoreQuestion, olderQuestion(1)}},
+        {"a database damaged inside: the newest older backup that passes", Db::DamagedInside, {true, false, true}, Answer::Yes, 2,
+         {kDamagedDatabase, offered, olderQuestion(2), kept}},
+        {"a database damaged inside, every backup damaged: told once, the end", Db::DamagedInside, {false, false, false}, Answer::Yes,
+         -1, {kDamagedDatabase, offered, allDamaged}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        // Each backup holds a warehouse of its own. The damaged Qlm.ydk does not open; a damaged
+        // older one opens, and only the whole check finds that an index no longer matches its rows.
+        const auto placeBackupHolding = [&](const QString& path, const QString& warehouse, bool sound, const QDateTime& written) {
+            place(TestDatabase::deliveredFile(), path, written);
+            jet::executeNative(*jet::Connection::open(path, TestDatabase::sharedOptions()),
+                               QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('%1', '%1')").arg(warehouse));
+            if (!sound) damage::changeText(path, QStringLiteral("DepoAdiDizini"), warehouse.toUtf8());
+            setWritten(path, written);
+        };
+        QDir().mkpath(backupFolder());
+        QStringList older;
+        for (int i = 0; i < 3; ++i) {
+            older.append(backupFolder() + QStringLiteral("Qlm-%1.ydk").arg(made[i].toString(Qt::ISODate)));
+            placeBackupHolding(older[i], QStringLiteral("YEDEK %1").arg(i), c.olderSound[i], QDateTime(made[i], QTime(9, 0)));
+        }
+        placeBackupHolding(backup(), QStringLiteral("EN YENİ"), true, todayEarly());
+        shape(backup(), File::Truncated);
+        setWritten(backup(), todayEarly());
+        if (c.db == Db::DamagedInside) {
+            // Met while the program ran: the next start looks at it whatever the date.
+            placeDamaged(Damage::RowText);
+            setWritten(database(), todayEarly());
+            QFile(database() + QStringLiteral(".hasarli")).open(QIODevice::WriteOnly);
+        } else if (c.db == Db::DoesNotOpen) {
+            placeDatabase(todayEarly());
+            shape(database(), File::Truncated);
+        }
+        const QByteArray databaseBefore = contentOf(database());
+        const auto backupsBefore = folderState(backupFolder());
+        ScriptedMessageBoxes asked;
+        if (c.db != Db::Missing) asked.answer(Answer::Ok);
+        asked.answer(Answer::Yes).answer(c.olderAnswer);
+
+        EXPECT_EQ(startUp(), c.served >= 0);
+        Veritabanı.reset();
+
+        const QStringList shown = asked.texts();
+        ASSERT_EQ(shown.size(), c.boxes.size()) << shown.join(u'|').toStdString();
+        QString keptAs;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (c.boxes[i] == offered) {
+                EXPECT_TRUE(hasar::kYedekSorusu.match(shown[i]).hasMatch()) << shown[i].toStdString();
+                continue;
+            }
+            if (c.boxes[i] != kept) {
+                EXPECT_EQ(shown[i], c.boxes[i]);
+                continue;
+            }
+            const QRegularExpressionMatch match = keptAside.match(shown[i]);
+            ASSERT_TRUE(match.hasMatch()) << shown[i].toStdString();
+            keptAs = match.captured(2);
+        }
+        EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "every backup stays as it was, the damaged ones too";
+        if (c.served < 0) {
+            EXPECT_EQ(contentOf(database()), databaseBefore) << "nothing is written";
+            continue;
+        }
+        EXPECT_EQ(warehousesIn(database()), QStringList{QStringLiteral("YEDEK %1").arg(c.served)});
+        if (c.db != Db::Missing) {
+            EXPECT_EQ(contentOf(programFolder() + keptAs), databaseBefore) << "the database is kept aside";
+        }
     }
 }
 
@@ -546,6 +656,76 @@ TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADataba
         EXPECT_EQ(contentOf(database()), contentOf(backup()));
         EXPECT_TRUE(Veritabanı);
         Veritabanı.reset();
+    }
+}
+
+TEST_F(BackupFaults, WhatKeepsASoundDatabaseFromBeingWrittenOrReadNowIsNamedAndTheFileStaysWhereItIsUnchanged)
+{
+    enum class Fault { ReadOnlyFile, ReadOnlyFolder, HeldByAnotherProgram, JournalToRollBack, FullDiskAndAJournal };
+    const QString cannotStart = QStringLiteral("\"Qlm.vtb\" adlı veritabanı %1 için program başlayamıyor! \nLütfen kontrol edip tekrar deneyiniz.");
+    const struct {
+        const char* what;
+        Fault fault;
+        QString box;  // empty: nothing is said
+        bool goesOn;
+    } cases[] = {
+        {"a read-only file", Fault::ReadOnlyFile, cannotStart.arg(QStringLiteral("dosyanız salt okunur olduğu")), false},
+        {"a read-only folder", Fault::ReadOnlyFolder, cannotStart.arg(QStringLiteral("dosyanızın klasörüne yazılamadığı")), false},
+        {"a file another program holds", Fault::HeldByAnotherProgram,
+         QStringLiteral("'%1' dosyası başka bir kullanıcı tarafından özel olarak açılmış; şu anda kullanılamaz.\n") + kKept, true},
+        {"a journal that a program ended in the middle of a write left: rolled back", Fault::JournalToRollBack, QString(), true},
+        {"a full disk, and such a journal: rolled back", Fault::FullDiskAndAJournal, QString(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeBackup(yesterday().addDays(-2));
+        std::optional<SmallFileSystem> folder;
+        if (c.fault == Fault::ReadOnlyFolder || c.fault == Fault::FullDiskAndAJournal) {
+            folder.emplace(programFolder(), 4 * QFileInfo(TestDatabase::deliveredFile()).size() + (1 << 20));
+            if (!folder->mounted()) {
+                GTEST_SKIP() << "a small file system needs the superuser to mount it";
+            }
+        }
+        placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
+        const QByteArray sound = contentOf(database());
+        if (c.fault == Fault::JournalToRollBack || c.fault == Fault::FullDiskAndAJournal) {
+            damage::leaveHotJournal(database());
+            setWritten(database(), yesterday());
+        }
+        if (c.fault == Fault::FullDiskAndAJournal) {
+            QFile filler(programFolder() + QStringLiteral("dolgu"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        if (c.fault == Fault::ReadOnlyFolder) {
+            ASSERT_TRUE(folder->makeReadOnly());
+        }
+        std::optional<ReadOnlyFile> readOnly;
+        if (c.fault == Fault::ReadOnlyFile) {
+            readOnly.emplace(database());
+            if (!readOnly->mounted()) {
+                GTEST_SKIP() << "a read-only file needs the superuser to mount it";
+            }
+        }
+        std::unique_ptr<jet::Connection> holder;
+        if (c.fault == Fault::HeldByAnotherProgram) {
+            jet::OpenOptions exclusive = TestDatabase::sharedOptions();
+            exclusive.exclusive = true;
+            holder = jet::Connection::open(database(), exclusive);
+        }
+        ScriptedMessageBoxes asked;
+
+        EXPECT_EQ(startUp(), c.goesOn);
+
+        EXPECT_EQ(asked.texts(), c.box.isEmpty() ? QStringList() : QStringList{c.box.contains(u'%') ? c.box.arg(database()) : c.box});
+        EXPECT_EQ(bool(Veritabanı), c.goesOn && !holder) << "the start-up goes on with the database wherever it can";
+        Veritabanı.reset();
+        holder.reset();
+        EXPECT_EQ(contentOf(database()), sound) << "the file stays where it is, as it was written";
+        EXPECT_FALSE(QFile::exists(database() + QStringLiteral("-journal")));
+        EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList()) << "nothing is kept aside";
     }
 }
 

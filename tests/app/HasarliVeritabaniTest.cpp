@@ -3,11 +3,13 @@
 // replaced, otherwise at the next start, whatever the date. Nothing stored is lost on the way: the
 // damaged file is kept aside.
 #include "app/shared/HataMesaji.h"
+#include "platform/jet/JetSchema.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -185,6 +187,48 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
         EXPECT_EQ(contentOf(backup()), backupBefore) << "the damaged file never replaced the backup";
         EXPECT_FALSE(marked());
         EXPECT_TRUE(Veritabanı) << "the start-up goes on with the restored database";
+        Veritabanı.reset();
+    }
+}
+
+// Making sure that no other program has the file while it is replaced asks nothing of its content:
+// damage that keeps it from opening as a database does not keep it from being kept aside.
+TEST_F(DamageMetWhileRunning, AFileThatNoLongerOpensAsADatabaseIsStillKeptAsideAndReplaced)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> damage;
+    } cases[] = {
+        {"a password record that no longer holds the password",
+         [](const QString& path) {
+             jet::executeNative(*jet::Connection::open(path, TestDatabase::sharedOptions()),
+                                QStringLiteral("UPDATE jet_properties SET value = 'sha256$' || substr(value, 8, 32) || '$' || "
+                                               "hex(zeroblob(32)) WHERE name = 'password'"));
+         }},
+        {"a first page that no longer reads as a database",
+         [](const QString& path) {
+             QByteArray content = contentOf(path);
+             content.replace(0, 16, QByteArray(16, 'x'));
+             damage::writeContent(path, content);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(startUpToTheDatabase(true));
+        c.damage(database());
+        damaged = contentOf(database());
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Yes);
+
+        EXPECT_TRUE(readTheEntries());
+
+        const QStringList shown = texts(asked);
+        ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+        expectBackupOffered(shown[0]);
+        expectKeptAside(shown[1]);
+        EXPECT_EQ(shown[2], kRestored);
+        EXPECT_EQ(contentOf(database()), backupBefore);
         Veritabanı.reset();
     }
 }

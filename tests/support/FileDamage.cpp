@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace damage {
@@ -309,6 +311,28 @@ void zeroPage(const QString& file, qint64 page)
     const qsizetype size = pageSize(file);
     content.replace(startOf(file, page), size, QByteArray(size, '\0'));
     writeContent(file, content);
+}
+
+void leaveHotJournal(const QString& file)
+{
+    const QByteArray before = contentOf(file);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // A cache of one page spills the write into the file long before it would commit.
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 1; BEGIN; CREATE TABLE yarim (x); "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                     "INSERT INTO yarim SELECT randomblob(600) FROM n;",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(QFile::exists(file + QStringLiteral("-journal")));
+    ASSERT_NE(contentOf(file), before) << "the write reached the file";
 }
 
 QString wholeCheckOfAPlainCopy(const QString& file)

@@ -72,6 +72,11 @@ void lowerDividerKey(const QString& file, const QString& table, int by);
 void garblePage(const QString& file, qint64 page);
 void zeroPage(const QString& file, qint64 page);
 
+// A program ended in the middle of a write to the file, as a kill or a power cut ends it: the file
+// holds part of the write, and the journal beside it what the write replaced, for the next
+// connection that writes to roll back. The file's content before is what the rollback gives back.
+void leaveHotJournal(const QString& file);
+
 // SQLite's own whole check of a plain VACUUM INTO copy of the file, the copy then removed: "ok",
 // the check's first finding, or the compaction's own error after "VACUUM INTO: " where it refuses.
 QString wholeCheckOfAPlainCopy(const QString& file);

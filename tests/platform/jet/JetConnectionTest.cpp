@@ -2,12 +2,14 @@
 // transaction guard.
 #include "platform/jet/JetSchema.h"
 #include "tests/platform/jet/JetErrorNumber.h"
+#include "tests/support/FileDamage.h"
 #include "tests/support/StockRows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -148,6 +150,104 @@ TEST(JetConnection, AnExclusiveHolderInAnotherProcessKeepsThisOneOut)
     waitpid(child, &status, 0);
     EXPECT_NO_THROW(db.openAnother());
     for (const int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
+}
+
+// What keeps a file from being read is not always damage: a journal that a read-only connection
+// may not roll back, a lock past the wait. Each is raised as what it is, and a connection that may
+// write rolls the journal back and reads the file as it was before the write it undoes.
+TEST(JetConnection, AFileThatCannotBeReadNowIsNotCalledDamaged)
+{
+    TestDatabase db;
+    StockRows(db).warehouse(QStringLiteral("MERKEZ"));
+    db.close();
+    const QByteArray written = damage::contentOf(db.path());
+    jet::OpenOptions reader = withConnect(TestDatabase::connectText(), false, true);
+    reader.busyTimeoutMilliseconds = 100;
+
+    damage::leaveHotJournal(db.path());
+    EXPECT_EQ(errorOf([&] { db.openAnother(reader); }), jet::errors::kReadOnly) << "a journal left to roll back";
+    EXPECT_EQ(errorOf([&] { jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), jet::Connection::Check::Whole); }),
+              jet::errors::kReadOnly);
+    {
+        const auto writer = db.openAnother();
+        EXPECT_EQ(writer->openRecordset(QStringLiteral("SELECT DepoAdi FROM DepoBilgileriTablosu")).field(QStringLiteral("DepoAdi")),
+                  Value(QStringLiteral("MERKEZ")));
+    }
+    EXPECT_FALSE(QFile::exists(db.path() + QStringLiteral("-journal")));
+    EXPECT_EQ(damage::contentOf(db.path()), written) << "the rollback gives the file back as it was";
+
+    // Another program writing the file, under SQLite's own lock.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(errorOf([&] { db.openAnother(reader); }), jet::errors::kCurrentlyLocked) << "locked past the wait";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(other);
+}
+
+// Before a file is moved aside and replaced, no other user may have it: a connection of this layer,
+// or any program that reads or writes it under SQLite's own locks. The file is never read as a
+// database on the way, so that one which no longer opens can still be held.
+TEST(JetFileHold, KeepsEveryOtherUserOutWithoutReadingTheFileAsADatabase)
+{
+    enum class Holder { Nobody, Connection, ExclusiveConnection, ProgramReading, ProgramWriting };
+    const struct {
+        const char* what;
+        Holder holder;
+        bool headerOverwritten;
+        int error;
+    } cases[] = {
+        {"nobody", Holder::Nobody, false, 0},
+        {"nobody, and a first page that no longer reads as a database", Holder::Nobody, true, 0},
+        {"a connection open", Holder::Connection, false, jet::errors::kFileInUse},
+        {"a connection open exclusively", Holder::ExclusiveConnection, false, jet::errors::kExclusivelyLocked},
+        {"another program in the middle of a read", Holder::ProgramReading, false, jet::errors::kFileInUse},
+        {"another program in the middle of a write", Holder::ProgramWriting, false, jet::errors::kFileInUse},
+    };
+    const auto sqliteRead = [](const QString& path) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+        return rc;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db;
+        db.close();
+        if (c.headerOverwritten) {
+            QByteArray content = damage::contentOf(db.path());
+            content.replace(0, 16, QByteArray(16, 'x'));
+            damage::writeContent(db.path(), content);
+            EXPECT_EQ(errorOf([&] { db.openAnother(withConnect(TestDatabase::connectText(), true)); }), jet::errors::kDatabaseDamaged);
+        }
+        std::unique_ptr<jet::Connection> connection;
+        if (c.holder == Holder::Connection) connection = db.openAnother();
+        if (c.holder == Holder::ExclusiveConnection) connection = db.openAnother(withConnect(TestDatabase::connectText(), true));
+        sqlite3* program = nullptr;
+        sqlite3_stmt* reading = nullptr;
+        if (c.holder == Holder::ProgramReading || c.holder == Holder::ProgramWriting) {
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &program, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            if (c.holder == Holder::ProgramReading) {
+                sqlite3_prepare_v2(program, "SELECT name FROM sqlite_schema", -1, &reading, nullptr);
+                ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+            } else {
+                ASSERT_EQ(sqlite3_exec(program, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+        }
+
+        std::unique_ptr<jet::FileHold> hold;
+        EXPECT_EQ(errorOf([&] { hold = jet::FileHold::take(db.path()); }), c.error);
+
+        if (hold) {
+            EXPECT_EQ(errorOf([&] { db.openAnother(); }), jet::errors::kExclusivelyLocked) << "no connection opens while it is held";
+            EXPECT_EQ(sqliteRead(db.path()), SQLITE_BUSY) << "no other program reads it";
+            hold.reset();
+            EXPECT_EQ(sqliteRead(db.path()), c.headerOverwritten ? SQLITE_NOTADB : SQLITE_OK) << "and once it is let go, it does";
+        }
+        sqlite3_finalize(reading);
+        sqlite3_close_v2(program);
+    }
 }
 
 TEST(JetConnection, ASecondWriterWaitsForTheFirstInsteadOfFailing)

@@ -1,0 +1,63 @@
+#include "app/frame/YedekSecimi.h"
+
+#include "app/shared/Mesajlar.h"
+#include "platform/system/Files.h"
+#include "platform/system/ImmediateEnd.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression& öncekiYedekKalıbı()
+{
+    static const QRegularExpression ad(QStringLiteral("^Qlm-(\\d{4}-\\d{2}-\\d{2})\\.ydk$"));
+    return ad;
+}
+
+QDate yapıldığıGün(const QString& öncekiYedek)
+{
+    return QDate::fromString(öncekiYedekKalıbı().match(QFileInfo(öncekiYedek).fileName()).captured(1), Qt::ISODate);
+}
+
+QString tırnaklıAd(const QString& dosya)
+{
+    return u'"' + QFileInfo(dosya).fileName() + u'"';
+}
+
+}  // namespace
+
+QString ÖncekiYedekAdı(const QDate& gün)
+{
+    return QStringLiteral("Qlm-%1.ydk").arg(gün.toString(Qt::ISODate));
+}
+
+QStringList ÖncekiYedekler(const QString& yedek)
+{
+    const QDir klasör = QFileInfo(yedek).absoluteDir();
+    QStringList adlar = sys::files().fileNames(klasör.path(), {QStringLiteral("Qlm-*.ydk")}).filter(öncekiYedekKalıbı());
+    adlar.sort();
+    QStringList yollar;
+    for (const QString& ad : adlar) yollar.append(klasör.filePath(ad));
+    return yollar;
+}
+
+QString GeriYüklenecekYedeğiSeç(const QString& yedek, const std::function<bool(const QString& dosya)>& hasarlı)
+{
+    if (!hasarlı(yedek)) return yedek;
+    const QStringList öncekiler = ÖncekiYedekler(yedek);
+    for (auto önceki = öncekiler.rbegin(); önceki != öncekiler.rend(); ++önceki) {
+        if (hasarlı(*önceki)) continue;
+        // An older backup lacks what was entered after it was made: the user chooses knowing its date.
+        const QString soru = tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız hasarlı.\r\n") +
+                             yapıldığıGün(*önceki).toString(QStringLiteral("dd.MM.yyyy")) +
+                             QStringLiteral(" tarihli önceki yedekten oluşturulsun mu?");
+        return MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::Yes ? *önceki : QString();
+    }
+    const QString hasarlılar = öncekiler.isEmpty() ? tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız")
+                                                   : tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız ve önceki yedekleriniz");
+    MesajGöster(hasarlılar + QStringLiteral(" hasarlı olduğu için veritabanınız yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
+                controls::Icon::Critical);
+    sys::endProgramNow();
+}
