@@ -90,7 +90,8 @@ void RaporSütunları(const SütunTablosu& sütunlar, RaporDüzeni& düzen);
 // A head over the printed columns from creation index ilkSütun to sonSütun, left at x.
 RaporGrupBaşlığı GrupBaşlığı(const SütunTablosu& sütunlar, const QString& metin, double x, int ilkSütun, int sonSütun);
 
-// The exported columns, the title's merged range over them and the first data row under the heads.
+// The exported columns, those of figures among them, the title's merged range over them and the
+// first data row under the heads.
 void ExcelSütunları(const SütunTablosu& sütunlar, ExcelDüzeniDeğerleri& düzen);
 
 // The cells of one row from the current row of the source: each cell read in turn, a failing cell

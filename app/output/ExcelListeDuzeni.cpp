@@ -8,9 +8,11 @@
 #include "app/shared/OrtakYordamlarModulu.h"
 #include "platform/controls/ListView.h"
 #include "platform/spreadsheet/Spreadsheet.h"
+#include "platform/system/Regional.h"
 #include "platform/system/RunTimeError.h"
 
 #include <QMetaType>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +32,9 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
     using spreadsheet::xlCenter;
     const std::int32_t n = liste.rowCount();
     const auto sayfaSütunu = [&](int listeSütunu) { return listeSütunu - düzen.ilkListeSütunu + 1; };
+    const auto rakamlı = [&](int listeSütunu) {
+        return std::ranges::find(düzen.rakamSütunları, listeSütunu) != düzen.rakamSütunları.end();
+    };
 
     uygulama.addWorkbook();
     uygulama.sheet(1).setName(düzen.sayfaAdı);
@@ -37,8 +42,13 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
 
     for (OrtakSayaç = 1; OrtakSayaç <= n; ++OrtakSayaç) {
         İlerlemeDeğeri(OrtakSayaç);
-        for (int k = düzen.ilkListeSütunu; k <= düzen.sonListeSütunu; ++k)
-            sayfa.setValue(düzen.ilkVeriSatırı + OrtakSayaç - 1, sayfaSütunu(k), liste.cellText(OrtakSayaç - 1, k));
+        for (int k = düzen.ilkListeSütunu; k <= düzen.sonListeSütunu; ++k) {
+            const int satır = düzen.ilkVeriSatırı + OrtakSayaç - 1;
+            const QString metin = liste.cellText(OrtakSayaç - 1, k);
+            const std::optional<double> rakam = rakamlı(k) ? regional::parseNumber(metin) : std::nullopt;
+            if (rakam) sayfa.setNumber(satır, sayfaSütunu(k), *rakam);
+            else sayfa.setValue(satır, sayfaSütunu(k), metin);
+        }
     }
 
     if (YazıcıVar) {

@@ -3,8 +3,8 @@
 // bold, centred title in row 1; information rows below it where the window has them (a bold label
 // in column A, a text in column B); the list's column heads, bold, centred and wrapped, in the head
 // row, each sheet column as wide as its list column; then one sheet row per list row with the texts
-// the list shows. The windows differ only in the values of ExcelDüzeniDeğerleri, one row of the
-// table in ExcelListeDuzeni.cpp per window.
+// the list shows, its figures as numbers. The windows differ only in the values of
+// ExcelDüzeniDeğerleri, one row of the table in ExcelListeDuzeni.cpp per window.
 //
 // An export runs in two halves. The window's button calls ExceleAktarmayıBaşlat; the progress job
 // it starts calls the window's MSExceleAktar back, which calls ExcelListeDüzeni with the window's
@@ -40,6 +40,9 @@ struct ExcelDüzeniDeğerleri {
     // columns 1 (A) onwards.
     int ilkListeSütunu = 1;
     int sonListeSütunu = 1;
+    // The list columns of figures, by creation index: their cells go to the sheet as numbers, shown
+    // with two decimals, whatever form the list shows them in ("0" of a product without exits).
+    std::vector<int> rakamSütunları = {};
 };
 
 // A window that exports its list: its values, with what only it knows (a title or a heading text of

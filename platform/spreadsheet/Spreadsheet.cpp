@@ -123,6 +123,13 @@ void Worksheet::setValue(int row, int column, const QString& text)
     target.format = format;
 }
 
+void Worksheet::setNumber(int row, int column, double number)
+{
+    Cell& target = cellAt(row, column);
+    const CellFormat format = target.format;
+    target = Cell{.kind = CellKind::Number, .text = {}, .number = number, .date = {}, .format = format};
+}
+
 const Cell* Worksheet::cell(int row, int column) const
 {
     const auto found = cells_.find({row, column});

@@ -76,6 +76,8 @@ public:
 
     // Cells(row, column).Value = text
     void setValue(int row, int column, const QString& text);
+    // Cells(row, column).Value = number: a number cell, shown as the numbers read from a text are.
+    void setNumber(int row, int column, double number);
     const Cell* cell(int row, int column) const;
     const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
 

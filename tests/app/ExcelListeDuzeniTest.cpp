@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -39,7 +40,8 @@ ExcelDüzeniDeğerleri nedenListesiDüzeni()
             5,
             6,
             1,
-            6};
+            6,
+            {5, 6}};
 }
 
 class ExcelListeDüzeniTesti : public FrameTest {
@@ -111,6 +113,48 @@ TEST_F(ExcelListeDüzeniTesti, TheListVariantPutsALargerTitleAndTheInformationRo
     EXPECT_EQ(kitap.text(7, 2), QStringLiteral("ÜRÜN 2"));
     EXPECT_EQ(kitap.lastRow(), 7);
     EXPECT_EQ(kitap.lastColumn(), 6);
+}
+
+// A figure goes to the sheet as a number with two decimals whatever form its list shows it in; a
+// text column keeps a text that looks like a number, and a figure cell left empty stays empty.
+TEST_F(ExcelListeDüzeniTesti, TheFiguresOfTheListAreNumbersInTheSheetAndItsTextsStayTexts)
+{
+    const struct {
+        const char* kod;
+        const char* miktar;
+        const char* ağırlık;
+        std::optional<double> miktarSayısı, ağırlıkSayısı;
+    } satırlar[] = {
+        {"0", "0", "0", 0.0, 0.0},
+        {"0012", "1.234,50", "-5,00", 1234.5, -5.0},
+        {"K-1", "12", "0,1", 12.0, 0.1},
+        {"K-2", "", "1.234.567,89", std::nullopt, 1234567.89},
+    };
+    for (const auto& r : satırlar)
+        pencere.liste->addRow({QString::fromUtf8(r.kod), QStringLiteral("ÜRÜN"), QStringLiteral("MERKEZ DEPO"), QStringLiteral("0"),
+                               QString::fromUtf8(r.miktar), QString::fromUtf8(r.ağırlık)});
+    aktar();
+
+    ASSERT_EQ(kabuk.opened.size(), 1);
+    const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
+    for (int i = 0; i < 4; ++i) {
+        const auto& r = satırlar[i];
+        const int satır = 6 + i;
+        SCOPED_TRACE(r.kod);
+        EXPECT_EQ(kitap.text(satır, 1), QString::fromUtf8(r.kod));
+        EXPECT_EQ(kitap.text(satır, 4), QStringLiteral("0"));
+        for (const auto& [sütun, sayı] : {std::pair(5, r.miktarSayısı), std::pair(6, r.ağırlıkSayısı)}) {
+            const xlsx::ReadCell* hücre = kitap.cell(satır, sütun);
+            if (!sayı) {
+                EXPECT_TRUE(!hücre || (!hücre->isNumber && hücre->text.isEmpty()));
+                continue;
+            }
+            ASSERT_TRUE(hücre && hücre->isNumber) << "column " << sütun;
+            EXPECT_DOUBLE_EQ(hücre->number, *sayı);
+            EXPECT_EQ(kitap.format(satır, sütun).numberFormat, QStringLiteral("#,##0.00"));
+        }
+    }
+    EXPECT_EQ(kitap.lastRow(), 9);
 }
 
 // The slips' values are read back from the workbooks their windows write (ExceleAktarma); a code

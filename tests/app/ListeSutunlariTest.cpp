@@ -1,6 +1,6 @@
 // What a list's print, export and total take from its column table: the printed columns with
 // their heads and places, a group head over printed columns only, the exported range with its
-// merged title, and the totalled columns.
+// merged title and its columns of figures, and the totalled columns.
 #include "app/lists/ListeSutunlari.h"
 
 #include <gtest/gtest.h>
@@ -65,16 +65,17 @@ TEST(ListeSütunları, TheExportTakesTheColumnsFromTheFirstToTheLastExportedUnde
         SütunTablosu sütunlar;
         int ilk, son;
         const char* alan;
+        std::vector<int> rakamlar;  // the exported number columns
     } durumlar[] = {
-        {"after a key column", 2, kSütunlar, Ad, Not, "A1:D1"},
-        {"under information rows", 5, {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 100}}, 1, 2, "A1:B1"},
+        {"after a key column", 2, kSütunlar, Ad, Not, "A1:D1", {Miktar}},
+        {"under information rows", 5, {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 100}}, 1, 2, "A1:B1", {}},
         {"a hidden column between exported ones goes too", 3,
-         {{.başlık = QStringLiteral("A"), .genişlik = 100, .aktarılır = false},
-          {QStringLiteral("B"), 100},
-          {.başlık = QStringLiteral("C"), .genişlik = 1},
-          {QStringLiteral("D"), 100},
-          {.başlık = QStringLiteral("E"), .genişlik = 100, .aktarılır = false}},
-         2, 4, "A1:C1"},
+         {{.başlık = QStringLiteral("A"), .genişlik = 100, .tür = SütunTürü::Sayı, .aktarılır = false},
+          {.başlık = QStringLiteral("B"), .genişlik = 100, .sağaDayalı = true},
+          {.başlık = QStringLiteral("C"), .genişlik = 1, .tür = SütunTürü::Sayı},
+          {QStringLiteral("D"), 100, SütunTürü::Sayı},
+          {.başlık = QStringLiteral("E"), .genişlik = 100, .tür = SütunTürü::Sayı, .aktarılır = false}},
+         2, 4, "A1:C1", {3, 4}},
     };
     for (const auto& durum : durumlar) {
         SCOPED_TRACE(durum.ne);
@@ -84,6 +85,7 @@ TEST(ListeSütunları, TheExportTakesTheColumnsFromTheFirstToTheLastExportedUnde
         EXPECT_EQ(düzen.sonListeSütunu, durum.son);
         EXPECT_EQ(düzen.birleşikAlan, QString::fromUtf8(durum.alan));
         EXPECT_EQ(düzen.ilkVeriSatırı, durum.başlıkSatırı + 1);
+        EXPECT_EQ(düzen.rakamSütunları, durum.rakamlar);
     }
 }
 

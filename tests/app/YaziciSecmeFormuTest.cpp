@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -87,8 +88,10 @@ TEST_F(YaziciSecme, TamamMakesTheChosenPrinterCurrentForThisAndEveryLaterPrint)
     EXPECT_TRUE(seç([](YazıcıSeçmeFormu& p) {
         p.YazıcıAdlarıKutusu->setListIndex(2);
         EXPECT_EQ(p.BağlantıNoktasıKutusu->text(), QStringLiteral("/tmp/Rapor.pdf"));
+        // Tamam lets the closed dialog go before the print starts: it may be deleted already.
+        const QPointer<YazıcıSeçmeFormu> form(&p);
         sürme::tıkla(p.TamamDüğmesi);
-        EXPECT_FALSE(p.isVisible());
+        EXPECT_TRUE(form.isNull() || !form->isVisible());
     }));
     EXPECT_EQ(güncel(), QStringLiteral("PDF dosyası"));
     printing::printerService().canvas();

@@ -1,11 +1,14 @@
 // The workbooks of the three kinds of export (a pending list, a stock list, a movement list)
 // opened in a real spreadsheet program under the Turkish regional settings: every cell of every
-// row, the figures with their decimals above all, reads as the list showed it.
+// row, the figures with their decimals above all, reads as the list showed it, and the "0" of a
+// product without exits is a number shown with two decimals like every other figure.
 #include "app/output/ExcelListeDuzeni.h"
 #include "stocklists/StokListesiFormu.h"
 #include "stocklists/StokListesiPencereleri.h"
 #include "tests/movementlists/IslemListeleriFixture.h"
 #include "tests/support/SpreadsheetProgram.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,7 @@ struct Aktarılan {
     QString kitap;
     int ilkVeriSatırı;
     QList<QStringList> satırlar;
+    qsizetype ilkRakam = -1;  // the first cell of a row from which on all are figures; -1: none shows "0"
 };
 
 class AktarılanKitaplar : public İşlemListeleriTest {
@@ -67,6 +71,7 @@ TEST_F(AktarılanKitaplar, EachKindOfExportReadsInTheSpreadsheetProgramWithEvery
     komutla<StokListesiFormu>(201, [&](StokListesiFormu& p) {
         sürme::tıkla(p.ListeleDüğmesi);
         aktarılanlar.push_back(aktarılan("current stock list", *p.StokListesi, 23, p.MSExceleAktarDüğmesi));
+        aktarılanlar.back().ilkRakam = 2;
     });
     komutla<GirişÇıkışİşlemleriListesiFormu>(206, [&](GirişÇıkışİşlemleriListesiFormu& p) {
         sürme::tıkla(p.ListeleDüğmesi);
@@ -80,7 +85,7 @@ TEST_F(AktarılanKitaplar, EachKindOfExportReadsInTheSpreadsheetProgramWithEvery
     };
     ASSERT_EQ(aktarılanlar.size(), 3u);
     for (const char* rakam : {"1.234,56", "20.000,50", "3.086,40"}) EXPECT_TRUE(gösterdi(aktarılanlar[0], rakam)) << rakam;
-    for (const char* rakam : {"6.556,03", "34.363,26", "34.363,00", "1.234.567,50"}) EXPECT_TRUE(gösterdi(aktarılanlar[1], rakam)) << rakam;
+    for (const char* rakam : {"6.556,03", "34.363,26", "34.363,00", "1.234.567,50", "0"}) EXPECT_TRUE(gösterdi(aktarılanlar[1], rakam)) << rakam;
     for (const char* rakam : {"6.556,03", "34.363,26", "1.234.567,50", "01.03.2026"}) EXPECT_TRUE(gösterdi(aktarılanlar[2], rakam)) << rakam;
 
     QStringList kitaplar;
@@ -93,8 +98,13 @@ TEST_F(AktarılanKitaplar, EachKindOfExportReadsInTheSpreadsheetProgramWithEvery
         SCOPED_TRACE(a.ad);
         ASSERT_FALSE(a.satırlar.isEmpty());
         ASSERT_EQ(sayfa.size(), a.ilkVeriSatırı - 1 + a.satırlar.size());
-        for (qsizetype r = 0; r < a.satırlar.size(); ++r)
-            EXPECT_EQ(sayfa[a.ilkVeriSatırı - 1 + r], a.satırlar[r]) << "row " << r;
+        for (qsizetype r = 0; r < a.satırlar.size(); ++r) {
+            QStringList beklenen = a.satırlar[r];
+            if (a.ilkRakam >= 0)
+                for (qsizetype c = a.ilkRakam; c < beklenen.size(); ++c)
+                    if (beklenen[c] == QStringLiteral("0")) beklenen[c] = QStringLiteral("0,00");
+            EXPECT_EQ(sayfa[a.ilkVeriSatırı - 1 + r], beklenen) << "row " << r;
+        }
     }
 }
 

@@ -57,11 +57,12 @@ TEST_F(ListeAktarma, EachListGoesToItsSheetInItsDefinedColumnsAndTheRowOrderAHea
         QList<std::pair<QString, QString>> bilgiler;  // rows 2 and 3
         int başlıkSatırı;
         int sıralanan;  // the number column sorted ascending before the export
+        int ilkRakam;   // the figure columns, from this one to the last
     };
     const Durum durumlar[] = {
         {"current stock", [this]() -> ListePenceresiDüzeni& { return güncelStok(); }, "Stok Listesi", "Güncel Stok Listesi", "A1:H1",
-         {{"Deposu:", "Tüm Depolar"}, {"Dönemi:", "Tüm Tarihler"}}, 5, 7},
-        {"critical stock", [this]() -> ListePenceresiDüzeni& { return kritikStok(); }, "Kritik Stok Listesi", "Kritik Stok Listesi", "A1:E1", {}, 3, 4},
+         {{"Deposu:", "Tüm Depolar"}, {"Dönemi:", "Tüm Tarihler"}}, 5, 7, 3},
+        {"critical stock", [this]() -> ListePenceresiDüzeni& { return kritikStok(); }, "Kritik Stok Listesi", "Kritik Stok Listesi", "A1:E1", {}, 3, 4, 4},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -105,11 +106,14 @@ TEST_F(ListeAktarma, EachListGoesToItsSheetInItsDefinedColumnsAndTheRowOrderAHea
         EXPECT_NEAR(*kitap.columnWidth(2), 27.5, 0.1);
         for (int r = 0; r < 3; ++r)
             for (int c = 1; c <= liste.columnCount(); ++c) {
-                // "0" of a product without exits may be read as the number 0.
+                SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+                // The "0" of a product without exits is the number 0, shown as the column's other figures.
                 const QString hücre = liste.cellText(r, c);
-                const QString okunan = xlsx::shownText(kitap, d.başlıkSatırı + 1 + r, c);
-                EXPECT_TRUE(okunan == hücre || (hücre == QStringLiteral("0") && okunan == QStringLiteral("0,00")))
-                    << "row " << r << " column " << c << ": " << okunan.toStdString() << " for " << hücre.toStdString();
+                EXPECT_EQ(xlsx::shownText(kitap, d.başlıkSatırı + 1 + r, c), hücre == QStringLiteral("0") ? QStringLiteral("0,00") : hücre);
+                if (c < d.ilkRakam) continue;
+                const xlsx::ReadCell* okunan = kitap.cell(d.başlıkSatırı + 1 + r, c);
+                EXPECT_TRUE(okunan && okunan->isNumber);
+                EXPECT_EQ(kitap.format(d.başlıkSatırı + 1 + r, c).numberFormat, QStringLiteral("#,##0.00"));
             }
         // Ascending by the sorted column, as the user sees it; no total and no count after the rows.
         EXPECT_LT(kitap.cell(d.başlıkSatırı + 1, d.sıralanan)->number, kitap.cell(d.başlıkSatırı + 3, d.sıralanan)->number);

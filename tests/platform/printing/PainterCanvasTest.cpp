@@ -103,7 +103,8 @@ TEST(PainterCanvas, PrintsAPdfWithTurkishLettersAndThePageNumberOfTheSecondPage)
     EXPECT_NEAR(code->top, 5 + rowY, 1.0);
     EXPECT_NEAR(amount->right, 5 + 160, 0.5);
     EXPECT_NEAR(amount->top, code->top, 0.1);
-    const auto* number = findWord(pdf::pageWords(path, 2), "2");
+    const auto secondPageWords = pdf::pageWords(path, 2);
+    const auto* number = findWord(secondPageWords, "2");
     ASSERT_TRUE(number);
     EXPECT_NEAR(number->right, 5 + 190, 0.5);
 
