@@ -248,6 +248,11 @@ bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
 void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendisiHasarlı)
 {
     const QString yeniYedek = yedek + QStringLiteral(".yeni");
+    // A journal that a write cut short left beside the database is rolled back by the first
+    // connection that may write, before the check beside the compaction, which only reads, meets it.
+    jet::OpenOptions paylaşılan;
+    paylaşılan.connect = parolaBağlantısı();
+    kendiParolasıyla([&] { jet::Connection::open(veritabanı, paylaşılan); });
     std::future<jet::Soundness> kendiDenetimi =
         std::async(std::launch::async, [veritabanı] { return dosyaDurumu(veritabanı, jet::Connection::Check::Quick); });
     try {
