@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The events run meanwhile may delete the window (a main window closed by the script goes at its
+// deferred deletion): a window gone is made active no more.
 void makeActive(QWidget* window)
 {
+    const QPointer<QWidget> guarded(window);
     window->activateWindow();
     QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+    if (guarded && QApplication::activeWindow() != guarded) QApplication::setActiveWindow(guarded);
 }
 
 }  // namespace
