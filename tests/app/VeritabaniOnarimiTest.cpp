@@ -44,6 +44,9 @@ std::vector<PageDamage> pageDamages()
          [](const QString& file) { damage::pointOverflowAt(file, kProducts, damage::pageCount(file) + 5); }, Remedy::Backup, notes},
         {"an overflow page's next-page pointer into a live leaf of the entries",
          [=](const QString& file) { damage::pointOverflowAt(file, kProducts, liveEntryLeaf(file)); }, Remedy::Backup, QString()},
+        {"an overflow page's next-page pointer into a page that only the free list holds",
+         [](const QString& file) { damage::pointLastOverflowAt(file, kProducts, damage::freeListLeaves(file).first()); }, Remedy::Backup,
+         QString()},
         {"a leaf of the free list pointing at a live leaf of the entries",
          [=](const QString& file) { damage::pointFreeListLeafAt(file, liveEntryLeaf(file)); }, Remedy::Repair, QString()},
         {"the count of free pages raised by 3", [](const QString& file) { damage::raiseFreeListCount(file, 3); }, Remedy::Repair, QString()},
@@ -146,7 +149,7 @@ TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffers
 
 TEST_F(PageDamageMet, ARepairThatCannotBePutInPlaceSaysWhyLeavesEveryFileAsItWasAndTheNextStartRepairs)
 {
-    const PageDamage& zeroedIndexLeaf = pageDamages().at(6);
+    const PageDamage zeroedIndexLeaf = pageDamages().at(7);
     placeDamaged(zeroedIndexLeaf, yesterday());
     const auto backupsBefore = QDir(backupFolder()).entryList(QDir::Files);
     {
