@@ -161,6 +161,16 @@ QString kenaraAl(const QString& veritabanı)
     return kenaraAl(veritabanı, HasarlıDosyaAdı(veritabanı));
 }
 
+// No other program may have the file open while it is replaced: one that had would go on writing
+// into the file kept aside. The connection keeps them out until it closes.
+std::unique_ptr<jet::Connection> yalnızAç(const QString& veritabanı)
+{
+    jet::OpenOptions yalnız;
+    yalnız.exclusive = true;
+    yalnız.connect = parolaBağlantısı();
+    return jet::Connection::open(veritabanı, yalnız);
+}
+
 // The user is told under which name the file is kept, and why ("açılamadığı için", "hasarlı
 // olduğu için").
 void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
@@ -352,13 +362,24 @@ QString HasarlıDosyaAdı(const QString& veritabanı)
 
 void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad)
 {
-    // No other program may have the file open while it is replaced: one that had would go on
-    // writing into the file kept aside.
-    jet::OpenOptions yalnız;
-    yalnız.exclusive = true;
-    yalnız.connect = parolaBağlantısı();
-    const std::unique_ptr<jet::Connection> kimseYok = jet::Connection::open(veritabanı, yalnız);
+    const std::unique_ptr<jet::Connection> kimseYok = yalnızAç(veritabanı);
     if (kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
+}
+
+void OnarılanDosyayıYerineKoy(const QString& veritabanı, const QString& ad, const QString& yeni)
+{
+    const std::unique_ptr<jet::Connection> kimseYok = yalnızAç(veritabanı);
+    // The damaged file takes its kept name as a second name, and the rebuilt one is renamed over
+    // the database in one step, so that a program ended at any moment leaves a database in its
+    // place. Where the file system has no second names, the damaged file is moved aside first, and
+    // back should the rebuilt one not follow.
+    const QString saklanan = QFileInfo(veritabanı).absoluteDir().filePath(ad);
+    const bool ikinciAdla = sys::files().linkFile(veritabanı, saklanan);
+    if (!ikinciAdla && kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
+    if (sys::files().moveFile(yeni, veritabanı)) return;
+    if (ikinciAdla) sys::files().removeFile(saklanan);
+    else sys::files().moveFile(saklanan, veritabanı);
+    throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Onarılan dosya yerine konamadı."));
 }
 
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
