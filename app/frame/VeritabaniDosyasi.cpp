@@ -369,6 +369,23 @@ void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad)
     if (kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
 }
 
+void OnarılanDosyayıYerineKoy(const QString& veritabanı, const QString& ad, const QString& yeni)
+{
+    // As while the damaged file is kept aside, no other program may have it open.
+    const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
+    // The damaged file takes its kept name as a second name, and the rebuilt one is renamed over
+    // the database in one step, so that a program ended at any moment leaves a database in its
+    // place. Where the file system has no second names, the damaged file is moved aside first, and
+    // back should the rebuilt one not follow.
+    const QString saklanan = QFileInfo(veritabanı).absoluteDir().filePath(ad);
+    const bool ikinciAdla = sys::files().linkFile(veritabanı, saklanan);
+    if (!ikinciAdla && kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
+    if (sys::files().moveFile(yeni, veritabanı)) return;
+    if (ikinciAdla) sys::files().removeFile(saklanan);
+    else sys::files().moveFile(saklanan, veritabanı);
+    throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Onarılan dosya yerine konamadı."));
+}
+
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
 {
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);

@@ -6,7 +6,6 @@
 #include "platform/jet/Jet.h"
 #include "platform/system/Files.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -41,18 +40,10 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
     }
     const QString ad = HasarlıDosyaAdı(veritabanı);
     try {
-        HasarlıDosyayıKenaraAl(veritabanı, ad);
+        OnarılanDosyayıYerineKoy(veritabanı, ad, yeni);
     } catch (const std::exception&) {
         sys::files().removeFile(yeni);
         onarılamadı(HatayıÇöz(std::current_exception()).mesaj);
-        return OnarımSonucu::Olmadı;
-    }
-    if (!sys::files().moveFile(yeni, veritabanı)) {
-        // The damaged file goes back to its place rather than leave the database missing.
-        const QString saklanan = QFileInfo(veritabanı).absoluteDir().filePath(ad);
-        sys::files().moveFile(saklanan, veritabanı);
-        sys::files().removeFile(yeni);
-        onarılamadı(QStringLiteral("Onarılan dosya yerine konamadı."));
         return OnarımSonucu::Olmadı;
     }
     QString metin = tırnaklıAdı(veritabanı) + QStringLiteral(" adlı veritabanı dosyanız hasarlıydı; kayıtlarınızdan hiçbiri kaybolmadan "

@@ -4,7 +4,9 @@
 #include "platform/system/Files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QUrl>
+#include <limits>
 #include <sqlite3.h>
 
 namespace jet {
@@ -33,17 +35,34 @@ QStringList tablesOf(sqlite3* db, const QString& schema)
                            .arg(sql::quoteIdentifier(schema)));
 }
 
+// The pages that SQLite's own check of the file finds claimed a second time, by another tree or
+// by the free list, as a JSON array.
+QString pagesClaimedTwice(sqlite3* db)
+{
+    static const QRegularExpression claim(QStringLiteral("2nd reference to page (\\d+)"));
+    QStringList pages;
+    for (const QString& findings : textsOf(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max())))
+        for (const QRegularExpressionMatch& found : claim.globalMatch(findings)) pages.append(found.captured(1));
+    return u'[' + pages.join(u',') + u']';
+}
+
 // Whether every page that a row is read from belongs to its table alone, as SQLite's own walk of
 // every tree finds their pages: a page past the end of the file, or one that another table or an
 // index claims too, gives the row what is not its own (a long text running through another
-// table's rows reads without an error). A page that only indexes claim holds no row, and one
-// that the free list claims too still holds its rows: the new file has a list of its own.
+// table's rows reads without an error). A page that only indexes claim holds no row. A leaf or an
+// interior page that the free list claims too still holds its rows (the new file has a list of its
+// own). A page of a long text that the free list claims too may be a free page that a broken
+// chain runs into, the text then ending in whatever that page holds; as that cannot be told from
+// a page of the text that the free list was pointed at, it is not counted as the row's own.
 bool rowsOwnTheirPages(sqlite3* db)
 {
-    return detail::queryValue(db, QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM (SELECT pageno, count(*) AS claims, "
-                                                 "min(name IN (SELECT name FROM sqlite_schema WHERE type = 'index')) AS indexOnly "
-                                                 "FROM dbstat GROUP BY pageno) "
-                                                 "WHERE NOT indexOnly AND (claims > 1 OR pageno > (SELECT page_count FROM pragma_page_count)))"))
+    return detail::queryValue(db,
+                              QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM (SELECT pageno, count(*) AS claims, "
+                                             "min(name IN (SELECT name FROM sqlite_schema WHERE type = 'index')) AS indexOnly, "
+                                             "max(pagetype = 'overflow') AS longText FROM dbstat GROUP BY pageno) "
+                                             "WHERE NOT indexOnly AND (claims > 1 OR pageno > (SELECT page_count FROM pragma_page_count) "
+                                             "OR (longText AND pageno IN (SELECT value FROM json_each(?1)))))"),
+                              {Value(pagesClaimedTwice(db))})
                .toInteger() == 1;
 }
 

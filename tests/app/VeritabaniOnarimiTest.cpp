@@ -1,13 +1,14 @@
 // Page-level damage of the database file, met by the first start of a day or by a list while the
 // program runs: where every row still reads whole the file is rebuilt from them in its place and
 // no row is lost; only where rows do not read is the backup offered, and then the user is told
-// what it loses. The damaged file is kept aside in either case, and no backup ever holds rows
-// that the database did not have.
+// what it loses. The damaged file is kept aside in either case, no backup ever holds rows that
+// the database did not have, and a repair killed at any step leaves a database in its place.
 #include "app/shared/HataMesaji.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -44,6 +45,9 @@ std::vector<PageDamage> pageDamages()
          [](const QString& file) { damage::pointOverflowAt(file, kProducts, damage::pageCount(file) + 5); }, Remedy::Backup, notes},
         {"an overflow page's next-page pointer into a live leaf of the entries",
          [=](const QString& file) { damage::pointOverflowAt(file, kProducts, liveEntryLeaf(file)); }, Remedy::Backup, QString()},
+        {"an overflow page's next-page pointer into a page that only the free list holds",
+         [](const QString& file) { damage::pointLastOverflowAt(file, kProducts, damage::freeListLeaves(file).first()); }, Remedy::Backup,
+         QString()},
         {"a leaf of the free list pointing at a live leaf of the entries",
          [=](const QString& file) { damage::pointFreeListLeafAt(file, liveEntryLeaf(file)); }, Remedy::Repair, QString()},
         {"the count of free pages raised by 3", [](const QString& file) { damage::raiseFreeListCount(file, 3); }, Remedy::Repair, QString()},
@@ -57,6 +61,41 @@ std::vector<PageDamage> pageDamages()
          [](const QString& file) { damage::swapNeighbouringCells(file, kByWarehouse); }, Remedy::Repair, QString()},
     };
 }
+
+// Where the program is killed: thrown by the file system below and caught by no handler of the
+// program.
+struct Killed {};
+
+// The real file system, but the program is killed before its given change of a file (counted from
+// 1): neither that change nor any later one is made.
+class FilesKilledAt : public sys::Files {
+public:
+    explicit FilesKilledAt(int change) : killedAt_(change), real_(sys::files()), previous_(sys::installFiles(this)) {}
+    ~FilesKilledAt() override { sys::installFiles(previous_); }
+    FilesKilledAt(const FilesKilledAt&) = delete;
+    FilesKilledAt& operator=(const FilesKilledAt&) = delete;
+
+    bool exists(const QString& path) const override { return real_.exists(path); }
+    std::optional<QDateTime> lastWriteTime(const QString& path) const override { return real_.lastWriteTime(path); }
+    QStringList fileNames(const QString& folder, const QStringList& patterns) const override { return real_.fileNames(folder, patterns); }
+    bool copyFile(const QString& source, const QString& target) override { return change() && real_.copyFile(source, target); }
+    bool moveFile(const QString& source, const QString& target) override { return change() && real_.moveFile(source, target); }
+    bool linkFile(const QString& existing, const QString& newName) override { return change() && real_.linkFile(existing, newName); }
+    bool createFolder(const QString& path) override { return change() && real_.createFolder(path); }
+    bool removeFile(const QString& path) override { return change() && real_.removeFile(path); }
+
+private:
+    bool change()
+    {
+        if (++changes_ >= killedAt_) throw Killed{};
+        return true;
+    }
+
+    int killedAt_;
+    int changes_ = 0;
+    sys::Files& real_;
+    sys::Files* previous_;
+};
 
 class PageDamageMet : public StartupTest {
 protected:
@@ -93,6 +132,13 @@ protected:
             const QStringList held = rowsOf(backupFolder() + name);
             EXPECT_TRUE(held == rows || held == backupRows) << name.toStdString();
         }
+    }
+
+    // Whether the damaged file is kept aside, whole, under a name of its own.
+    bool keptAsideWhole() const
+    {
+        const QStringList kept = QDir(programFolder()).entryList({QStringLiteral("Qlm-hasarli-*.vtb")}, QDir::Files);
+        return std::any_of(kept.begin(), kept.end(), [this](const QString& name) { return contentOf(programFolder() + name) == damaged; });
     }
 
     bool marked() const { return QFile::exists(database() + QStringLiteral(".hasarli")); }
@@ -146,7 +192,7 @@ TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffers
 
 TEST_F(PageDamageMet, ARepairThatCannotBePutInPlaceSaysWhyLeavesEveryFileAsItWasAndTheNextStartRepairs)
 {
-    const PageDamage& zeroedIndexLeaf = pageDamages().at(6);
+    const PageDamage zeroedIndexLeaf = pageDamages().at(7);
     placeDamaged(zeroedIndexLeaf, yesterday());
     const auto backupsBefore = QDir(backupFolder()).entryList(QDir::Files);
     {
@@ -175,6 +221,42 @@ TEST_F(PageDamageMet, ARepairThatCannotBePutInPlaceSaysWhyLeavesEveryFileAsItWas
     EXPECT_TRUE(rowsOf(database()) == rows);
     EXPECT_FALSE(marked());
     Veritabanı.reset();
+}
+
+TEST_F(PageDamageMet, AStartKilledAtAnyStepOfARepairLeavesADatabaseInPlaceAndTheNextStartLosesNoRow)
+{
+    const PageDamage zeroedIndexLeaf = pageDamages().at(7);
+    const auto onlyARepairIsTold = [](const QStringList& shown) {
+        for (const QString& text : shown) EXPECT_TRUE(hasar::kOnarıldı.match(text).hasMatch()) << text.toStdString();
+    };
+    bool killed = true;
+    for (int killedAt = 1; killed; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        placeDamaged(zeroedIndexLeaf, yesterday());
+        {
+            const FilesKilledAt files(killedAt);
+            ScriptedMessageBoxes asked;
+            try {
+                EXPECT_TRUE(startUpToTheDatabase(false));
+                killed = false;
+            } catch (const Killed&) {
+            }
+            onlyARepairIsTold(asked.texts());
+        }
+        ASSERT_TRUE(QFile::exists(database())) << "a database is in its place";
+        if (contentOf(database()) != damaged) {
+            EXPECT_TRUE(rowsOf(database()) == rows) << "the repaired one";
+            EXPECT_TRUE(keptAsideWhole());
+        }
+        ScriptedMessageBoxes next;
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        Veritabanı.reset();
+        onlyARepairIsTold(next.texts());
+        EXPECT_TRUE(rowsOf(database()) == rows) << "no row is lost";
+        EXPECT_TRUE(keptAsideWhole());
+    }
 }
 
 TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffersTheBackup)

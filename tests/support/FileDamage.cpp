@@ -258,6 +258,31 @@ void pointOverflowAt(const QString& file, const QString& table, qint64 page)
     writeContent(file, content);
 }
 
+void pointLastOverflowAt(const QString& file, const QString& table, qint64 page)
+{
+    const QList<qint64> overflow = pagesOf(file, table, QStringLiteral("overflow"));
+    ASSERT_FALSE(overflow.isEmpty()) << table.toStdString() << " has no long text";
+    QByteArray content = contentOf(file);
+    // Along the chain to the page before its last, whose next-page number is 0.
+    const auto nextOf = [&](qint64 overflowPage) -> qint64 { return bigEndian(content, startOf(file, overflowPage), 4); };
+    qint64 beforeLast = 0;
+    for (qint64 current = overflow.first(); nextOf(current) != 0; current = nextOf(current)) beforeLast = current;
+    ASSERT_GT(beforeLast, 0) << table.toStdString() << " has no long text that runs over two pages";
+    writeBigEndian(content, startOf(file, beforeLast), static_cast<quint32>(page));
+    writeContent(file, content);
+}
+
+QList<qint64> freeListLeaves(const QString& file)
+{
+    const QByteArray content = contentOf(file);
+    const qint64 trunk = bigEndian(content, 32, 4);
+    QList<qint64> leaves;
+    if (trunk == 0) return leaves;
+    const qsizetype at = startOf(file, trunk);
+    for (quint32 i = 0; i < bigEndian(content, at + 4, 4); ++i) leaves.append(bigEndian(content, at + 8 + 4 * i, 4));
+    return leaves;
+}
+
 void pointFreeListLeafAt(const QString& file, qint64 page)
 {
     QByteArray content = contentOf(file);

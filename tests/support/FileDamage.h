@@ -61,6 +61,11 @@ qint64 pageCount(const QString& file);
 // the next-page pointer of the first overflow page of the named table's first long text set to the
 // given page (past the end of the file, or a page of another tree), so that the text runs on there;
 void pointOverflowAt(const QString& file, const QString& table, qint64 page);
+// the next-page pointer of the last but one overflow page of the same text set to the given page,
+// so that the text ends on that page (a free one: the text's end is then what the page holds);
+void pointLastOverflowAt(const QString& file, const QString& table, qint64 page);
+// the pages that the free list's first trunk page lists as its leaves;
+QList<qint64> freeListLeaves(const QString& file);
 // the first leaf number of the free list's first trunk page set to the given page;
 void pointFreeListLeafAt(const QString& file, qint64 page);
 // the count of free pages in the file's head raised;

@@ -30,6 +30,8 @@ std::vector<PageDamage> pageDamages()
          [=](const QString& file) { damage::pointOverflowAt(file, products, damage::pageCount(file) + 5); }, true, false},
         {"an overflow page's next-page pointer into a live leaf of the entries",
          [=](const QString& file) { damage::pointOverflowAt(file, products, liveEntryLeaf(file)); }, true, false},
+        {"an overflow page's next-page pointer into a page that only the free list holds",
+         [=](const QString& file) { damage::pointLastOverflowAt(file, products, damage::freeListLeaves(file).first()); }, true, false},
         {"a leaf of the free list pointing at a live leaf of the entries",
          [=](const QString& file) { damage::pointFreeListLeafAt(file, liveEntryLeaf(file)); }, true, true},
         {"the count of free pages raised by 3", [](const QString& file) { damage::raiseFreeListCount(file, 3); }, true, true},
