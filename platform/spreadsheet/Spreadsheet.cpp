@@ -115,19 +115,22 @@ Cell& Worksheet::cellAt(int row, int column)
     return place->second;
 }
 
-void Worksheet::setValue(int row, int column, const QString& text)
+// A value put in a cell keeps the cell's format.
+void Worksheet::assign(int row, int column, Cell value)
 {
     Cell& target = cellAt(row, column);
-    const CellFormat format = target.format;
-    target = readValue(text);
-    target.format = format;
+    value.format = target.format;
+    target = std::move(value);
+}
+
+void Worksheet::setValue(int row, int column, const QString& text)
+{
+    assign(row, column, readValue(text));
 }
 
 void Worksheet::setNumber(int row, int column, double number)
 {
-    Cell& target = cellAt(row, column);
-    const CellFormat format = target.format;
-    target = Cell{.kind = CellKind::Number, .text = {}, .number = number, .date = {}, .format = format};
+    assign(row, column, Cell{.kind = CellKind::Number, .text = {}, .number = number, .date = {}, .format = {}});
 }
 
 const Cell* Worksheet::cell(int row, int column) const

@@ -120,6 +120,7 @@ public:
 
 private:
     Cell& cellAt(int row, int column);
+    void assign(int row, int column, Cell value);
 
     QString name_ = QStringLiteral("Sayfa1");
     std::map<std::pair<int, int>, Cell> cells_;
