@@ -343,6 +343,38 @@ TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffer
     }
 }
 
+// The layer reads its password record from its table: damage to that table's index keeps no start
+// from opening the database, and is repaired like damage to any other index once a check finds it.
+TEST_F(PageDamageMet, ADamagedIndexOfTheLayersPropertiesKeepsNoStartFromOpeningTheDatabaseAndTheFirstStartOfADayRepairsIt)
+{
+    const PageDamage zeroedPropertiesIndex = pageDamages().at(9);
+    placeDamaged(zeroedPropertiesIndex, todayEarly());
+    {
+        ScriptedMessageBoxes asked;
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        EXPECT_TRUE(asked.texts().isEmpty()) << "a later start of the day refreshes nothing, and nothing meets the damage";
+        EXPECT_TRUE(Veritabanı);
+        Veritabanı.reset();
+        EXPECT_TRUE(rowsOf(database()) == rows);
+        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Qlm-hasarli*")}, QDir::Files), QStringList()) << "nothing is moved aside";
+    }
+    clock.set(QDate::currentDate().addDays(1));
+    ScriptedMessageBoxes next;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    ASSERT_EQ(next.texts().size(), 1) << next.texts().join(u'|').toStdString();
+    const QRegularExpressionMatch repaired = hasar::kOnarıldı.match(next.texts()[0]);
+    ASSERT_TRUE(repaired.hasMatch()) << next.texts()[0].toStdString();
+    expectKeptAside(repaired.captured(1));
+    EXPECT_TRUE(rowsOf(database()) == rows);
+    EXPECT_TRUE(rowsOf(backup()) == rows) << "the day's backup is made from the repaired file";
+    EXPECT_TRUE(Veritabanı);
+    Veritabanı.reset();
+}
+
 TEST_F(PageDamageMet, AFileThatDoesNotOpenIsAskedAboutBeforeAnythingIsMovedAndNoLeavesItWhereItWasForTheNextStart)
 {
     const struct {
