@@ -16,5 +16,7 @@ enum class OnarımAnı { Başlangıçta, ProgramÇalışırken };
 
 // Rebuilds the damaged database from its rows where they all read whole (connect: the password's
 // connect text), checks the result as a backup's copy is checked, keeps the damaged file aside
-// under a dated name and puts the rebuilt one in its place.
-OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& bağlantı, OnarımAnı an);
+// under a dated name and puts the rebuilt one in its place. Counters of the keys that no longer
+// read are made no lower than those of the newest backup that passes its check, the backup itself
+// or one kept before it.
+OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& yedek, const QString& bağlantı, OnarımAnı an);
