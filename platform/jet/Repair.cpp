@@ -41,7 +41,7 @@ QString pagesClaimedTwice(sqlite3* db)
 {
     static const QRegularExpression claim(QStringLiteral("2nd reference to page (\\d+)"));
     QStringList pages;
-    for (const QString& findings : textsOf(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max())))
+    for (const QString& findings : detail::checkFindings(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max())))
         for (const QRegularExpressionMatch& found : claim.globalMatch(findings)) pages.append(found.captured(1));
     return u'[' + pages.join(u',') + u']';
 }

@@ -59,6 +59,10 @@ std::vector<PageDamage> pageDamages()
          byWarehouse},
         {"two neighbouring cells swapped in a leaf of an index of the entries",
          [](const QString& file) { damage::swapNeighbouringCells(file, kByWarehouse); }, Remedy::Repair, QString()},
+        {"two neighbouring cells swapped in the Turkish-ordered unique index of the supplier names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("SaticiFirmaAdiDizini")); }, Remedy::Repair, QString()},
+        {"two neighbouring cells swapped in the Turkish-ordered index of the product names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("UrunAdiDizini")); }, Remedy::Repair, QString()},
     };
 }
 

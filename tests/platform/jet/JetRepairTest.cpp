@@ -42,6 +42,10 @@ std::vector<PageDamage> pageDamages()
         {"a leaf of an index of the entries zeroed", [=](const QString& file) { damage::zeroPage(file, indexLeaf(file)); }, true, true},
         {"two neighbouring cells swapped in a leaf of an index of the entries",
          [=](const QString& file) { damage::swapNeighbouringCells(file, byWarehouse); }, false, true},
+        {"two neighbouring cells swapped in the Turkish-ordered unique index of the supplier names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("SaticiFirmaAdiDizini")); }, false, true},
+        {"two neighbouring cells swapped in the Turkish-ordered index of the product names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("UrunAdiDizini")); }, false, true},
     };
 }
 
