@@ -6,8 +6,8 @@
 // stock list built in its window, offscreen, through its progress job, against (b); (f) the first
 // start of a day as the user waits for it, from the restore test through the backup refresh, the
 // opening and the upgrades to the main window shown, offscreen, against (c)'s VACUUM INTO, and a
-// later start of the same day; and the quick check of the database that the refresh runs beside
-// the compaction. Prints each time (the best of a few runs) and the ratio layer / raw.
+// later start of the same day; and the check of the database itself (SQLite's quick check and the
+// reads of the copy's check) that the refresh runs beside the compaction. Prints each time (the best of a few runs) and the ratio layer / raw.
 #include "GeneratedDatabase.h"
 
 #include "app/frame/AnaForm.h"
@@ -359,13 +359,13 @@ int main(int argc, char** argv)
             std::printf("the compacted copy fails its integrity check\n");
             return 1;
         }
-        // The refresh also checks the database itself, on a connection of its own beside the
+        // The refresh also checks the database itself, on connections of its own beside the
         // compaction and the copy's check.
         const double ownCheck = seconds([&] {
-            sound = jet::examineDatabaseFile(path, connect, jet::Connection::Check::Quick) == jet::Soundness::Sound;
+            sound = jet::examineDatabaseFile(path, connect, jet::Connection::Check::InPlace) == jet::Soundness::Sound;
         });
         if (!sound) {
-            std::printf("the database fails its quick check\n");
+            std::printf("the database fails its own check\n");
             return 1;
         }
 
@@ -391,9 +391,7 @@ int main(int argc, char** argv)
             return 1;
         }
         if (QFileInfo(YedekDosyasıYolu()).lastModified() != backupWritten) {
-            std::printf("beside them the quick check of the database itself %.3f s (quick check/VACUUM INTO %.2f)\n", ownCheck,
-                    ownCheck / compaction.raw);
-        std::printf("a later start of the same day refreshed the backup again\n");
+            std::printf("a later start of the same day refreshed the backup again\n");
             return 1;
         }
 
@@ -405,7 +403,7 @@ int main(int argc, char** argv)
         line("(f) first start of a day to the main window", firstStart);
         std::printf("\nbackup refresh: check of the compacted copy %.3f s beside compaction %.3f s (check/compaction %.2f)\n",
                     check.layer, compaction.layer, check.layer / compaction.layer);
-        std::printf("beside them the quick check of the database itself %.3f s (quick check/VACUUM INTO %.2f)\n", ownCheck,
+        std::printf("beside them the check of the database itself %.3f s (own check/VACUUM INTO %.2f)\n", ownCheck,
                     ownCheck / compaction.raw);
         std::printf("a later start of the same day %.3f s to the main window (no refresh)\n", laterStart);
         return 0;

@@ -257,8 +257,10 @@ bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
 // damage and all, and the check of the copy finds a row that no longer matches its index, or whose
 // fields no longer read. What the compaction writes afresh (the pages, their chains, the free
 // list) it also hides: a long text read on through a wrong page comes into the copy whole, and a
-// page both free and in use is given out again by the day's writes. So the database itself is
-// checked for that (SQLite's quick check, reading without writing) on a connection of its own while
+// page both free and in use is given out again by the day's writes; and the entries of an index in
+// the Turkish order it sorts afresh, so that two of them out of their order, through which a name
+// could be taken twice, pass in the copy. So the database itself is checked for that (SQLite's quick
+// check and the reads of the copy's check, reading without writing) on connections of its own while
 // the compaction and the copy's check run, rather than after them. The compacted copy is checked
 // beside the backup and moved into its place, so the refresh needs room for one copy. On a failure
 // the copy is removed and the error passed on; kendisiHasarlı tells whether the database itself
@@ -272,7 +274,7 @@ void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendis
     paylaşılan.connect = parolaBağlantısı();
     kendiParolasıyla([&] { jet::Connection::open(veritabanı, paylaşılan); });
     std::future<jet::Soundness> kendiDenetimi =
-        std::async(std::launch::async, [veritabanı] { return dosyaDurumu(veritabanı, jet::Connection::Check::Quick); });
+        std::async(std::launch::async, [veritabanı] { return dosyaDurumu(veritabanı, jet::Connection::Check::InPlace); });
     try {
         kendiParolasıyla([&] { jet::compactDatabase(veritabanı, yeniYedek, türkçeYerelBağlantı(), türkçeYerelBağlantı()); });
         if (jet::examineDatabaseFile(yeniYedek, parolaBağlantısı(), jet::Connection::Check::Compacted) == jet::Soundness::Damaged)

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -303,6 +304,15 @@ struct Read {
     std::vector<qint64> values;
 };
 
+void run(sqlite3* db, Read& read)
+{
+    read.values.clear();
+    const detail::StatementPtr statement = detail::prepare(db, read.sql);
+    if (!detail::step(db, statement.get())) return;
+    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column)
+        read.values.push_back(sqlite3_column_int64(statement.get(), column));
+}
+
 // Runs the reads on the file in their order, each on one of a few connections of their own that
 // read at once. The first failure is raised once all have ended.
 void readAtOnce(const QString& path, std::vector<Read>& reads)
@@ -318,12 +328,7 @@ void readAtOnce(const QString& path, std::vector<Read>& reads)
             if (rc != SQLITE_OK) detail::failSqlite(db, rc);
             detail::configureConnection(db);
             detail::registerCheckFunctions(db);
-            for (size_t i = next++; i < reads.size(); i = next++) {
-                const detail::StatementPtr statement = detail::prepare(db, reads[i].sql);
-                if (!detail::step(db, statement.get())) continue;
-                for (int column = 0; column < sqlite3_column_count(statement.get()); ++column)
-                    reads[i].values.push_back(sqlite3_column_int64(statement.get(), column));
-            }
+            for (size_t i = next++; i < reads.size(); i = next++) run(db, reads[i]);
         } catch (...) {
             const std::lock_guard lock(guard);
             if (!failure) failure = std::current_exception();
@@ -335,6 +340,21 @@ void readAtOnce(const QString& path, std::vector<Read>& reads)
     work();
     for (std::thread& other : others) other.join();
     if (failure) std::rethrow_exception(failure);
+}
+
+// Runs the reads one after the other on the connection, within one read of the file: no write of
+// another connection lands between them.
+void readTogether(sqlite3* db, std::vector<Read>& reads)
+{
+    detail::registerCheckFunctions(db);
+    detail::runScript(db, QStringLiteral("BEGIN"));
+    try {
+        for (Read& read : reads) run(db, read);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    detail::runScript(db, QStringLiteral("COMMIT"));
 }
 
 // The letter of a field's order for jet_in_order; nothing for a collation it does not know.
@@ -446,6 +466,77 @@ std::vector<std::pair<QString, QString>> tablesOf(sqlite3* db)
     return tables;
 }
 
+// The reads of the check of a compacted copy, and what they must give.
+struct TreeCheck {
+    struct Table {
+        size_t rows;                  // the read of its rows: the count, the order, the breaches, then a digest per index
+        std::vector<size_t> entries;  // the read of each index, among those after the reads of the rows: its digest and its order
+    };
+    static constexpr size_t kFirstDigest = 3;
+    std::vector<Table> tables;
+    std::vector<Read> reads;  // of the rows of each table first, the longest reads, then of the indexes
+    size_t firstIndexRead = 0;
+    bool otherShapesSound = true;  // the tables of another shape, looked at by the whole check alone
+
+    explicit TreeCheck(sqlite3* db);
+    // Whether the reads, once made, gave what a sound file gives.
+    bool holds() const;
+};
+
+TreeCheck::TreeCheck(sqlite3* db)
+{
+    std::vector<Read> indexReads;
+    for (const auto& [name, create] : tablesOf(db)) {
+        const QString quoted = sql::quoteIdentifier(name);
+        bool plain = true;
+        const std::vector<detail::IndexFields> indexes = detail::indexesOf(db, name, plain);
+        Table table{reads.size(), {}};
+        // A table of another shape is looked at by the whole check, itself and its indexes, and its
+        // rows are read for their constraints only.
+        if (!plain) {
+            if (!detail::checkFindings(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)).isEmpty()) {
+                otherShapesSound = false;
+                return;
+            }
+            reads.push_back({QStringLiteral("SELECT 0, 1, max(%1) FROM %2").arg(breachOf(db, name, create), quoted), {}});
+            tables.push_back(std::move(table));
+            continue;
+        }
+        const Value last = detail::queryValue(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid DESC"), {Value(name)});
+        QString rows = QStringLiteral("count(%1), jet_in_order('b', rowid), max(%2)")
+                           .arg(sql::quoteIdentifier(last.toText()), breachOf(db, name, create));
+        for (const detail::IndexFields& index : indexes) rows += QStringLiteral(", jet_digest(%1)").arg(index.fields);
+        reads.push_back({QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(rows, quoted), {}});
+        for (const detail::IndexFields& index : indexes) {
+            table.entries.push_back(indexReads.size());
+            indexReads.push_back({QStringLiteral("SELECT jet_digest(%1), jet_in_order('%2', %1) FROM %3 INDEXED BY %4")
+                                      .arg(index.fields, index.orders, quoted, sql::quoteIdentifier(index.name)),
+                                  {}});
+        }
+        tables.push_back(std::move(table));
+    }
+    firstIndexRead = reads.size();
+    std::move(indexReads.begin(), indexReads.end(), std::back_inserter(reads));
+}
+
+bool TreeCheck::holds() const
+{
+    for (const Table& table : tables) {
+        const std::vector<qint64>& rows = reads[table.rows].values;
+        if (rows.at(1) != 1 || rows.at(2) != 0) return false;
+        for (size_t i = 0; i < table.entries.size(); ++i) {
+            const std::vector<qint64>& entries = reads[firstIndexRead + table.entries[i]].values;
+            if (entries.at(0) != rows.at(kFirstDigest + i) || entries.at(1) != 1) return false;
+        }
+    }
+    return true;
+}
+
+QString fileOf(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_db_filename(db, "main"));
+}
+
 }  // namespace
 
 namespace detail {
@@ -509,52 +600,33 @@ std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plai
 // every row. The reads of the tables and indexes run a few at once.
 bool compactedCopyIsSound(sqlite3* db)
 {
-    struct Table {
-        size_t rows;                  // the read of its rows: the count, the order, the breaches, then a digest per index
-        std::vector<size_t> entries;  // the read of each index, after those of the rows: its digest and its order
-    };
-    constexpr size_t kFirstDigest = 3;
-    std::vector<Table> tables;
-    std::vector<Read> reads;  // of the rows of each table, the longest reads
-    std::vector<Read> indexReads;
-    for (const auto& [name, create] : tablesOf(db)) {
-        const QString quoted = sql::quoteIdentifier(name);
-        bool plain = true;
-        const std::vector<IndexFields> indexes = indexesOf(db, name, plain);
-        Table table{reads.size(), {}};
-        // A table of another shape is looked at by the whole check, itself and its indexes, and its
-        // rows are read for their constraints only.
-        if (!plain) {
-            if (queryValue(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)).toText() != QLatin1String("ok")) return false;
-            reads.push_back({QStringLiteral("SELECT 0, 1, max(%1) FROM %2").arg(breachOf(db, name, create), quoted), {}});
-            tables.push_back(std::move(table));
-            continue;
-        }
-        const Value last = queryValue(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid DESC"), {Value(name)});
-        QString rows = QStringLiteral("count(%1), jet_in_order('b', rowid), max(%2)")
-                           .arg(sql::quoteIdentifier(last.toText()), breachOf(db, name, create));
-        for (const IndexFields& index : indexes) rows += QStringLiteral(", jet_digest(%1)").arg(index.fields);
-        reads.push_back({QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(rows, quoted), {}});
-        for (const IndexFields& index : indexes) {
-            table.entries.push_back(indexReads.size());
-            indexReads.push_back({QStringLiteral("SELECT jet_digest(%1), jet_in_order('%2', %1) FROM %3 INDEXED BY %4")
-                                      .arg(index.fields, index.orders, quoted, sql::quoteIdentifier(index.name)),
-                                  {}});
-        }
-        tables.push_back(std::move(table));
-    }
-    const size_t firstIndexRead = reads.size();
-    std::move(indexReads.begin(), indexReads.end(), std::back_inserter(reads));
-    readAtOnce(QString::fromUtf8(sqlite3_db_filename(db, "main")), reads);
-    for (const Table& table : tables) {
-        const std::vector<qint64>& rows = reads[table.rows].values;
-        if (rows.at(1) != 1 || rows.at(2) != 0) return false;
-        for (size_t i = 0; i < table.entries.size(); ++i) {
-            const std::vector<qint64>& entries = reads[firstIndexRead + table.entries[i]].values;
-            if (entries.at(0) != rows.at(kFirstDigest + i) || entries.at(1) != 1) return false;
-        }
-    }
-    return true;
+    TreeCheck check(db);
+    if (!check.otherShapesSound) return false;
+    readAtOnce(fileOf(db), check.reads);
+    return check.holds();
+}
+
+// The entries of an index whose order is not that of the bytes are sorted afresh by a compaction,
+// which finds each one's place by that order: two of them out of their order in the database stand
+// in it in the copy, and only the database itself shows them. So the database is read as a
+// compacted copy is, while SQLite's quick check walks its pages on this connection. Those reads
+// run on connections of their own, each read a moment of the file of its own: a write of another
+// program that lands between the read of a table and that of one of its indexes makes them
+// disagree, though neither is damaged, so reads that do not hold are made again, on this
+// connection, within one read of the file.
+bool soundInPlace(sqlite3* db)
+{
+    TreeCheck check(db);
+    if (!check.otherShapesSound) return false;
+    // The reads end before the check does, also where the quick check fails: the future of an
+    // asynchronous task waits for it when it is destroyed.
+    std::future<void> trees = std::async(std::launch::async, [&] { readAtOnce(fileOf(db), check.reads); });
+    const bool pagesSound = checkFindings(db, QStringLiteral("PRAGMA quick_check(1)")).isEmpty();
+    trees.get();
+    if (!pagesSound) return false;
+    if (check.holds()) return true;
+    readTogether(db, check.reads);
+    return check.holds();
 }
 
 bool checkConstraintsHold(sqlite3* db)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace jet {
@@ -42,6 +43,31 @@ void configureConnection(sqlite3* db, int busyTimeoutMilliseconds)
     const int rc = registerTextRules(db);
     if (rc != SQLITE_OK) failSqlite(db, rc);
     runScript(db, QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+void eachCheckFinding(sqlite3* db, const QString& pragma, const std::function<void(const QString&)>& take)
+{
+    // A page of a tree: "Page 12: unable to get the page. error code=10"; a page of the free list
+    // or of a long text's chain: "failed to get page 12", which gives no code.
+    static const QRegularExpression notGot(QStringLiteral("unable to get the page\\. error code=(\\d+)|failed to get page \\d+"));
+    const StatementPtr check = prepare(db, pragma);
+    while (step(db, check.get())) {
+        const QString finding = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)));
+        const QRegularExpressionMatch found = notGot.match(finding);
+        if (found.hasMatch()) {
+            const int code = found.hasCaptured(1) ? found.captured(1).toInt() : SQLITE_IOERR;
+            if ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_NOMEM) throw errorFor(code, finding);
+        }
+        take(finding);
+    }
+}
+
+QStringList checkFindings(sqlite3* db, const QString& pragma)
+{
+    QStringList findings;
+    eachCheckFinding(db, pragma, [&](const QString& finding) { findings.append(finding); });
+    if (findings == QStringList{QStringLiteral("ok")}) return {};
+    return findings;
 }
 
 }  // namespace detail
@@ -151,9 +177,10 @@ qint64 Connection::lastInsertedKey() const
 bool Connection::checkIntegrity(Check how)
 {
     if (how == Check::Compacted) return detail::compactedCopyIsSound(impl_->handle());
+    if (how == Check::InPlace) return detail::soundInPlace(impl_->handle());
     sqlite3* db = impl_->handle();
     const QString pragma = how == Check::Whole ? QStringLiteral("PRAGMA integrity_check(1)") : QStringLiteral("PRAGMA quick_check(1)");
-    if (detail::queryValue(db, pragma).toText() != QLatin1String("ok")) return false;
+    if (!detail::checkFindings(db, pragma).isEmpty()) return false;
     return how != Check::Whole || sqlite3_db_readonly(db, "main") != 1 || detail::checkConstraintsHold(db);
 }
 

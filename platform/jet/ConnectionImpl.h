@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -20,8 +21,18 @@ namespace detail {
 // when another connection is writing (a second writer waits, it does not fail), no double-quoted
 // strings, the rollback journal with full syncs.
 void configureConnection(sqlite3* db, int busyTimeoutMilliseconds = kBusyTimeoutMilliseconds);
-// The check of a compacted copy (Connection::Check::Compacted), in Compact.cpp.
+// The check of a compacted copy (Connection::Check::Compacted), and of a database in use
+// (Connection::Check::InPlace), in Compact.cpp.
 bool compactedCopyIsSound(sqlite3* db);
+bool soundInPlace(sqlite3* db);
+// The findings of one of SQLite's own checks of the file, run as the pragma given (its integrity
+// check or its quick check, with a limit): none when it finds nothing. A page that the check could
+// not get for a read error or a lack of memory tells nothing of the file, and is raised as that
+// error, as when SQLite raises it itself. In Connection.cpp.
+QStringList checkFindings(sqlite3* db, const QString& pragma);
+// The same findings one at a time as the check gives them, "ok" among them, so that those given
+// before the check stops on damage are had too.
+void eachCheckFinding(sqlite3* db, const QString& pragma, const std::function<void(const QString&)>& take);
 // Whether every row meets the CHECK constraints of its table, in Compact.cpp. SQLite leaves them
 // out of its integrity check on a read-only connection, which does not even read them.
 bool checkConstraintsHold(sqlite3* db);

@@ -194,7 +194,14 @@ public:
     // with the rows it indexes, reading each table and each index once from end to end: it finds
     // what the whole check finds in the rows and indexes that a compaction copies as they are, in
     // a fraction of its time, and leaves out the walk of the pages, which the compaction wrote afresh.
-    enum class Check { Quick, Whole, Compacted };
+    // The check of a database in its place, which other programs may write meanwhile, is the quick
+    // check and, at the same time, the reads of the check of a compacted copy: a compaction sorts the
+    // entries of an index in an order other than that of the bytes afresh, so only the database
+    // itself shows them out of their order. Where its reads of a table and of its indexes disagree,
+    // they are made again within one read of the file, so that a write between them is not taken
+    // for damage. A page that a check cannot read, for a read error or a lack of memory, tells
+    // nothing of the file: that is raised as its error (3043, 7).
+    enum class Check { Quick, Whole, Compacted, InPlace };
     bool checkIntegrity(Check how = Check::Quick);
 
     struct Impl;

@@ -45,12 +45,11 @@ QStringList tablesOf(sqlite3* db, const QString& schema)
 QString pagesClaimedTwice(sqlite3* db)
 {
     static const QRegularExpression claim(QStringLiteral("2nd reference to page (\\d+)"));
-    const detail::StatementPtr check = detail::prepare(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max()));
-    const detail::RowReader reader(check.get());
     QStringList pages;
     try {
-        while (detail::step(db, check.get()))
-            for (const QRegularExpressionMatch& found : claim.globalMatch(reader.value(check.get(), 0).toText())) pages.append(found.captured(1));
+        detail::eachCheckFinding(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max()), [&](const QString& finding) {
+            for (const QRegularExpressionMatch& found : claim.globalMatch(finding)) pages.append(found.captured(1));
+        });
     } catch (const Error& error) {
         if (error.number() != errors::kDatabaseDamaged) throw;
     }

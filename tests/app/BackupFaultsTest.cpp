@@ -5,6 +5,7 @@
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
+#include "tests/support/FailingReads.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/SmallFileSystem.h"
 
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <map>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -733,6 +735,67 @@ TEST_F(BackupFaults, WhatKeepsASoundDatabaseFromBeingWrittenOrReadNowIsNamedAndT
         EXPECT_EQ(contentOf(database()), sound) << "the file stays where it is, as it was written";
         EXPECT_FALSE(QFile::exists(database() + QStringLiteral("-journal")));
         EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList()) << "nothing is kept aside";
+    }
+}
+
+// SQLite gives a page that its check could not read as a finding of the check: a read error (a
+// network share that drops for a moment) or a lack of memory met by the check of the database at the
+// first start of a day, or by the whole check of the backup that restores a missing database, is
+// named as the start-up names that error when SQLite raises it itself, and is never taken for
+// damage: nothing is moved, rebuilt or restored for it.
+TEST_F(BackupFaults, AReadErrorOrALackOfMemoryMetByACheckIsNamedAndNothingIsMovedRebuiltOrRestoredForIt)
+{
+    enum class Checked { Database, Backup };
+    const auto entryLeaf = [](const QString& file) { return damage::pagesOf(file, QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("leaf")).at(3); };
+    // The free list's first trunk page, which only the checks read.
+    const auto freeListTrunk = [](const QString& file) {
+        const QByteArray head = contentOf(file).left(36);
+        return qint64(static_cast<unsigned char>(head[32])) << 24 | static_cast<unsigned char>(head[33]) << 16 |
+               static_cast<unsigned char>(head[34]) << 8 | static_cast<unsigned char>(head[35]);
+    };
+    const QString readError = QStringLiteral("Disk veya ağ hatası.\n") + kKept;
+    const QString noMemory = QStringLiteral("Yetersiz bellek.\n") + kKept;
+    const struct {
+        const char* what;
+        Checked checked;
+        std::function<qint64(const QString&)> page;
+        int resultCode;
+        QStringList boxes;
+    } cases[] = {
+        {"a read error in a leaf of the database's entries", Checked::Database, entryLeaf, SQLITE_IOERR_READ, {readError}},
+        {"a lack of memory in a leaf of the database's entries", Checked::Database, entryLeaf, SQLITE_NOMEM, {noMemory}},
+        {"a read error in the database's free list", Checked::Database, freeListTrunk, SQLITE_IOERR_READ, {readError}},
+        {"a read error in a leaf of the backup's entries", Checked::Backup, entryLeaf, SQLITE_IOERR_READ, {kRestoreQuestion}},
+        {"a lack of memory in a leaf of the backup's entries", Checked::Backup, entryLeaf, SQLITE_NOMEM, {kRestoreQuestion}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        const QString checked = c.checked == Checked::Database ? database() : backup();
+        const QDateTime written = c.checked == Checked::Database ? yesterday() : todayEarly();
+        if (c.checked == Checked::Database) placeDatabase(written);
+        else placeBackup(written);
+        damage::fillForPageDamage(*jet::Connection::open(checked, TestDatabase::sharedOptions()));
+        setWritten(checked, written);
+        if (c.checked == Checked::Database) placeBackup(yesterday().addDays(-2));
+        // An older backup that serves, should Qlm.ydk be passed over.
+        place(TestDatabase::deliveredFile(), backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"), yesterday().addDays(-3));
+        const QByteArray databaseBefore = contentOf(database());
+        const auto backupsBefore = folderState(backupFolder());
+        ScriptedMessageBoxes asked;
+        asked.answer(Answer::Yes).answer(Answer::Yes);
+        const damage::FailingReads failing(checked, c.page(checked), c.resultCode);
+
+        EXPECT_TRUE(startUp());
+
+        EXPECT_EQ(failing.failed(), 1) << "a check met the page";
+        EXPECT_EQ(asked.texts(), c.boxes);
+        EXPECT_TRUE(Veritabanı) << "the start-up goes on";
+        Veritabanı.reset();
+        EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
+        EXPECT_EQ(contentOf(database()), c.checked == Checked::Database ? databaseBefore : contentOf(backup()))
+            << "the database stays as it was; a missing one is restored from Qlm.ydk";
+        EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList()) << "nothing is kept aside or marked";
     }
 }
 

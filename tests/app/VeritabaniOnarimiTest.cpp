@@ -89,6 +89,10 @@ std::vector<PageDamage> pageDamages()
          Remedy::Repair, QString(), true},
         {"the page of the layer's properties zeroed, the password with them: the file does not open", zeroTheLayersProperties,
          Remedy::Backup, QString()},
+        {"two neighbouring cells swapped in the Turkish-ordered unique index of the supplier names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("SaticiFirmaAdiDizini")); }, Remedy::Repair, QString()},
+        {"two neighbouring cells swapped in the Turkish-ordered index of the product names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("UrunAdiDizini")); }, Remedy::Repair, QString()},
     };
 }
 

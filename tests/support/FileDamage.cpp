@@ -174,6 +174,8 @@ void fillForPageDamage(jet::Connection& db)
         "BEGIN;"
         "INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('M', 'MERKEZ DEPO'), ('A', 'ARKA DEPO');"
         "INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('AYŞE');"
+        "INSERT INTO SaticiFirmaBilgileriTablosu (FirmaAdi) VALUES ('ŞAHİN TİCARET'), ('CAN METAL'), ('İPEK BOYA'), ('ÇINAR KERESTE'), "
+        "('SARI YAPI'), ('IŞIK HIRDAVAT');"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
         "INSERT INTO UrunBilgileriTablosu (UrunKodu, UrunAdi, Aciklama) "
         "SELECT 'V' || i, 'VİDA ' || i, replace(printf('%.800c', '*'), '*', 'Uzun açıklama ' || i || ' ') FROM n;"

@@ -42,7 +42,8 @@ void editSchema(const QString& file, const QString& name, const QString& from, c
 void breakUniqueIndex(const QString& file, const QString& index, const QString& statement);
 
 // Rows in a database of the program that every kind of page-level damage can meet: two
-// warehouses, a person, six products with notes long enough to run over several overflow pages,
+// warehouses, a person, six supplier firms (whose names the Turkish order sorts otherwise than
+// their bytes), six products with notes long enough to run over several overflow pages,
 // and 1,500 entries, whose table and indexes take interior pages. Two notes are then shortened and
 // the last entry deleted, so that the file has free pages and a key counter above its largest key.
 void fillForPageDamage(jet::Connection& db);

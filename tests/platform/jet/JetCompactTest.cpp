@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using jet::Soundness;
 using jet::Value;
@@ -219,6 +222,77 @@ TEST_F(JetCompact, TheCheckOfACompactedCopyFindsTheDamageTheCompactionCarriesOve
         if (c.outcome == Outcome::Sound) EXPECT_EQ(plainCopy, QStringLiteral("ok"));
         else EXPECT_NE(plainCopy, QStringLiteral("ok")) << "a plain VACUUM INTO carries the damage too";
     }
+}
+
+// The database in its place is checked as its compacted copy is, besides SQLite's quick check:
+// two entries out of their order in an index of the Turkish order, which a compaction sorts afresh,
+// pass the copy's check and the quick check, and only the database itself shows them.
+TEST(JetCheckInPlace, FindsEntriesOutOfTheirOrderInEveryIndexUnderItsOwnOrderAndAnIndexThatDisagreesWithItsRows)
+{
+    TestDatabase db;
+    damage::fillForPageDamage(db.connection());
+    db.close();
+    const QString source = QDir(db.folder()).filePath(QStringLiteral("Kaynak.vtb"));
+    const QString copy = QDir(db.folder()).filePath(QStringLiteral("Qlm.ydk"));
+    const QString connect = TestDatabase::connectText();
+    const auto swapped = [](const char* index) { return [index](const QString& file) { damage::swapNeighbouringCells(file, QString::fromUtf8(index)); }; };
+    const Soundness sound = Soundness::Sound;
+    const Soundness damaged = Soundness::Damaged;
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> damage;
+        Soundness inPlace;
+        Soundness copy;  // what the check of the compacted copy finds
+    } cases[] = {
+        {"no damage", [](const QString&) {}, sound, sound},
+        {"two neighbouring cells swapped in the Turkish-ordered unique index of the supplier names", swapped("SaticiFirmaAdiDizini"), damaged,
+         sound},
+        {"two neighbouring cells swapped in the Turkish-ordered index of the product names", swapped("UrunAdiDizini"), damaged, sound},
+        {"two neighbouring cells swapped in an index of the entries in the order of the bytes", swapped("GirisDepoDizini"), damaged, damaged},
+        {"two bytes of an entry of the product names' index",
+         [](const QString& file) { damage::changeText(file, QStringLiteral("UrunAdiDizini"), "VİDA 3"); }, damaged, damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(source);
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(db.path(), source));
+        c.damage(source);
+
+        EXPECT_EQ(jet::examineDatabaseFile(source, connect, jet::Connection::Check::InPlace), c.inPlace);
+
+        EXPECT_EQ(jet::examineDatabaseFile(source, connect, jet::Connection::Check::Quick), sound) << "the quick check sees none of it";
+        jet::compactDatabase(source, copy, kLocale + connect, kLocale + connect);
+        EXPECT_EQ(jet::examineDatabaseFile(copy, connect, jet::Connection::Check::Compacted), c.copy);
+    }
+}
+
+// Another program writes the database while it is checked in its place: a row written between the
+// read of a table and the read of one of its indexes is not taken for damage.
+TEST(JetCheckInPlace, AWriteOfAnotherProgramWhileTheCheckReadsIsNotTakenForDamage)
+{
+    TestDatabase db;
+    damage::fillForPageDamage(db.connection());
+    db.close();
+    std::atomic<bool> checking = true;
+    std::atomic<int> written = 0;
+    std::thread otherProgram([&] {
+        const auto other = db.openAnother();
+        while (checking) {
+            other->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                                          "IslemTarihi, GirisMiktari) VALUES (0, 2, 1, 1, 1, #3/1/2024#, '2,5')"));
+            ++written;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    int damaged = 0;
+    for (int i = 0; i < 20; ++i)
+        damaged += jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), jet::Connection::Check::InPlace) == Soundness::Damaged;
+    checking = false;
+    otherProgram.join();
+
+    EXPECT_EQ(damaged, 0);
+    EXPECT_GT(written, 20) << "the other program wrote while the checks ran";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // transaction guard.
 #include "platform/jet/JetSchema.h"
 #include "tests/platform/jet/JetErrorNumber.h"
+#include "tests/support/FailingReads.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/StockRows.h"
 
@@ -420,6 +421,45 @@ TEST(JetConnectionIntegrity, TheDeliveredFileIsWholeAndCarriesNoRows)
                               "GirisIslemleriTablosu", "CikisIslemleriTablosu", "IadeBilgileriTablosu", "KritikStokBilgileriTablosu",
                               "GirisCikisYapanlarTablosu"})
         EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) AS Sayi FROM %1").arg(QString::fromUtf8(table))), Value(0)) << table;
+}
+
+// SQLite gives a page that its check could not read as a finding of the check, not as an error: a
+// read error or a lack of memory, met by a check while the file is sound, is raised as that error,
+// as when SQLite raises it itself, and never called damage; the file is left as it is.
+TEST(JetConnectionIntegrity, APageACheckCannotReadIsRaisedAsTheErrorThatKeptItAndNotCalledDamage)
+{
+    TestDatabase db;
+    damage::fillForPageDamage(db.connection());
+    db.close();
+    const QByteArray sound = damage::contentOf(db.path());
+    const qint64 entryLeaf = damage::pagesOf(db.path(), QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("leaf")).at(3);
+    // The free list's first trunk page, which only the checks read.
+    const qint64 freeListTrunk = static_cast<unsigned char>(sound[32]) << 24 | static_cast<unsigned char>(sound[33]) << 16 |
+                                 static_cast<unsigned char>(sound[34]) << 8 | static_cast<unsigned char>(sound[35]);
+    ASSERT_GT(freeListTrunk, 0);
+    const struct {
+        const char* what;
+        qint64 page;
+        int resultCode;
+        int error;
+    } cases[] = {
+        {"a read error in a leaf of a table (unable to get the page, error code 10)", entryLeaf, SQLITE_IOERR_READ, jet::errors::kDiskOrNetwork},
+        {"a lack of memory in a leaf of a table (unable to get the page, error code 7)", entryLeaf, SQLITE_NOMEM, jet::errors::kOutOfMemory},
+        {"a read error in the free list (failed to get page)", freeListTrunk, SQLITE_IOERR_READ, jet::errors::kDiskOrNetwork},
+    };
+    for (const auto& c : cases) {
+        for (const auto check : {jet::Connection::Check::Quick, jet::Connection::Check::Whole, jet::Connection::Check::InPlace}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", check " << static_cast<int>(check));
+            const damage::FailingReads failing(db.path(), c.page, c.resultCode);
+
+            EXPECT_EQ(errorOf([&] { jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), check); }), c.error);
+
+            EXPECT_EQ(failing.failed(), 1) << "the check met the page";
+            EXPECT_EQ(jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), check), jet::Soundness::Sound)
+                << "read again, the file passes";
+            EXPECT_EQ(damage::contentOf(db.path()), sound);
+        }
+    }
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ std::vector<PageDamage> pageDamages()
          [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_sequence"))); }, true, true},
         {"the page of the layer's properties zeroed, the password with them",
          [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("jet_properties"))); }, true, false},
+        {"two neighbouring cells swapped in the Turkish-ordered unique index of the supplier names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("SaticiFirmaAdiDizini")); }, false, true},
+        {"two neighbouring cells swapped in the Turkish-ordered index of the product names",
+         [](const QString& file) { damage::swapNeighbouringCells(file, QStringLiteral("UrunAdiDizini")); }, false, true},
     };
 }
 
