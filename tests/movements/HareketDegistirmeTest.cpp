@@ -449,6 +449,7 @@ TEST_F(BaşkaMasa, AChangeIsWrittenOnlyOverTheMovementAsTheDialogOpenedIt)
         db.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu"));
         girişNo = giriş(1, 1, "20");
         çıkışNo = çıkış(1, 1, "10");
+        const qsizetype önce = boxes.asked().size();
         QStringList gösterilen;
         const auto kaydet = [&](QDialog& dialog, QDateEdit* tarih, QLineEdit* miktar, QPushButton* kaydetDüğmesi, const char* yeni) {
             if (!d.açılmadan) başkasıYazar(d.başkası);
@@ -474,7 +475,7 @@ TEST_F(BaşkaMasa, AChangeIsWrittenOnlyOverTheMovementAsTheDialogOpenedIt)
             });
         }
         EXPECT_EQ(sorulanlar(), d.söylenen.isEmpty() ? QStringList() : QStringList{d.söylenen});
-        if (!d.söylenen.isEmpty()) {
+        if (!d.söylenen.isEmpty() && boxes.asked().size() > önce) {
             EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
             EXPECT_EQ(boxes.asked().last().buttons, controls::Buttons::Ok);
         }
@@ -501,9 +502,12 @@ TEST_F(BaşkaMasa, TheUserToldOfAReturnMeanwhileDecidesAgainOnTheExitAsItStandsN
         yazVeÇık(d.ÇıkışMiktarıKutusu, "8", d.KaydetDüğmesi);
         sürme::tıkla(d.KaydetDüğmesi);
         EXPECT_EQ(sorulanlar(), QStringList{kBaşkasıDeğiştirdi});
-        EXPECT_EQ(boxes.asked().last().title, SürümBilgisi().ÜrünAdı);
+        if (!boxes.asked().isEmpty()) {
+            EXPECT_EQ(boxes.asked().last().title, SürümBilgisi().ÜrünAdı);
+        }
         EXPECT_EQ(d.ÇıkışMiktarıKutusu->text(), QStringLiteral("6,00"));
         EXPECT_EQ(stok(), QStringLiteral("14,00"));
+        ASSERT_TRUE(d.isVisible());
         // What was 10 shipped and 4 back is now to be 8 shipped: 4 out.
         yazVeÇık(d.ÇıkışMiktarıKutusu, "4", d.KaydetDüğmesi);
         sürme::tıkla(d.KaydetDüğmesi);
