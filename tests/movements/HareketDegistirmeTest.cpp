@@ -35,27 +35,6 @@ protected:
         giriş(2, 1, "1");
     }
 
-    // The opener's part: the row's date and quantity (and an exit's reason) in the boxes.
-    GirişİşlemiDeğiştirFormu& girişDialoğu(qint64 işlemNo)
-    {
-        listele(false);
-        satırıSeç(işlemNo);
-        auto& d = Formlar::Al<GirişİşlemiDeğiştirFormu>();
-        d.GirişTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
-        d.GirişMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
-        return d;
-    }
-    ÇıkışİşlemiDeğiştirFormu& çıkışDialoğu(qint64 işlemNo)
-    {
-        listele(true);
-        satırıSeç(işlemNo);
-        auto& d = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
-        d.ÇıkışTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
-        d.ÇıkışMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
-        d.ÇıkışNedeniKutusu->setListIndex(pencere.SeçiliHareketHücresi(6).toInt());
-        return d;
-    }
-
     // The user gives a new quantity and saves.
     template <class F>
     static void miktarıKaydet(F& d, QLineEdit* miktar, const char* yeni)
@@ -338,27 +317,6 @@ protected:
                               .replace(QStringLiteral("%2"), QString::number(girişNo)));
     }
 
-    // The opener's part, from the row of the list as it was filled.
-    ÇıkışİşlemiDeğiştirFormu& çıkışıAç()
-    {
-        listele(true);
-        satırıSeç(çıkışNo);
-        auto& d = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
-        d.ÇıkışTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
-        d.ÇıkışMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
-        d.ÇıkışNedeniKutusu->setListIndex(pencere.SeçiliHareketHücresi(6).toInt());
-        return d;
-    }
-    GirişİşlemiDeğiştirFormu& girişiAç()
-    {
-        listele(false);
-        satırıSeç(girişNo);
-        auto& d = Formlar::Al<GirişİşlemiDeğiştirFormu>();
-        d.GirişTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
-        d.GirişMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
-        return d;
-    }
-
     // The stored date, quantity and reason of a movement; empty when it is gone.
     QStringList hareket(bool çıkış)
     {
@@ -461,14 +419,14 @@ TEST_F(BaşkaMasa, AChangeIsWrittenOnlyOverTheMovementAsTheDialogOpenedIt)
         };
         bool kapandı = false;
         if (d.çıkışMı) {
-            auto& dialog = çıkışıAç();
+            auto& dialog = çıkışDialoğu(çıkışNo);
             if (d.açılmadan) başkasıYazar(d.başkası);
             kapandı = göster<ÇıkışİşlemiDeğiştirFormu>(dialog, [&](ÇıkışİşlemiDeğiştirFormu& açık) {
                 kaydet(açık, açık.ÇıkışTarihiKutusu, açık.ÇıkışMiktarıKutusu, açık.KaydetDüğmesi, "8");
                 if (!gösterilen.isEmpty()) gösterilen << açık.ÇıkışNedeniKutusu->currentText();
             });
         } else {
-            auto& dialog = girişiAç();
+            auto& dialog = girişDialoğu(girişNo);
             if (d.açılmadan) başkasıYazar(d.başkası);
             kapandı = göster<GirişİşlemiDeğiştirFormu>(dialog, [&](GirişİşlemiDeğiştirFormu& açık) {
                 kaydet(açık, açık.GirişTarihiKutusu, açık.GirişMiktarıKutusu, açık.KaydetDüğmesi, "15");
@@ -495,7 +453,7 @@ TEST_F(BaşkaMasa, AChangeIsWrittenOnlyOverTheMovementAsTheDialogOpenedIt)
 // stands now, lowers it from there.
 TEST_F(BaşkaMasa, TheUserToldOfAReturnMeanwhileDecidesAgainOnTheExitAsItStandsNow)
 {
-    auto& dialog = çıkışıAç();
+    auto& dialog = çıkışDialoğu(çıkışNo);
     EXPECT_TRUE(göster<ÇıkışİşlemiDeğiştirFormu>(dialog, [&](ÇıkışİşlemiDeğiştirFormu& d) {
         EXPECT_EQ(d.ÇıkışMiktarıKutusu->text(), QStringLiteral("10,00"));
         başkasıYazar({kİade4[0], kİade4[1]});
