@@ -329,6 +329,8 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
     if (değişmiş) {
         DenetimliAdım([&] { kayıt.close(); });
         işlem.reset();
+        // The level as it stands now, and the warehouse's critical weight that counts it.
+        AğırlığıYaz(QStringLiteral("ToplamKritikStokAgirligiBulSorgusu"), ToplamKritikStokAğırlığıKutusu);
         ÜrünListesi_Click();
         MesajGöster(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu ürünün kritik stok miktarı, ekranda gösterildikten sonra")),
                     controls::Icon::Information);

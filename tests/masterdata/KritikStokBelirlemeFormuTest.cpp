@@ -322,22 +322,24 @@ TEST_F(KritikStokPenceresi, ASaveNeverWritesOverALevelAnotherDeskSetSinceTheProd
         const char* başkası;  // the other desk's statement, %1 the warehouse, %2 the product; nullptr: nothing
         bool söylenir;
         QList<double> sonra;  // the pair's level rows after the first save
-        QString gösterilen;   // the level box after it
+        QStringList gösterilen;  // after it, the warehouse's critical weight, the product's and its level
     } durumlar[] = {
-        {"nothing meanwhile", "SOMUN", nullptr, false, {7}, ""},
+        {"nothing meanwhile", "SOMUN", nullptr, false, {7}, {}},
         {"another level set", "SOMUN", "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1500 WHERE DepoNo= %1 AND UrunNo= %2",
-         true, {1500}, "1.500,00"},
+         true, {1500}, {"4.875,00", "1.875,00", "1.500,00"}},
         {"a hundredth more", "SOMUN",
          "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1234.51 WHERE DepoNo= %1 AND UrunNo= %2", true, {1234.51},
-         "1.234,51"},
-        {"the level removed", "SOMUN", "DELETE * FROM KritikStokBilgileriTablosu WHERE DepoNo= %1 AND UrunNo= %2", true, {}, ""},
+         {"4.543,14", "1.543,14", "1.234,51"}},
+        {"the level removed", "SOMUN", "DELETE * FROM KritikStokBilgileriTablosu WHERE DepoNo= %1 AND UrunNo= %2", true, {},
+         {"3.000,00", "", ""}},
         {"the same level saved again", "SOMUN",
-         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1234.5 WHERE DepoNo= %1 AND UrunNo= %2", false, {7}, ""},
+         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1234.5 WHERE DepoNo= %1 AND UrunNo= %2", false, {7}, {}},
         {"another pair's level set", "SOMUN",
-         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 9 WHERE DepoNo= %1 AND UrunNo<> %2", false, {7}, ""},
-        {"a first level, none before", "VİDA", nullptr, false, {7}, ""},
+         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 9 WHERE DepoNo= %1 AND UrunNo<> %2", false, {7}, {}},
+        {"a first level, none before", "VİDA", nullptr, false, {7}, {}},
         {"a first level set by the other desk too", "VİDA",
-         "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (%1, %2, 9)", true, {9}, "9,00"},
+         "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (%1, %2, 9)", true, {9},
+         {"4.547,63", "4,50", "9,00"}},
     };
     std::unique_ptr<jet::Connection> masa = db.openAnother();
     for (const auto& d : durumlar) {
@@ -363,7 +365,7 @@ TEST_F(KritikStokPenceresi, ASaveNeverWritesOverALevelAnotherDeskSetSinceTheProd
             EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
             // The pair stays chosen, its level shown as it stands now, and a save waits for typing.
             EXPECT_EQ(p.ÜrünListesi->text(p.ÜrünListesi->listIndex()), ad);
-            EXPECT_EQ(p.KritikStokMiktarıKutusu->text(), d.gösterilen);
+            EXPECT_EQ(kutular(p).mid(1), d.gösterilen);
             EXPECT_EQ(QApplication::focusWidget(), p.KritikStokMiktarıKutusu);
             EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
             miktarYaz(p, QStringLiteral("8"));
