@@ -71,9 +71,7 @@ void HareketDeğiştirmeDüzeni::Form_Load()
     // does not show the warehouse and the firm by their numbers; those the stored row gives.
     işlemNo_ = HareketPenceresi->SeçiliHareketHücresi(StokHareketleriPenceresi::kİşlemNoSütunu);
     DenetimliAdım([&] {
-        jet::Recordset hareket = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT * FROM ") + HareketTablosu(parametreler_.tür) +
-                                                                    QStringLiteral(" ") + QStringLiteral("WHERE IslemNo= ") + işlemNo_,
-                                                                jet::RecordsetType::ForwardOnly);
+        jet::Recordset hareket = AçıkVeritabanı().openRecordset(HareketSorgusu(), jet::RecordsetType::ForwardOnly);
         açılıştaki_ = KayıtlıHareketiOku(hareket);
         hareket.close();
         if (!açılıştaki_) return;
@@ -82,6 +80,12 @@ void HareketDeğiştirmeDüzeni::Form_Load()
         açılıştaki_->miktar = regional::parseCents(hücre(StokHareketleriPenceresi::kMiktarSütunu)).value_or(0);
         açılıştaki_->neden = hücre(StokHareketleriPenceresi::kNedenSütunu).toLongLong();
     });
+}
+
+QString HareketDeğiştirmeDüzeni::HareketSorgusu() const
+{
+    return QStringLiteral("SELECT * FROM ") + HareketTablosu(parametreler_.tür) + QStringLiteral(" ") + QStringLiteral("WHERE IslemNo= ") +
+           işlemNo_;
 }
 
 std::optional<KayıtlıHareket> HareketDeğiştirmeDüzeni::KayıtlıHareketiOku(jet::Recordset& hareket) const
@@ -145,8 +149,7 @@ HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet(QString& d
     const std::int32_t ürünNo = HareketPenceresi->SeçiliÜrünNo();
     const qint64 girenToplam = regional::cents(ÜrünGirişToplamı(ürünNo));
     const qint64 çıkanToplam = regional::cents(ÜrünÇıkışToplamı(ürünNo));
-    jet::Recordset hareket = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + HareketTablosu(parametreler_.tür) +
-                                                      QStringLiteral(" ") + QStringLiteral("WHERE IslemNo= ") + işlemNo_);
+    jet::Recordset hareket = veritabanı.openRecordset(HareketSorgusu());
     const std::optional<KayıtlıHareket> şimdiki = KayıtlıHareketiOku(hareket);
     if (!şimdiki) return Sonuç::Bulunamadı;
     // What the user typed was meant for the movement as the dialog opened it: a return, a change

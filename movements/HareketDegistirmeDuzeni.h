@@ -4,18 +4,18 @@
 // its selected row and shows the dialog; Kaydet stays disabled until the user changes something
 // in the dialog itself, and once enabled it stays so.
 //
-// The dialog keeps the movement as it opened it: the date, quantity and reason of the row selected in
-// the movements window, with the warehouse and firm the stored row holds as the dialog loads. Saving checks against
-// the database as it is at that moment, in the transaction of the write: the row is read again; a
-// row deleted meanwhile is reported, the movements window rebuilt and the dialog closed; a row that
-// another program changed meanwhile (a return, a change) is not written over: the user is told,
-// and the dialog shows the row as it stands now so that the user can decide again. Then the
-// product's entered and issued totals over every warehouse, transfers left out, are summed again,
-// so that no movement that another program recorded since the list was filled lets the issued total
-// pass the entered one (refused with the dialog's stock message); and a change that lowers the
-// stock of the movement's own warehouse, transfers counted, must leave it holding at least what it
-// has issued of the product (refused with a message naming the warehouse). Quantities are compared
-// in hundredths.
+// The dialog keeps the movement as it opened it: the date, quantity and reason of the row selected
+// in the movements window, with the warehouse and firm the stored row holds as the dialog loads.
+// Saving checks against the database as it is at that moment, in the transaction of the write: the
+// row is read again; a row deleted meanwhile is reported, the movements window rebuilt and the
+// dialog closed; a row that another program changed meanwhile (a return, a change) is not written
+// over: the user is told, and the dialog shows the row as it stands now so that the user can decide
+// again. Then the product's entered and issued totals over every warehouse, transfers left out, are
+// summed again, so that no movement that another program recorded since the list was filled lets
+// the issued total pass the entered one (refused with the dialog's stock message); and a change that
+// lowers the stock of the movement's own warehouse, transfers counted, must leave it holding at
+// least what it has issued of the product (refused with a message naming the warehouse). Quantities
+// are compared in hundredths.
 #include "app/shared/HareketKodlari.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
@@ -95,6 +95,8 @@ private:
     // row changed meanwhile becomes the one the dialog opened with.
     Sonuç Kaydet(QString& depoMesajı);
     void Reddet(const QString& mesaj);
+    // The stored row of the dialog's movement, every field.
+    QString HareketSorgusu() const;
     // The row as stored under the dialog's number; none when it is gone.
     std::optional<KayıtlıHareket> KayıtlıHareketiOku(jet::Recordset& hareket) const;
     void HareketiGöster(const KayıtlıHareket& hareket);
