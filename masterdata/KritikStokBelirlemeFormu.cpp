@@ -35,6 +35,13 @@ void kutuyaYaz(QLineEdit* kutu, const std::function<jet::Value()>& değer)
     DenetimliAdım([&] { kutu->setText(ikiOndalıklı(değer())); });
 }
 
+// The level of the row a recordset stands on, in hundredths; none past its last row.
+std::optional<qint64> seviye(const jet::Recordset& kayıt)
+{
+    if (kayıt.eof()) return std::nullopt;
+    return regional::cents(kayıt.field(QStringLiteral("KritikStokMiktari")).toDouble());
+}
+
 QLineEdit* göstergeKutusu(QWidget* sahip)
 {
     auto* kutu = new QLineEdit(sahip);
@@ -246,6 +253,7 @@ void KritikStokBelirlemeFormu::ÜrünKoduAdıSeçeneği_Click()
 
 void KritikStokBelirlemeFormu::ÜrünListesi_Click()
 {
+    gösterilen_.reset();
     if (ÜrünListesi->listIndex() < 0) {
         ÜrünKritikStokAğırlığıKutusu->clear();
         KritikStokMiktarıKutusu->clear();
@@ -272,6 +280,7 @@ void KritikStokBelirlemeFormu::ÜrünListesi_Click()
         kutuyaYaz(ÜrünKritikStokAğırlığıKutusu, [&] { return kayıtlar.field(QStringLiteral("KritikStokAgirligi")); });
         kutuyaYaz(KritikStokMiktarıKutusu, [&] { return kayıtlar.field(QStringLiteral("KritikStokMiktari")); });
     }
+    DenetimliAdım([&] { gösterilen_ = GösterilenSeviye{SeçiliDepoNo(), SeçiliÜrünNo(), seviye(kayıtlar)}; });
     DenetimliAdım([&] { kayıtlar.close(); });
 }
 
@@ -300,6 +309,10 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
 
     const QString depoNo = QString::number(SeçiliDepoNo());
     const QString ürünNo = QString::number(SeçiliÜrünNo());
+    // The level is read and written under the write lock: one that another user set after the
+    // window showed the pair's is not written over.
+    std::optional<jet::Transaction> işlem;
+    DenetimliAdım([&] { işlem.emplace(AçıkVeritabanı()); });
     jet::Recordset kayıt;
     DenetimliAdım([&] {
         kayıt = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT KritikStokMiktari FROM KritikStokBilgileriTablosu ") +
@@ -307,6 +320,23 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
                                                    QStringLiteral("UrunNo=") + ürünNo,
                                                jet::RecordsetType::Dynaset);
     });
+    const bool değişmiş = DenetimliKoşul(
+        [&] {
+            return gösterilen_ && gösterilen_->depoNo == SeçiliDepoNo() && gösterilen_->ürünNo == SeçiliÜrünNo() &&
+                   seviye(kayıt) != gösterilen_->seviye;
+        },
+        false);
+    if (değişmiş) {
+        DenetimliAdım([&] { kayıt.close(); });
+        işlem.reset();
+        // The level as it stands now, and the warehouse's critical weight that counts it.
+        AğırlığıYaz(QStringLiteral("ToplamKritikStokAgirligiBulSorgusu"), ToplamKritikStokAğırlığıKutusu);
+        ÜrünListesi_Click();
+        MesajGöster(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu ürünün kritik stok miktarı, ekranda gösterildikten sonra")),
+                    controls::Icon::Information);
+        KritikStokMiktarıKutusu->setFocus();
+        return;
+    }
     // A failed test takes the branch that, on a recordset that did not open, writes nothing.
     if (DenetimliKoşul([&] { return !kayıt.eof(); })) {
         DenetimliAdım([&] {
@@ -324,6 +354,9 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
                                      QStringLiteral(", ") + QStringLiteral("'") + miktar + QStringLiteral("')"));
         });
     }
+    DenetimliAdım([&] {
+        if (işlem) işlem->commit();
+    });
     DepoListesi_Click();
 }
 

@@ -3,8 +3,9 @@
 // row of KritikStokBilgileriTablosu per pair) and shows the warehouse's total weight, its total
 // critical-stock weight and the chosen product's critical weight. A progress job creates it and
 // fills its warehouse list before it is shown; another refills that list when the display option
-// changes, a third lists the chosen warehouse's products. The window keeps no data between events:
-// the selections live in the two lists' item data.
+// changes, a third lists the chosen warehouse's products. The selections live in the two lists'
+// item data; the window keeps only the level it showed for the chosen pair, so that a save never
+// writes over a level that another user set since then: the user is told, and shown it.
 #include "app/progress/IlerlemeHedefi.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -62,4 +64,14 @@ private:
     void AğırlığıYaz(const QString& sorguAdı, QLineEdit* kutu);
     int SeçiliDepoNo() const;
     int SeçiliÜrünNo() const;
+
+    // The level of a warehouse and product as the window read it when the product was chosen, in
+    // hundredths; none when the pair had no row.
+    struct GösterilenSeviye {
+        int depoNo;
+        int ürünNo;
+        std::optional<qint64> seviye;
+    };
+    // Empty while no product is chosen, or when its level could not be read.
+    std::optional<GösterilenSeviye> gösterilen_;
 };

@@ -31,7 +31,7 @@ enum Çerçeveler { ÜrünÇerçevesi = 0, HareketÇerçevesi = 1 };
 enum Altlıklar { ÜrünSeçeneğiAltlığı = 0, TürAltlığı = 1, ToplamAltlığı = 2, DüğmeAltlığı = 3 };
 
 // The columns of StokHareketleriListesi, counted from 1 in creation order; the dialogs read the
-// movement's number and quantity by the numbers StokHareketleriPenceresi gives them.
+// movement's number, date, quantity and reason by the numbers StokHareketleriPenceresi gives them.
 enum Sütun {
     İşlemNoSütunu = StokHareketleriPenceresi::kİşlemNoSütunu,
     FirmaSütunu,
@@ -41,7 +41,9 @@ enum Sütun {
     NedenSütunu,        // hidden: the reason code, TransferNedeni for a transfer
     GirişİşlemNoSütunu  // hidden: a transfer exit's entry row
 };
+static_assert(TarihSütunu == StokHareketleriPenceresi::kTarihSütunu);
 static_assert(MiktarSütunu == StokHareketleriPenceresi::kMiktarSütunu);
+static_assert(NedenSütunu == StokHareketleriPenceresi::kNedenSütunu);
 
 // The firm, or for a transfer row the name of the other warehouse, which the row keeps in its firm
 // field.

@@ -15,8 +15,7 @@
                                .çerçeve = QStringLiteral("Çıkış Bilgileri "),
                                .tarihEtiketi = QStringLiteral("Çıkış &Tarihi :"),
                                .miktarEtiketi = QStringLiteral("Çıkış &Miktarı :"),
-                               .tablo = QStringLiteral("CikisIslemleriTablosu"),
-                               .miktarAlanı = QStringLiteral("CikisMiktari"),
+                               .tür = HareketTürü::Çıkış,
                                .miktarMesajı = QStringLiteral("Lütfen, ÇIKIŞ MİKTARINI giriniz!"),
                                .stokMesajı = QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!"),
                                .stokYönü = -1,
@@ -49,4 +48,10 @@ void ÇıkışİşlemiDeğiştirFormu::NedenYokUyarısı()
 void ÇıkışİşlemiDeğiştirFormu::NedeniYaz(jet::Recordset& hareket) const
 {
     hareket.setField(QStringLiteral("CikisNedeni"), ÇıkışNedeniKutusu->itemData(ÇıkışNedeniKutusu->listIndex()));
+}
+
+void ÇıkışİşlemiDeğiştirFormu::NedeniGöster(qint64 neden)
+{
+    // A stored code that names no reason leaves none chosen, which the dialog asks for.
+    ÇıkışNedeniKutusu->setListIndex(neden >= 0 && neden < ÇıkışNedeniKutusu->count() ? static_cast<int>(neden) : -1);
 }

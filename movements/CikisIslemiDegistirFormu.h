@@ -20,4 +20,5 @@ protected:
     bool NedenYok() const override;
     void NedenYokUyarısı() override;
     void NedeniYaz(jet::Recordset& hareket) const override;
+    void NedeniGöster(qint64 neden) override;
 };

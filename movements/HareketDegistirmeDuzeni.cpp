@@ -67,6 +67,43 @@ void HareketDeğiştirmeDüzeni::KullanıcıDeğiştirince(QWidget* kutu)
 void HareketDeğiştirmeDüzeni::Form_Load()
 {
     AltlığıBoya(Altlık);
+    // The movement as the user sees it opened: the selected row of the movements window, which
+    // does not show the warehouse and the firm by their numbers; those the stored row gives.
+    işlemNo_ = HareketPenceresi->SeçiliHareketHücresi(StokHareketleriPenceresi::kİşlemNoSütunu);
+    DenetimliAdım([&] {
+        jet::Recordset hareket = AçıkVeritabanı().openRecordset(HareketSorgusu(), jet::RecordsetType::ForwardOnly);
+        açılıştaki_ = KayıtlıHareketiOku(hareket);
+        hareket.close();
+        if (!açılıştaki_) return;
+        const auto hücre = [this](int sütun) { return HareketPenceresi->SeçiliHareketHücresi(sütun); };
+        açılıştaki_->tarih = regional::parseDate(hücre(StokHareketleriPenceresi::kTarihSütunu)).value_or(QDate());
+        açılıştaki_->miktar = regional::parseCents(hücre(StokHareketleriPenceresi::kMiktarSütunu)).value_or(0);
+        açılıştaki_->neden = hücre(StokHareketleriPenceresi::kNedenSütunu).toLongLong();
+    });
+}
+
+QString HareketDeğiştirmeDüzeni::HareketSorgusu() const
+{
+    return QStringLiteral("SELECT * FROM ") + HareketTablosu(parametreler_.tür) + QStringLiteral(" ") + QStringLiteral("WHERE IslemNo= ") +
+           işlemNo_;
+}
+
+std::optional<KayıtlıHareket> HareketDeğiştirmeDüzeni::KayıtlıHareketiOku(jet::Recordset& hareket) const
+{
+    if (hareket.eof()) return std::nullopt;
+    const QString kök = HareketKökü(parametreler_.tür);
+    return KayıtlıHareket{.tarih = hareket.field(QStringLiteral("IslemTarihi")).toDate(),
+                          .miktar = regional::cents(hareket.field(kök + QStringLiteral("Miktari")).toDouble()),
+                          .neden = hareket.field(kök + QStringLiteral("Nedeni")).toInteger(),
+                          .depoNo = hareket.field(QStringLiteral("DepoNo")).toInteger(),
+                          .firmaNo = hareket.field(FirmaKökü(parametreler_.tür) + QStringLiteral("FirmaNo")).toInteger()};
+}
+
+void HareketDeğiştirmeDüzeni::HareketiGöster(const KayıtlıHareket& hareket)
+{
+    tarih_->setDate(hareket.tarih);
+    miktar_->setText(regional::formatCents(hareket.miktar));
+    NedeniGöster(hareket.neden);
 }
 
 void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
@@ -82,7 +119,12 @@ void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
     DenetimliAdım([&] { sonuç = Kaydet(depoMesajı); });
     switch (sonuç) {
     case Sonuç::Bulunamadı:
-        Reddet(HareketBulunamadıMesajı);
+        // Nothing is left to change: the movements window drops the row, the dialog closes.
+        MesajGöster(HareketBulunamadıMesajı, controls::Icon::Information);
+        break;
+    case Sonuç::Değişmiş:
+        HareketiGöster(*açılıştaki_);
+        Reddet(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu hareket, pencere açıldıktan sonra")));
         return;
     case Sonuç::StokYetmez:
         Reddet(parametreler_.stokMesajı);
@@ -107,12 +149,16 @@ HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet(QString& d
     const std::int32_t ürünNo = HareketPenceresi->SeçiliÜrünNo();
     const qint64 girenToplam = regional::cents(ÜrünGirişToplamı(ürünNo));
     const qint64 çıkanToplam = regional::cents(ÜrünÇıkışToplamı(ürünNo));
-    jet::Recordset hareket = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + parametreler_.tablo + QStringLiteral(" ") +
-                                                      QStringLiteral("WHERE IslemNo= ") +
-                                                      HareketPenceresi->SeçiliHareketHücresi(StokHareketleriPenceresi::kİşlemNoSütunu));
-    if (hareket.eof()) return Sonuç::Bulunamadı;
-    // The recorded quantity is the one the database holds now, whatever the list showed.
-    const qint64 eski = regional::cents(hareket.field(parametreler_.miktarAlanı).toDouble());
+    jet::Recordset hareket = veritabanı.openRecordset(HareketSorgusu());
+    const std::optional<KayıtlıHareket> şimdiki = KayıtlıHareketiOku(hareket);
+    if (!şimdiki) return Sonuç::Bulunamadı;
+    // What the user typed was meant for the movement as the dialog opened it: a return, a change
+    // saved meanwhile is not written over.
+    if (şimdiki != açılıştaki_) {
+        açılıştaki_ = şimdiki;
+        return Sonuç::Değişmiş;
+    }
+    const qint64 eski = şimdiki->miktar;
     const qint64 yeni = regional::parseCents(miktar_->text()).value_or(0);
     const qint64 değişim = parametreler_.stokYönü * (yeni - eski);
     if (girenToplam - çıkanToplam + değişim < 0) return Sonuç::StokYetmez;
@@ -125,7 +171,7 @@ HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet(QString& d
     if (NedenYok()) return Sonuç::NedenYok;
     hareket.edit();
     hareket.setField(QStringLiteral("IslemTarihi"), tarih_->date());
-    hareket.setField(parametreler_.miktarAlanı, miktar_->text());
+    hareket.setField(HareketKökü(parametreler_.tür) + QStringLiteral("Miktari"), miktar_->text());
     NedeniYaz(hareket);
     hareket.update();
     hareket.close();

@@ -16,7 +16,9 @@ public:
     // The columns of the movement list that the dialogs read, counted from 1 in the order the
     // window creates them.
     static constexpr int kİşlemNoSütunu = 1;  // hidden: the movement's IslemNo
+    static constexpr int kTarihSütunu = 4;    // the date in the regional short format
     static constexpr int kMiktarSütunu = 5;   // the quantity with two decimals, "1.234,50"
+    static constexpr int kNedenSütunu = 6;    // hidden: the reason code
 
     virtual ~StokHareketleriPenceresi() = default;
 

@@ -20,6 +20,12 @@ controls::Answer BaşlıklıMesajGöster(const QString& başlık, const QString&
     return controls::showMessageBox({metin, başlık, simge, düğmeler, varsayılan});
 }
 
+QString BaşkaKullanıcıDeğiştirdiMesajı(const QString& neyiNeZaman)
+{
+    return neyiNeZaman + QStringLiteral(" başka bir kullanıcı tarafından DEĞİŞTİRİLDİ! ") +
+           QStringLiteral("Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
+}
+
 void OrtalamadanMesajGöster(const QString& metin)
 {
     controls::showMessageBox({metin, SürümBilgisi().ÜrünAdı, controls::Icon::Information});

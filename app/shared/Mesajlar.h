@@ -17,5 +17,9 @@ controls::Answer MesajGöster(const QString& metin, controls::Icon simge,
 controls::Answer BaşlıklıMesajGöster(const QString& başlık, const QString& metin, controls::Icon simge,
                                      controls::Buttons düğmeler, controls::Answer varsayılan = controls::Answer::Ok);
 
+// The refusal of a write over a record that another user changed after the window showed it; the
+// record and the moment come first ("Bu hareket, pencere açıldıktan sonra").
+QString BaşkaKullanıcıDeğiştirdiMesajı(const QString& neyiNeZaman);
+
 // The two upgrade messages of the start-up: information, Ok, placed where the system puts them.
 void OrtalamadanMesajGöster(const QString& metin);

@@ -309,6 +309,74 @@ TEST_F(KritikStokPenceresi, TheFirstSaveInsertsTheNextSavesOfThePairUpdateItsOne
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
+// Another desk on the same file, with a connection of its own, writes the level of the pair between
+// the product's choice and the save: a level it set meanwhile is kept, the user is told and shown
+// it, and a second save, typed on what is shown, is written.
+TEST_F(KritikStokPenceresi, ASaveNeverWritesOverALevelAnotherDeskSetSinceTheProductWasChosen)
+{
+    const QString değişti = QStringLiteral("Bu ürünün kritik stok miktarı, ekranda gösterildikten sonra başka bir kullanıcı "
+                                           "tarafından DEĞİŞTİRİLDİ! Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
+    const struct {
+        const char* ne;
+        const char* ürün;     // in the main warehouse: SOMUN has 1234,5, VİDA none
+        const char* başkası;  // the other desk's statement, %1 the warehouse, %2 the product; nullptr: nothing
+        bool söylenir;
+        QList<double> sonra;  // the pair's level rows after the first save
+        QStringList gösterilen;  // after it, the warehouse's critical weight, the product's and its level
+    } durumlar[] = {
+        {"nothing meanwhile", "SOMUN", nullptr, false, {7}, {}},
+        {"another level set", "SOMUN", "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1500 WHERE DepoNo= %1 AND UrunNo= %2",
+         true, {1500}, {"4.875,00", "1.875,00", "1.500,00"}},
+        {"a hundredth more", "SOMUN",
+         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1234.51 WHERE DepoNo= %1 AND UrunNo= %2", true, {1234.51},
+         {"4.543,14", "1.543,14", "1.234,51"}},
+        {"the level removed", "SOMUN", "DELETE * FROM KritikStokBilgileriTablosu WHERE DepoNo= %1 AND UrunNo= %2", true, {},
+         {"3.000,00", "", ""}},
+        {"the same level saved again", "SOMUN",
+         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 1234.5 WHERE DepoNo= %1 AND UrunNo= %2", false, {7}, {}},
+        {"another pair's level set", "SOMUN",
+         "UPDATE KritikStokBilgileriTablosu SET KritikStokMiktari= 9 WHERE DepoNo= %1 AND UrunNo<> %2", false, {7}, {}},
+        {"a first level, none before", "VİDA", nullptr, false, {7}, {}},
+        {"a first level set by the other desk too", "VİDA",
+         "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (%1, %2, 9)", true, {9},
+         {"4.547,63", "4,50", "9,00"}},
+    };
+    std::unique_ptr<jet::Connection> masa = db.openAnother();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        db.execute(QStringLiteral("DELETE * FROM KritikStokBilgileriTablosu"));
+        seviye(merkez, "CIVATA", "3");
+        seviye(merkez, "SOMUN", "1234.5");
+        seviye(çarşı, "VİDA", "100");
+        const QString ad = QString::fromUtf8(d.ürün);
+        auto& p = aç();
+        seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+        seç(p.ÜrünListesi, ad);
+        if (d.başkası)
+            masa->execute(QString::fromUtf8(d.başkası)
+                              .replace(QStringLiteral("%1"), QString::number(merkez))
+                              .replace(QStringLiteral("%2"), QString::number(ürün[ad])));
+        const qsizetype önce = boxes.asked().size();
+        miktarYaz(p, QStringLiteral("7"));
+        sürme::tıkla(p.KaydetDüğmesi);
+        EXPECT_EQ(seviyeler(merkez, ad), d.sonra);
+        EXPECT_EQ(boxes.texts().mid(önce), d.söylenir ? QStringList{değişti} : QStringList());
+        if (d.söylenir && boxes.asked().size() > önce) {
+            EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
+            // The pair stays chosen, its level shown as it stands now, and a save waits for typing.
+            EXPECT_EQ(p.ÜrünListesi->text(p.ÜrünListesi->listIndex()), ad);
+            EXPECT_EQ(kutular(p).mid(1), d.gösterilen);
+            EXPECT_EQ(QApplication::focusWidget(), p.KritikStokMiktarıKutusu);
+            EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+            miktarYaz(p, QStringLiteral("8"));
+            sürme::tıkla(p.KaydetDüğmesi);
+            EXPECT_EQ(seviyeler(merkez, ad), QList<double>({8}));
+            EXPECT_EQ(boxes.texts().mid(önce), QStringList{değişti});
+        }
+        Formlar::HepsiniKaldır();
+    }
+}
+
 // The level box shows a level whole whatever its length limit, keeps it to the hundredth up to
 // 9.999.999.999.999,99 and refuses more with the one message of every number box.
 TEST_F(KritikStokPenceresi, TheLevelBoxKeepsEveryLevelAsTypedUpToTheLargest)

@@ -3,6 +3,7 @@
 // the database as it is when saving, and a saved change rebuilds the window and closes the dialog.
 #include "movements/CikisIslemiDegistirFormu.h"
 #include "movements/GirisIslemiDegistirFormu.h"
+#include "app/shared/Kaynaklar.h"
 #include "platform/controls/ComboBox.h"
 #include "tests/movements/HareketDuzeltmeFixture.h"
 #include "tests/support/TarihYazma.h"
@@ -13,6 +14,10 @@ namespace {
 
 const QString kGirişStokMesajı = QStringLiteral("Giriş miktarı, çıkış toplamından AZ olamaz!");
 const QString kÇıkışStokMesajı = QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!");
+const QString kBulunamadı = QStringLiteral("Bu hareket bulunamadı!");
+const QString kBaşkasıDeğiştirdi = QStringLiteral("Bu hareket, pencere açıldıktan sonra başka bir kullanıcı tarafından "
+                                                  "DEĞİŞTİRİLDİ! Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
+
 
 class HareketDeğiştirme : public HareketDüzeltmeTest {
 protected:
@@ -28,27 +33,6 @@ protected:
         giriş(1, 1, "100", 99);
         çıkış(1, 3, "100", 99);
         giriş(2, 1, "1");
-    }
-
-    // The opener's part: the row's date and quantity (and an exit's reason) in the boxes.
-    GirişİşlemiDeğiştirFormu& girişDialoğu(qint64 işlemNo)
-    {
-        listele(false);
-        satırıSeç(işlemNo);
-        auto& d = Formlar::Al<GirişİşlemiDeğiştirFormu>();
-        d.GirişTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
-        d.GirişMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
-        return d;
-    }
-    ÇıkışİşlemiDeğiştirFormu& çıkışDialoğu(qint64 işlemNo)
-    {
-        listele(true);
-        satırıSeç(işlemNo);
-        auto& d = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
-        d.ÇıkışTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
-        d.ÇıkışMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
-        d.ÇıkışNedeniKutusu->setListIndex(pencere.SeçiliHareketHücresi(6).toInt());
-        return d;
     }
 
     // The user gives a new quantity and saves.
@@ -294,12 +278,13 @@ TEST_F(HareketDeğiştirme, AMovementDeletedMeanwhileIsRefusedAndNothingIsWritte
 {
     auto& d = girişDialoğu(girişBeş);
     db.openAnother()->execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu WHERE IslemNo= %1").arg(girişBeş));
-    EXPECT_FALSE(göster<GirişİşlemiDeğiştirFormu>(d, [&](GirişİşlemiDeğiştirFormu& dialog) {
+    // With nothing left to change, the window is rebuilt without the movement and the dialog closes.
+    EXPECT_TRUE(göster<GirişİşlemiDeğiştirFormu>(d, [&](GirişİşlemiDeğiştirFormu& dialog) {
         miktarıKaydet(dialog, dialog.GirişMiktarıKutusu, "6");
     }));
     EXPECT_EQ(sorulanlar(), QStringList({"Bu hareket bulunamadı!"}));
     EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM GirisIslemleriTablosu WHERE UrunNo=1")).toInteger(), 2);
-    EXPECT_EQ(pencere.yenilemeler, 0);
+    EXPECT_EQ(pencere.yenilemeler, 1);
 }
 
 TEST_F(HareketDeğiştirme, CancellingWritesNothing)
@@ -314,6 +299,182 @@ TEST_F(HareketDeğiştirme, CancellingWritesNothing)
     EXPECT_EQ(sorulanlar(), QStringList());
     EXPECT_EQ(hareket("Cikis", çıkışDört), QStringList({"02.03.2026", "4", "3"}));
     EXPECT_EQ(pencere.yenilemeler, 0);
+}
+
+// Two desks on one file, each with a connection of its own: product 1 holds 20 in the first
+// warehouse, with one exit of 10 from there to the first customer; the dialog is one desk's, the
+// other desk writes through its own connection while the dialog is open.
+class BaşkaMasa : public HareketDüzeltmeTest {
+protected:
+    BaşkaMasa() : girişNo(giriş(1, 1, "20")), çıkışNo(çıkış(1, 1, "10")), masa(db.openAnother()) {}
+
+    // The other desk's statements; %1 stands for the exit's number, %2 for the entry's.
+    void başkasıYazar(const std::vector<const char*>& komutlar)
+    {
+        for (const char* komut : komutlar)
+            masa->execute(QString::fromUtf8(komut)
+                              .replace(QStringLiteral("%1"), QString::number(çıkışNo))
+                              .replace(QStringLiteral("%2"), QString::number(girişNo)));
+    }
+
+    // The stored date, quantity and reason of a movement; empty when it is gone.
+    QStringList hareket(bool çıkış)
+    {
+        const QString tür = çıkış ? QStringLiteral("Cikis") : QStringLiteral("Giris");
+        return satırlar(QStringLiteral("SELECT IslemTarihi, %1Miktari, %1Nedeni FROM %1IslemleriTablosu WHERE IslemNo=%2")
+                            .arg(tür)
+                            .arg(çıkış ? çıkışNo : girişNo))
+            .value(0);
+    }
+    // Product 1 in the first warehouse, entered less issued, as the stored rows give it.
+    QString stok()
+    {
+        const auto toplam = [&](const char* sql) { return regional::cents(db.value(QString::fromUtf8(sql)).toDouble()); };
+        return regional::formatCents(toplam("SELECT Sum(GirisMiktari) FROM GirisIslemleriTablosu WHERE UrunNo=1 AND DepoNo=1") -
+                                     toplam("SELECT Sum(CikisMiktari) FROM CikisIslemleriTablosu WHERE UrunNo=1 AND DepoNo=1"));
+    }
+    qint64 iadeSayısı() { return db.value(QStringLiteral("SELECT Count(*) FROM IadeBilgileriTablosu")).toInteger(); }
+
+    qint64 girişNo, çıkışNo;
+    std::unique_ptr<jet::Connection> masa;
+};
+
+const char* const kİade4[] = {"UPDATE CikisIslemleriTablosu SET CikisMiktari= '6' WHERE IslemNo= %1",
+                              "INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) "
+                              "VALUES (%1, 1, 1, 1, #3/5/2026#, '4')"};
+
+TEST_F(BaşkaMasa, AChangeIsWrittenOnlyOverTheMovementAsTheDialogOpenedIt)
+{
+    const struct {
+        const char* ne;
+        bool çıkışMı;                       // the exit's dialog, else the entry's
+        std::vector<const char*> başkası;   // what the other desk writes while the dialog is open
+        bool açılmadan;                     // ... or after the list was filled, before the dialog opened
+        QString söylenen;                   // what the user is told on saving; empty: nothing, saved
+        QStringList hareketSonra;           // the movement's date, quantity and reason; empty: gone
+        QStringList gösterilen;             // the dialog after the refusal: date, quantity (reason)
+        const char* stokSonra;
+        int iadeler;
+    } durumlar[] = {
+        // The exit's dialog; the user types 8 over the 10 shown.
+        {"exit, nothing meanwhile", true, {}, false, {}, {"02.03.2026", "8", "0"}, {}, "12,00", 0},
+        {"exit, 4 returned", true, {kİade4[0], kİade4[1]}, false, kBaşkasıDeğiştirdi,
+         {"02.03.2026", "6", "0"}, {"02.03.2026", "6,00", "SATIŞ"}, "14,00", 1},
+        {"exit, 4 returned after the list was filled", true, {kİade4[0], kİade4[1]}, true,
+         kBaşkasıDeğiştirdi, {"02.03.2026", "6", "0"}, {"02.03.2026", "6,00", "SATIŞ"}, "14,00", 1},
+        {"exit, all returned", true,
+         {"DELETE * FROM CikisIslemleriTablosu WHERE IslemNo= %1",
+          "INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) "
+          "VALUES (%1, 1, 1, 1, #3/5/2026#, '10')"},
+         false, kBulunamadı, {}, {}, "20,00", 1},
+        {"exit, its quantity changed", true, {"UPDATE CikisIslemleriTablosu SET CikisMiktari= '9' WHERE IslemNo= %1"}, false,
+         kBaşkasıDeğiştirdi, {"02.03.2026", "9", "0"}, {"02.03.2026", "9,00", "SATIŞ"}, "11,00", 0},
+        {"exit, a hundredth off", true, {"UPDATE CikisIslemleriTablosu SET CikisMiktari= 10.01 WHERE IslemNo= %1"}, false,
+         kBaşkasıDeğiştirdi, {"02.03.2026", "10,01", "0"}, {"02.03.2026", "10,01", "SATIŞ"}, "9,99", 0},
+        {"exit, its date changed", true, {"UPDATE CikisIslemleriTablosu SET IslemTarihi= #3/3/2026# WHERE IslemNo= %1"}, false,
+         kBaşkasıDeğiştirdi, {"03.03.2026", "10", "0"}, {"03.03.2026", "10,00", "SATIŞ"}, "10,00", 0},
+        {"exit, its reason changed", true, {"UPDATE CikisIslemleriTablosu SET CikisNedeni= 2 WHERE IslemNo= %1"}, false,
+         kBaşkasıDeğiştirdi, {"02.03.2026", "10", "2"}, {"02.03.2026", "10,00", "İŞÇİLİK"}, "10,00", 0},
+        {"exit, moved to another warehouse by another program", true,
+         {"UPDATE CikisIslemleriTablosu SET DepoNo= 2 WHERE IslemNo= %1"}, false, kBaşkasıDeğiştirdi,
+         {"02.03.2026", "10", "0"}, {"02.03.2026", "10,00", "SATIŞ"}, "20,00", 0},
+        {"exit, given another customer by another program", true,
+         {"UPDATE CikisIslemleriTablosu SET AliciFirmaNo= 2 WHERE IslemNo= %1"}, false, kBaşkasıDeğiştirdi,
+         {"02.03.2026", "10", "0"}, {"02.03.2026", "10,00", "SATIŞ"}, "10,00", 0},
+        {"exit, deleted", true, {"DELETE * FROM CikisIslemleriTablosu WHERE IslemNo= %1"}, false, kBulunamadı, {}, {},
+         "20,00", 0},
+        {"exit, saved again as it was", true, {"UPDATE CikisIslemleriTablosu SET CikisMiktari= '10' WHERE IslemNo= %1"}, false,
+         {}, {"02.03.2026", "8", "0"}, {}, "12,00", 0},
+        {"exit, another exit from its warehouse", true,
+         {"INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, IslemTarihi, CikisMiktari) "
+          "VALUES (2, 1, 1, 2, 0, #3/4/2026#, 3)"},
+         false, {}, {"02.03.2026", "8", "0"}, {}, "9,00", 0},
+        // The entry's dialog; the user types 15 over the 20 shown.
+        {"entry, nothing meanwhile", false, {}, false, {}, {"01.03.2026", "15", "1"}, {}, "5,00", 0},
+        {"entry, 4 of the exit returned", false, {kİade4[0], kİade4[1]}, false, {}, {"01.03.2026", "15", "1"}, {}, "9,00", 1},
+        {"entry, its quantity changed", false, {"UPDATE GirisIslemleriTablosu SET GirisMiktari= '25' WHERE IslemNo= %2"}, false,
+         kBaşkasıDeğiştirdi, {"01.03.2026", "25", "1"}, {"01.03.2026", "25,00"}, "15,00", 0},
+        {"entry, its quantity changed after the list was filled", false,
+         {"UPDATE GirisIslemleriTablosu SET GirisMiktari= '25' WHERE IslemNo= %2"}, true, kBaşkasıDeğiştirdi,
+         {"01.03.2026", "25", "1"}, {"01.03.2026", "25,00"}, "15,00", 0},
+        {"entry, deleted", false, {"DELETE * FROM GirisIslemleriTablosu WHERE IslemNo= %2"}, false, kBulunamadı, {}, {},
+         "-10,00", 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        db.execute(QStringLiteral("DELETE * FROM IadeBilgileriTablosu"));
+        db.execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu"));
+        db.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu"));
+        girişNo = giriş(1, 1, "20");
+        çıkışNo = çıkış(1, 1, "10");
+        const qsizetype önce = boxes.asked().size();
+        QStringList gösterilen;
+        const auto kaydet = [&](QDialog& dialog, QDateEdit* tarih, QLineEdit* miktar, QPushButton* kaydetDüğmesi, const char* yeni) {
+            if (!d.açılmadan) başkasıYazar(d.başkası);
+            yazVeÇık(miktar, QString::fromUtf8(yeni), kaydetDüğmesi);
+            sürme::tıkla(kaydetDüğmesi);
+            if (!dialog.isVisible()) return;
+            EXPECT_TRUE(miktar->hasFocus());
+            gösterilen = {tarih->date().toString(QStringLiteral("dd.MM.yyyy")), miktar->text()};
+        };
+        bool kapandı = false;
+        if (d.çıkışMı) {
+            auto& dialog = çıkışDialoğu(çıkışNo);
+            if (d.açılmadan) başkasıYazar(d.başkası);
+            kapandı = göster<ÇıkışİşlemiDeğiştirFormu>(dialog, [&](ÇıkışİşlemiDeğiştirFormu& açık) {
+                kaydet(açık, açık.ÇıkışTarihiKutusu, açık.ÇıkışMiktarıKutusu, açık.KaydetDüğmesi, "8");
+                if (!gösterilen.isEmpty()) gösterilen << açık.ÇıkışNedeniKutusu->currentText();
+            });
+        } else {
+            auto& dialog = girişDialoğu(girişNo);
+            if (d.açılmadan) başkasıYazar(d.başkası);
+            kapandı = göster<GirişİşlemiDeğiştirFormu>(dialog, [&](GirişİşlemiDeğiştirFormu& açık) {
+                kaydet(açık, açık.GirişTarihiKutusu, açık.GirişMiktarıKutusu, açık.KaydetDüğmesi, "15");
+            });
+        }
+        EXPECT_EQ(sorulanlar(), d.söylenen.isEmpty() ? QStringList() : QStringList{d.söylenen});
+        if (!d.söylenen.isEmpty() && boxes.asked().size() > önce) {
+            EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
+            EXPECT_EQ(boxes.asked().last().buttons, controls::Buttons::Ok);
+        }
+        // A refused change stays open on the movement as it stands now; a saved one, or one whose
+        // movement is gone, rebuilds the window and closes.
+        const bool reddedildi = !d.gösterilen.isEmpty();
+        EXPECT_EQ(kapandı, !reddedildi);
+        EXPECT_EQ(gösterilen, d.gösterilen);
+        EXPECT_EQ(pencere.yenilemeler, reddedildi ? 0 : 1);
+        EXPECT_EQ(hareket(d.çıkışMı), d.hareketSonra);
+        EXPECT_EQ(stok(), QString::fromUtf8(d.stokSonra));
+        EXPECT_EQ(iadeSayısı(), d.iadeler);
+    }
+}
+
+// The issue's own road: a return made at the other desk is kept, and the user, shown the exit as it
+// stands now, lowers it from there.
+TEST_F(BaşkaMasa, TheUserToldOfAReturnMeanwhileDecidesAgainOnTheExitAsItStandsNow)
+{
+    auto& dialog = çıkışDialoğu(çıkışNo);
+    EXPECT_TRUE(göster<ÇıkışİşlemiDeğiştirFormu>(dialog, [&](ÇıkışİşlemiDeğiştirFormu& d) {
+        EXPECT_EQ(d.ÇıkışMiktarıKutusu->text(), QStringLiteral("10,00"));
+        başkasıYazar({kİade4[0], kİade4[1]});
+        yazVeÇık(d.ÇıkışMiktarıKutusu, "8", d.KaydetDüğmesi);
+        sürme::tıkla(d.KaydetDüğmesi);
+        EXPECT_EQ(sorulanlar(), QStringList{kBaşkasıDeğiştirdi});
+        if (!boxes.asked().isEmpty()) {
+            EXPECT_EQ(boxes.asked().last().title, SürümBilgisi().ÜrünAdı);
+        }
+        EXPECT_EQ(d.ÇıkışMiktarıKutusu->text(), QStringLiteral("6,00"));
+        EXPECT_EQ(stok(), QStringLiteral("14,00"));
+        ASSERT_TRUE(d.isVisible());
+        // What was 10 shipped and 4 back is now to be 8 shipped: 4 out.
+        yazVeÇık(d.ÇıkışMiktarıKutusu, "4", d.KaydetDüğmesi);
+        sürme::tıkla(d.KaydetDüğmesi);
+    }));
+    EXPECT_EQ(sorulanlar(), QStringList());
+    EXPECT_EQ(hareket(true), QStringList({"02.03.2026", "4", "0"}));
+    EXPECT_EQ(stok(), QStringLiteral("16,00"));
+    EXPECT_EQ(iadeSayısı(), 1);
+    EXPECT_EQ(pencere.yenilemeler, 1);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // the database as the real one does (the columns the dialogs read in their places), the test acts
 // as its opener, then works the dialog while it is shown modally.
 #include "app/shared/Pencere.h"
+#include "movements/CikisIslemiDegistirFormu.h"
+#include "movements/GirisIslemiDegistirFormu.h"
 #include "movements/StokHareketleriPenceresi.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/system/Regional.h"
 #include "tests/movements/HareketFixture.h"
 
@@ -88,6 +91,27 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no row " << işlemNo;
+    }
+
+    // The opener's part: the row's date and quantity (and an exit's reason) in the boxes.
+    GirişİşlemiDeğiştirFormu& girişDialoğu(qint64 işlemNo)
+    {
+        listele(false);
+        satırıSeç(işlemNo);
+        auto& d = Formlar::Al<GirişİşlemiDeğiştirFormu>();
+        d.GirişTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
+        d.GirişMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
+        return d;
+    }
+    ÇıkışİşlemiDeğiştirFormu& çıkışDialoğu(qint64 işlemNo)
+    {
+        listele(true);
+        satırıSeç(işlemNo);
+        auto& d = Formlar::Al<ÇıkışİşlemiDeğiştirFormu>();
+        d.ÇıkışTarihiKutusu->setDate(*regional::parseDate(pencere.SeçiliHareketHücresi(4)));
+        d.ÇıkışMiktarıKutusu->setText(pencere.SeçiliHareketHücresi(5));
+        d.ÇıkışNedeniKutusu->setListIndex(pencere.SeçiliHareketHücresi(6).toInt());
+        return d;
     }
 
     // Shows the dialog modally over the window; the action works it as the user does. Returns
