@@ -85,6 +85,11 @@ protected:
 
     int sayı(const QString& sql) { return static_cast<int>(db.value(sql).toInteger()); }
 
+    // What a change is told when another desk changed or deleted its record since it was shown.
+    static inline const QString başkaMasaDeğiştirdi = QStringLiteral(
+        "Bu kayıt, ekranda gösterildikten sonra başka bir kullanıcı tarafından DEĞİŞTİRİLDİ! "
+        "Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
+
     // The shared connection made read-only, as on a share the user may only read: every write fails.
     void yalnızOkunur()
     {
