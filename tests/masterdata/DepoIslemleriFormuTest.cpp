@@ -266,13 +266,8 @@ TEST_F(DepoPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheWarehouseSi
         const int depo = depoEkle(QStringLiteral("D1"), QStringLiteral("DEPO A"), QStringLiteral("KAT 1"));
         depoEkle(QStringLiteral("D2"), QStringLiteral("DEPO B"));
         const auto saklanan = [&] {
-            QStringList alanlar;
-            for (const QString& alan : {QStringLiteral("DepoAdi"), QStringLiteral("DepoYeri")}) {
-                const jet::Value değer =
-                    db.value(QStringLiteral("SELECT %1 FROM DepoBilgileriTablosu WHERE DepoNo= %2").arg(alan).arg(depo));
-                if (!değer.isNull()) alanlar << değer.toText();
-            }
-            return alanlar;
+            return kayıtAlanları(QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), depo,
+                                 {QStringLiteral("DepoAdi"), QStringLiteral("DepoYeri")});
         };
         ara(QStringLiteral("DEPO"));
         p().BulunanDepolarListesi->setListIndex(0);
@@ -283,10 +278,7 @@ TEST_F(DepoPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheWarehouseSi
         if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(depo));
         kaydet();
         EXPECT_EQ(saklanan(), d.sonra);
-        EXPECT_EQ(boxes.texts().mid(önce), d.söylenir ? QStringList{başkaMasaDeğiştirdi} : QStringList());
-        if (d.söylenir && boxes.asked().size() > önce) {
-            EXPECT_EQ(boxes.asked().last().icon, Icon::Information);
-        }
+        başkaMasaSöylendi(önce, d.söylenir);
         if (d.sonra.isEmpty()) {
             EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("DEPO B")});
             EXPECT_EQ(p().DepoAdıKutusu->text(), QStringLiteral("DEPO B"));

@@ -229,13 +229,8 @@ TEST_F(FirmaPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheFirmSinceI
         const int beta = firmaEkle(kSatıcı, QStringLiteral("BETA"));
         firmaEkle(kSatıcı, QStringLiteral("GAMA"));
         const auto saklanan = [&] {
-            QStringList alanlar;
-            for (const QString& alan : {QStringLiteral("FirmaAdi"), QStringLiteral("Adresi")}) {
-                const jet::Value değer =
-                    db.value(QStringLiteral("SELECT %1 FROM SaticiFirmaBilgileriTablosu WHERE FirmaNo= %2").arg(alan).arg(beta));
-                if (!değer.isNull()) alanlar << değer.toText();
-            }
-            return alanlar;
+            return kayıtAlanları(QStringLiteral("SaticiFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"), beta,
+                                 {QStringLiteral("FirmaAdi"), QStringLiteral("Adresi")});
         };
         aç(kSatıcı);
         seç(QStringLiteral("BETA"));
@@ -246,10 +241,7 @@ TEST_F(FirmaPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheFirmSinceI
         if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(beta));
         kaydet();
         EXPECT_EQ(saklanan(), d.sonra);
-        EXPECT_EQ(boxes.texts().mid(önce), d.söylenir ? QStringList{başkaMasaDeğiştirdi} : QStringList());
-        if (d.söylenir && boxes.asked().size() > önce) {
-            EXPECT_EQ(boxes.asked().last().icon, Icon::Information);
-        }
+        başkaMasaSöylendi(önce, d.söylenir);
         if (d.sonra.isEmpty()) {
             // Gone: the list loses it, the firm above is shown, in browse mode.
             EXPECT_EQ(sürme::metinler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("GAMA")}));
@@ -270,7 +262,7 @@ TEST_F(FirmaPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheFirmSinceI
         EXPECT_EQ(odak(), p().FirmaAdıKutusu);
         p().FirmaAdıKutusu->setText(QStringLiteral("BETA YENİ"));
         kaydet();
-        EXPECT_EQ(boxes.texts().mid(önce), QStringList{başkaMasaDeğiştirdi});
+        başkaMasaSöylendi(önce, true);
         EXPECT_EQ(saklanan(), (QStringList{QStringLiteral("BETA YENİ"), d.sonra.at(1)}));
         EXPECT_EQ(sürme::metinler(*p().FirmaListesi),
                   (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA YENİ"), QStringLiteral("GAMA")}));

@@ -357,10 +357,7 @@ TEST_F(ÜrünPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheProductSi
         p().BirimAğırlığıKutusu->setText(QStringLiteral("2,50"));
         if (!d.değiştirmedenÖnce) başkası();
         kaydet();
-        EXPECT_EQ(boxes.texts().mid(önce), d.söylenir ? QStringList{başkaMasaDeğiştirdi} : QStringList());
-        if (d.söylenir && boxes.asked().size() > önce) {
-            EXPECT_EQ(boxes.asked().last().icon, Icon::Information);
-        }
+        başkaMasaSöylendi(önce, d.söylenir);
         if (!d.ad) {
             // Gone: the list loses it, the product above or the new first is shown, in browse mode.
             EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu WHERE UrunKodu= 'A-1'")), 0);
@@ -384,7 +381,7 @@ TEST_F(ÜrünPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheProductSi
         EXPECT_EQ(odak(), p().ÜrünKoduKutusu);
         p().ÜrünAdıKutusu->setPlainText(QStringLiteral("ALFA YENİ"));
         kaydet();
-        EXPECT_EQ(boxes.texts().mid(önce), QStringList{başkaMasaDeğiştirdi});
+        başkaMasaSöylendi(önce, true);
         EXPECT_TRUE(gözatmaKipinde());
         EXPECT_EQ(saklanan(), (QStringList{QStringLiteral("ALFA YENİ"), QString::fromUtf8(d.ağırlık)}));
     }
