@@ -114,7 +114,7 @@ void DepoİşlemleriFormu::AraDüğmesi_Click()
 
 void DepoİşlemleriFormu::BulunanDepolarListesi_Click()
 {
-    SeçiliKaydıYükle();
+    SeçiliKaydıGöster();
 }
 
 void DepoİşlemleriFormu::KutularıBoşalt()
@@ -130,9 +130,7 @@ void DepoİşlemleriFormu::SeçiliKaydıYükle()
     if (seçili < 0) return;
     SeçiliDepoNo = BulunanDepolarListesi->itemData(seçili);
     if (DenetimliAdım([&] {
-            KayıtKümesi = AçıkVeritabanı().openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE DepoNo= %2").arg(kTablo).arg(SeçiliDepoNo),
-                jet::RecordsetType::ForwardOnly);
+            KayıtKümesi = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
         })) {
         for (const auto& [kutu, alan] : {std::pair<QWidget*, const char*>{DepoKoduKutusu, "DepoKodu"},
                                          {DepoAdıKutusu, "DepoAdi"},
@@ -142,6 +140,11 @@ void DepoİşlemleriFormu::SeçiliKaydıYükle()
         DenetimliAdım([&] { KayıtKümesi.close(); });
     }
     EskiDepoAdı = DepoAdıKutusu->text();
+}
+
+QString DepoİşlemleriFormu::KayıtSorgusu() const
+{
+    return QStringLiteral("SELECT DepoKodu, DepoAdi, DepoYeri, Aciklama FROM %1 WHERE DepoNo= %2").arg(kTablo).arg(SeçiliDepoNo);
 }
 
 std::vector<TanımlamaFormuDüzeni::SilmeEngeli> DepoİşlemleriFormu::SilmeEngelleri() const

@@ -143,7 +143,7 @@ void FirmaİşlemleriFormu::Form_Load()
 
 void FirmaİşlemleriFormu::FirmaListesi_Click()
 {
-    SeçiliKaydıYükle();
+    SeçiliKaydıGöster();
 }
 
 std::array<QWidget*, 9> FirmaİşlemleriFormu::KayıtKutuları() const
@@ -167,9 +167,7 @@ void FirmaİşlemleriFormu::SeçiliKaydıYükle()
     if (seçili < 0) return;
     SeçiliFirmaNo = FirmaListesi->itemData(seçili);
     if (DenetimliAdım([&] {
-            KayıtKümesi = AçıkVeritabanı().openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE FirmaNo= %2").arg(Tablo()).arg(SeçiliFirmaNo),
-                jet::RecordsetType::ForwardOnly);
+            KayıtKümesi = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
         })) {
         const auto kutular = KayıtKutuları();
         for (int i = 0; i < 9; ++i)
@@ -177,6 +175,13 @@ void FirmaİşlemleriFormu::SeçiliKaydıYükle()
         DenetimliAdım([&] { KayıtKümesi.close(); });
     }
     EskiFirmaAdı = FirmaAdıKutusu->text();
+}
+
+QString FirmaİşlemleriFormu::KayıtSorgusu() const
+{
+    QStringList alanlar;
+    for (const char* alan : kAlanlar) alanlar << QString::fromLatin1(alan);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE FirmaNo= %3").arg(alanlar.join(QStringLiteral(", ")), Tablo()).arg(SeçiliFirmaNo);
 }
 
 std::vector<TanımlamaFormuDüzeni::SilmeEngeli> FirmaİşlemleriFormu::SilmeEngelleri() const

@@ -9,11 +9,13 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
+#include "platform/system/Regional.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +32,13 @@ void bilgiVer(const QString& metin)
 void OdakVer(QWidget* denetim)
 {
     if (denetim && denetim->isEnabled()) denetim->setFocus(Qt::OtherFocusReason);
+}
+
+// A stored field as another desk may have left it: numbers to the hundredth, the rest exactly.
+bool AynıDeğer(const jet::Value& bir, const jet::Value& öbür)
+{
+    if (bir.isNumber() && öbür.isNumber()) return regional::cents(bir.toDouble()) == regional::cents(öbür.toDouble());
+    return bir == öbür;
 }
 
 }  // namespace
@@ -138,6 +147,11 @@ void TanımlamaFormuDüzeni::Sil()
     // A delete the database refused leaves the record in the list.
     if (!DenetimliAdım([&] { AçıkVeritabanı().execute(SilmeKomutu()); })) return;
 
+    SeçiliÖğeyiKaldır();
+}
+
+void TanımlamaFormuDüzeni::SeçiliÖğeyiKaldır()
+{
     SeçiliSıraNo = d_.liste->listIndex();
     d_.liste->removeItem(SeçiliSıraNo);
     if (d_.liste->count() > 0) d_.liste->setListIndex(SeçiliSıraNo > 0 ? SeçiliSıraNo - 1 : 0);
@@ -174,11 +188,61 @@ bool TanımlamaFormuDüzeni::Tekil(const QString& sorgu, const QString& alan, QW
 void TanımlamaFormuDüzeni::Kaydet()
 {
     if (!KaydetmeDenetimleri()) return;
-    const QString komut = İşlemKipi == 1 ? EklemeKomutu() : DeğiştirmeKomutu();
+    KayıtlıAlanlar şimdiki;
+    bool yazıldı = true;
     // A statement the database refused wrote nothing: the window stays as it is, input and all.
-    if (!DenetimliAdım([&] { AçıkVeritabanı().execute(komut); })) return;
+    if (!DenetimliAdım([&] {
+            if (İşlemKipi == 1) AçıkVeritabanı().execute(EklemeKomutu());
+            else yazıldı = DeğişikliğiYaz(şimdiki);
+        }))
+        return;
+    if (!yazıldı) {
+        MesajGöster(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu kayıt, ekranda gösterildikten sonra")),
+                    controls::Icon::Information);
+        if (şimdiki) {
+            SeçiliKaydıGöster();
+            OdakVer(d_.ilkKutu);
+            return;
+        }
+        İşlemKipi = 0;
+        GözatmaDüzeni();
+        SeçiliÖğeyiKaldır();
+        return;
+    }
     KayıttanSonra();
     KapatİptalDüğmesi_Click();
+}
+
+bool TanımlamaFormuDüzeni::DeğişikliğiYaz(KayıtlıAlanlar& şimdiki)
+{
+    jet::Transaction birlikte(AçıkVeritabanı());
+    şimdiki = KayıtlıAlanlarıOku();
+    const auto aynı = [](const std::vector<jet::Value>& bir, const std::vector<jet::Value>& öbür) {
+        return std::equal(bir.begin(), bir.end(), öbür.begin(), öbür.end(), AynıDeğer);
+    };
+    if (!şimdiki || !gösterilen_ || !aynı(*şimdiki, *gösterilen_)) return false;
+    AçıkVeritabanı().execute(DeğiştirmeKomutu());
+    birlikte.commit();
+    return true;
+}
+
+TanımlamaFormuDüzeni::KayıtlıAlanlar TanımlamaFormuDüzeni::KayıtlıAlanlarıOku() const
+{
+    jet::Recordset kayıt = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
+    if (kayıt.eof()) return std::nullopt;
+    std::vector<jet::Value> alanlar;
+    for (int i = 0; i < kayıt.fieldCount(); ++i) alanlar.push_back(kayıt.field(kayıt.fieldName(i)));
+    kayıt.close();
+    return alanlar;
+}
+
+void TanımlamaFormuDüzeni::SeçiliKaydıGöster()
+{
+    SeçiliKaydıYükle();
+    // Read after the boxes were filled: what the loading itself stores (a photo found missing) is
+    // part of the record as shown.
+    gösterilen_.reset();
+    if (d_.liste->listIndex() >= 0) DenetimliAdım([&] { gösterilen_ = KayıtlıAlanlarıOku(); });
 }
 
 void TanımlamaFormuDüzeni::KapatİptalDüğmesi_Click()
@@ -191,7 +255,7 @@ void TanımlamaFormuDüzeni::KapatİptalDüğmesi_Click()
     GözatmaDüzeni();
     KutularıBoşalt();
     if (d_.liste->count() > 0) {
-        SeçiliKaydıYükle();
+        SeçiliKaydıGöster();
         OdakVer(d_.liste);
     } else {
         OdakVer(d_.iptalOdağı);

@@ -15,6 +15,14 @@
 // does what the window adds (a re-search, or the list updated in place) and ends in browse mode
 // with the saved record selected.
 //
+// A change writes every field of the record from the boxes, so it is meant for the record as the
+// boxes showed it: the pattern keeps the stored fields as they were when the record was shown, and
+// the save of a change reads them again under the write lock, just before its statement. A record
+// another desk changed meanwhile is not written over: the user is told, and the boxes show the
+// record as it stands now, still in change mode, so that the user can decide again. A record
+// another desk deleted meanwhile is told the same way and leaves the list as a delete would, back
+// in browse mode. Numbers are compared in hundredths.
+//
 // A window derives from it, builds its own controls and hands them over with Düzeni() (and, with a
 // search side, AramaTarafı()); it gives what is its own by the virtual steps below.
 #include "app/shared/Pencere.h"
@@ -23,6 +31,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -108,6 +117,8 @@ protected:
     void DeğiştirDüğmesi_Click();
     void SilKaydetDüğmesi_Click();
     void KapatİptalDüğmesi_Click();
+    // The list's click: the selected record shown, and kept as it is stored for a change.
+    void SeçiliKaydıGöster();
     // The search: the list and the record boxes emptied, the search box's text required, the rows
     // whose searched field begins with the text listed by that field. The text is taken literally:
     // its *, ?, # and [ are characters to find, whether typed, pasted or saved.
@@ -125,7 +136,9 @@ protected:
 
     // The window's own steps.
     virtual void KutularıBoşalt() = 0;
-    virtual void SeçiliKaydıYükle() = 0;  // the list's click
+    virtual void SeçiliKaydıYükle() = 0;  // fills the boxes from the selected record
+    // The fields a change writes back, of the selected record, by its key.
+    virtual QString KayıtSorgusu() const = 0;
     virtual std::vector<SilmeEngeli> SilmeEngelleri() const = 0;
     virtual QString SilmeKomutu() const = 0;
     virtual bool KaydetmeDenetimleri() = 0;
@@ -136,12 +149,21 @@ protected:
     int İşlemKipi = 0;
 
 private:
+    // The stored fields of KayıtSorgusu(); none when the record is gone.
+    using KayıtlıAlanlar = std::optional<std::vector<jet::Value>>;
+
     void DüzenKur(bool düzenleme);
     bool SeçimVar();
     void Sil();
+    void SeçiliÖğeyiKaldır();
     void Kaydet();
+    // The change written, in its transaction, only over the record as it was shown; false when
+    // another desk changed or deleted it meanwhile, şimdiki then holding it as it stands now.
+    bool DeğişikliğiYaz(KayıtlıAlanlar& şimdiki);
+    KayıtlıAlanlar KayıtlıAlanlarıOku() const;
 
     Denetimler d_;
     Metinler m_;
     Arama arama_;
+    KayıtlıAlanlar gösterilen_;
 };

@@ -31,6 +31,14 @@ const QString kTablo = QStringLiteral("UrunBilgileriTablosu");
 constexpr const char* kAlanlar[] = {"UrunKodu",       "UreticiKodu",    "UrunAdi",        "BirimTuru", "BirimAgirligi",
                                     "PaketlemeAdedi", "AskilamaSayisi", "UrunFotografi", "Aciklama"};
 
+// The stored fields, as a statement lists them.
+QString alanListesi()
+{
+    QStringList alanlar;
+    for (const char* alan : kAlanlar) alanlar << QString::fromLatin1(alan);
+    return alanlar.join(QStringLiteral(", "));
+}
+
 // A stored number as its box shows it; an empty field stays empty.
 QString sayıMetni(const jet::Value& değer, int ondalık)
 {
@@ -178,7 +186,7 @@ void ÜrünİşlemleriFormu::AraDüğmesi_Click()
 
 void ÜrünİşlemleriFormu::BulunanÜrünlerListesi_Click()
 {
-    SeçiliKaydıYükle();
+    SeçiliKaydıGöster();
 }
 
 void ÜrünİşlemleriFormu::ÜrünAdıKutusu_LostFocus()
@@ -226,9 +234,7 @@ void ÜrünİşlemleriFormu::SeçiliKaydıYükle()
     if (seçili < 0) return;
     SeçiliÜrünNo = BulunanÜrünlerListesi->itemData(seçili);
     if (DenetimliAdım([&] {
-            KayıtKümesi = AçıkVeritabanı().openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE UrunNo= %2").arg(kTablo).arg(SeçiliÜrünNo),
-                jet::RecordsetType::ForwardOnly);
+            KayıtKümesi = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
         })) {
         const auto alan = [](const char* ad) { return KayıtKümesi.field(QString::fromLatin1(ad)); };
         DenetimliAdım([&] { ÜrünKoduKutusu->setText(alan("UrunKodu").toText()); });
@@ -262,6 +268,11 @@ void ÜrünİşlemleriFormu::FotoğrafıYükle()
         AçıkVeritabanı().execute(QStringLiteral("UPDATE %1 SET UrunFotografi= '' WHERE UrunNo= %2").arg(kTablo).arg(SeçiliÜrünNo));
     });
     FotoğrafBilgisi.clear();
+}
+
+QString ÜrünİşlemleriFormu::KayıtSorgusu() const
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE UrunNo= %3").arg(alanListesi(), kTablo).arg(SeçiliÜrünNo);
 }
 
 std::vector<TanımlamaFormuDüzeni::SilmeEngeli> ÜrünİşlemleriFormu::SilmeEngelleri() const
@@ -307,10 +318,7 @@ QStringList ÜrünİşlemleriFormu::KayıtDeğerleri() const
 
 QString ÜrünİşlemleriFormu::EklemeKomutu() const
 {
-    QStringList alanlar;
-    for (const char* alan : kAlanlar) alanlar << QString::fromLatin1(alan);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(kTablo, alanlar.join(QStringLiteral(", ")), KayıtDeğerleri().join(QStringLiteral(", ")));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(kTablo, alanListesi(), KayıtDeğerleri().join(QStringLiteral(", ")));
 }
 
 QString ÜrünİşlemleriFormu::DeğiştirmeKomutu() const

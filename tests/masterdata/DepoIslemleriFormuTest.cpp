@@ -241,6 +241,60 @@ TEST_F(DepoPenceresi, ASavedWarehouseIsSearchedAgainSelectedAndShownInBrowseMode
     EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
+// Another desk on the same file, with a connection of its own, writes to the warehouse between its
+// showing and the save of a change: a warehouse it changed meanwhile is not written over, the user
+// is told and shown it as it stands now, still changing; one it deleted leaves the list.
+TEST_F(DepoPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheWarehouseSinceItWasShown)
+{
+    const struct {
+        const char* ne;
+        const char* başkası;  // the other desk's statement, %1 the warehouse's number; nullptr: nothing
+        bool söylenir;
+        QStringList sonra;  // its stored name and place after the save; empty: no row
+    } durumlar[] = {
+        {"nothing meanwhile", nullptr, false, {"DEPO YENİ", "KAT 2"}},
+        {"the place changed", "UPDATE DepoBilgileriTablosu SET DepoYeri= 'BODRUM' WHERE DepoNo= %1", true, {"DEPO A", "BODRUM"}},
+        {"the code changed", "UPDATE DepoBilgileriTablosu SET DepoKodu= 'D9' WHERE DepoNo= %1", true, {"DEPO A", "KAT 1"}},
+        {"the warehouse deleted", "DELETE * FROM DepoBilgileriTablosu WHERE DepoNo= %1", true, {}},
+    };
+    std::unique_ptr<jet::Connection> masa = db.openAnother();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        Formlar::HepsiniKaldır();
+        pencere = nullptr;
+        db.execute(QStringLiteral("DELETE * FROM DepoBilgileriTablosu"));
+        const int depo = depoEkle(QStringLiteral("D1"), QStringLiteral("DEPO A"), QStringLiteral("KAT 1"));
+        depoEkle(QStringLiteral("D2"), QStringLiteral("DEPO B"));
+        const auto saklanan = [&] {
+            return kayıtAlanları(QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), depo,
+                                 {QStringLiteral("DepoAdi"), QStringLiteral("DepoYeri")});
+        };
+        ara(QStringLiteral("DEPO"));
+        p().BulunanDepolarListesi->setListIndex(0);
+        const qsizetype önce = boxes.asked().size();
+        sürme::tıkla(p().DeğiştirDüğmesi);
+        doldur(QStringLiteral("D1"), QStringLiteral("DEPO YENİ"));
+        p().DepoYeriKutusu->setText(QStringLiteral("KAT 2"));
+        if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(depo));
+        kaydet();
+        EXPECT_EQ(saklanan(), d.sonra);
+        başkaMasaSöylendi(önce, d.söylenir);
+        if (d.sonra.isEmpty()) {
+            EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("DEPO B")});
+            EXPECT_EQ(p().DepoAdıKutusu->text(), QStringLiteral("DEPO B"));
+            EXPECT_TRUE(gözatmaKipinde());
+        } else if (d.söylenir) {
+            EXPECT_TRUE(düzenlemeKipinde());
+            EXPECT_EQ((QStringList{p().DepoAdıKutusu->text(), p().DepoYeriKutusu->text()}), d.sonra);
+            EXPECT_EQ(p().DepoKoduKutusu->text(),
+                      db.value(QStringLiteral("SELECT DepoKodu FROM DepoBilgileriTablosu WHERE DepoNo= %1").arg(depo)).toText());
+            EXPECT_EQ(odak(), p().DepoKoduKutusu);
+        } else {
+            EXPECT_TRUE(gözatmaKipinde());
+        }
+    }
+}
+
 TEST_F(DepoPenceresi, ASavedNameWithPatternCharactersIsFoundAgain)
 {
     depoEkle(QStringLiteral("Y"), QStringLiteral("DEPO 15"));

@@ -196,6 +196,80 @@ TEST_F(FirmaPenceresi, AChangedFirmKeepsItsPlaceAndNumber)
     EXPECT_EQ(odak(), p().FirmaListesi);
 }
 
+// Another desk on the same file, with a connection of its own, writes to the firm between its
+// showing and the save of a change: a firm it changed meanwhile is not written over, the user is
+// told and shown it as it stands now, still changing, and a second save typed on that is written;
+// a firm it deleted leaves the list as a delete would.
+TEST_F(FirmaPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheFirmSinceItWasShown)
+{
+    const struct {
+        const char* ne;
+        const char* başkası;  // the other desk's statement, %1 BETA's number; nullptr: nothing
+        bool söylenir;
+        QStringList sonra;  // BETA's stored name and address after the first save; empty: no row
+    } durumlar[] = {
+        {"nothing meanwhile", nullptr, false, {"BETA YENİ", "ANKARA"}},
+        {"the address changed", "UPDATE SaticiFirmaBilgileriTablosu SET Adresi= 'İZMİR' WHERE FirmaNo= %1", true, {"BETA", "İZMİR"}},
+        {"the name changed", "UPDATE SaticiFirmaBilgileriTablosu SET FirmaAdi= 'BETA A.Ş.' WHERE FirmaNo= %1", true,
+         {"BETA A.Ş.", ""}},
+        {"the name's letter case changed", "UPDATE SaticiFirmaBilgileriTablosu SET FirmaAdi= 'Beta' WHERE FirmaNo= %1", true,
+         {"Beta", ""}},
+        {"the same address saved again", "UPDATE SaticiFirmaBilgileriTablosu SET Adresi= '' WHERE FirmaNo= %1", false,
+         {"BETA YENİ", "ANKARA"}},
+        {"another firm changed", "UPDATE SaticiFirmaBilgileriTablosu SET Adresi= 'İZMİR' WHERE FirmaNo<> %1", false,
+         {"BETA YENİ", "ANKARA"}},
+        {"the firm deleted", "DELETE * FROM SaticiFirmaBilgileriTablosu WHERE FirmaNo= %1", true, {}},
+    };
+    std::unique_ptr<jet::Connection> masa = db.openAnother();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        Formlar::HepsiniKaldır();
+        db.execute(QStringLiteral("DELETE * FROM SaticiFirmaBilgileriTablosu"));
+        firmaEkle(kSatıcı, QStringLiteral("ALFA"));
+        const int beta = firmaEkle(kSatıcı, QStringLiteral("BETA"));
+        firmaEkle(kSatıcı, QStringLiteral("GAMA"));
+        const auto saklanan = [&] {
+            return kayıtAlanları(QStringLiteral("SaticiFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"), beta,
+                                 {QStringLiteral("FirmaAdi"), QStringLiteral("Adresi")});
+        };
+        aç(kSatıcı);
+        seç(QStringLiteral("BETA"));
+        const qsizetype önce = boxes.asked().size();
+        sürme::tıkla(p().DeğiştirDüğmesi);
+        p().FirmaAdıKutusu->setText(QStringLiteral("BETA YENİ"));
+        p().AdresiKutusu->setPlainText(QStringLiteral("ANKARA"));
+        if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(beta));
+        kaydet();
+        EXPECT_EQ(saklanan(), d.sonra);
+        başkaMasaSöylendi(önce, d.söylenir);
+        if (d.sonra.isEmpty()) {
+            // Gone: the list loses it, the firm above is shown, in browse mode.
+            EXPECT_EQ(sürme::metinler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("GAMA")}));
+            EXPECT_EQ(p().FirmaListesi->listIndex(), 0);
+            EXPECT_EQ(p().FirmaAdıKutusu->text(), QStringLiteral("ALFA"));
+            EXPECT_TRUE(gözatmaKipinde());
+            EXPECT_EQ(odak(), p().FirmaListesi);
+            continue;
+        }
+        if (!d.söylenir) {
+            EXPECT_EQ(p().FirmaListesi->text(1), QStringLiteral("BETA YENİ"));
+            EXPECT_TRUE(gözatmaKipinde());
+            continue;
+        }
+        // Still changing, the firm shown as it stands now; a save typed on that is written.
+        EXPECT_TRUE(düzenlemeKipinde());
+        EXPECT_EQ((QStringList{p().FirmaAdıKutusu->text(), p().AdresiKutusu->toPlainText()}), d.sonra);
+        EXPECT_EQ(odak(), p().FirmaAdıKutusu);
+        p().FirmaAdıKutusu->setText(QStringLiteral("BETA YENİ"));
+        kaydet();
+        başkaMasaSöylendi(önce, true);
+        EXPECT_EQ(saklanan(), (QStringList{QStringLiteral("BETA YENİ"), d.sonra.at(1)}));
+        EXPECT_EQ(sürme::metinler(*p().FirmaListesi),
+                  (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA YENİ"), QStringLiteral("GAMA")}));
+        EXPECT_TRUE(gözatmaKipinde());
+    }
+}
+
 TEST_F(FirmaPenceresi, TheNameIsUniqueWithinItsKindIgnoringTurkishCase)
 {
     firmaEkle(kSatıcı, QStringLiteral("ALFA"));

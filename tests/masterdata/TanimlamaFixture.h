@@ -85,6 +85,31 @@ protected:
 
     int sayı(const QString& sql) { return static_cast<int>(db.value(sql).toInteger()); }
 
+    // The stored fields of one row as text, none when the row is gone.
+    QStringList kayıtAlanları(const QString& tablo, const QString& anahtar, int no, const QStringList& alanlar)
+    {
+        jet::Recordset kayıt = db.connection().openRecordset(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3= %4").arg(alanlar.join(QStringLiteral(", ")), tablo, anahtar).arg(no),
+            jet::RecordsetType::Snapshot);
+        QStringList değerler;
+        if (!kayıt.eof())
+            for (const QString& alan : alanlar) değerler << kayıt.field(alan).toText();
+        return değerler;
+    }
+
+    // What a change is told, since the önce-th message box, when another desk changed or deleted
+    // its record since it was shown: that once, with the information icon, or nothing.
+    void başkaMasaSöylendi(qsizetype önce, bool söylenir)
+    {
+        const QString mesaj = QStringLiteral(
+            "Bu kayıt, ekranda gösterildikten sonra başka bir kullanıcı tarafından DEĞİŞTİRİLDİ! "
+            "Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
+        EXPECT_EQ(boxes.texts().mid(önce), söylenir ? QStringList{mesaj} : QStringList());
+        if (söylenir && boxes.asked().size() > önce) {
+            EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
+        }
+    }
+
     // The shared connection made read-only, as on a share the user may only read: every write fails.
     void yalnızOkunur()
     {

@@ -305,6 +305,88 @@ TEST_F(ÜrünPenceresi, AFailedSaveStaysInItsModeWithItsInput)
     EXPECT_EQ(alan(QStringLiteral("UrunAdi"), QStringLiteral("A-1")).toText(), QStringLiteral("ALFA"));
 }
 
+// Another desk on the same file, with a connection of its own, writes to the product between its
+// showing and the save of a change: a product it changed meanwhile is not written over, the user
+// is told and shown it as it stands now, still changing, and a second save typed on that is
+// written; a product it deleted leaves the list as a delete would.
+TEST_F(ÜrünPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheProductSinceItWasShown)
+{
+    const struct {
+        const char* ne;
+        const char* başkası;  // the other desk's statement, %1 ALFA's number; nullptr: nothing
+        bool değiştirmedenÖnce;  // written before Değiştir is pressed, not after the typing
+        bool söylenir;
+        const char* ad;  // ALFA's stored name and unit weight after the first save; nullptr: no row
+        const char* ağırlık;
+    } durumlar[] = {
+        {"nothing meanwhile", nullptr, false, false, "ALFA YENİ", "2,50"},
+        {"the unit weight changed", "UPDATE UrunBilgileriTablosu SET BirimAgirligi= 1.26 WHERE UrunNo= %1", false, true, "ALFA",
+         "1,26"},
+        {"the name changed", "UPDATE UrunBilgileriTablosu SET UrunAdi= 'ALFA BAŞKA' WHERE UrunNo= %1", false, true, "ALFA BAŞKA",
+         "1,25"},
+        {"the description changed", "UPDATE UrunBilgileriTablosu SET Aciklama= 'NOT' WHERE UrunNo= %1", false, true, "ALFA", "1,25"},
+        {"the weight changed before the change began", "UPDATE UrunBilgileriTablosu SET BirimAgirligi= 1.26 WHERE UrunNo= %1",
+         true, true, "ALFA", "1,26"},
+        {"the same weight saved again", "UPDATE UrunBilgileriTablosu SET BirimAgirligi= 1.25 WHERE UrunNo= %1", false, false,
+         "ALFA YENİ", "2,50"},
+        {"another product changed", "UPDATE UrunBilgileriTablosu SET BirimAgirligi= 9, UrunAdi= 'ALFA İKİ' WHERE UrunNo<> %1",
+         false, false, "ALFA YENİ", "2,50"},
+        {"the product deleted", "DELETE * FROM UrunBilgileriTablosu WHERE UrunNo= %1", false, true, nullptr, nullptr},
+    };
+    std::unique_ptr<jet::Connection> masa = db.openAnother();
+    const auto saklanan = [&] {
+        return QStringList{alan(QStringLiteral("UrunAdi"), QStringLiteral("A-1")).toText(),
+                           regional::formatNumber(alan(QStringLiteral("BirimAgirligi"), QStringLiteral("A-1")).toDouble(), 2)};
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        yeniden();
+        db.execute(QStringLiteral("DELETE * FROM UrunBilgileriTablosu"));
+        const int alfa = ürünEkle(QStringLiteral("A-1"), QStringLiteral("ALFA"));
+        db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET BirimAgirligi= 1.25 WHERE UrunNo= %1").arg(alfa));
+        ürünEkle(QStringLiteral("A-2"), QStringLiteral("ALFA İKİ"));
+        const auto başkası = [&] {
+            if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(alfa));
+        };
+        seç(QStringLiteral("ALFA"));
+        ASSERT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("A-1"));
+        if (d.değiştirmedenÖnce) başkası();
+        const qsizetype önce = boxes.asked().size();
+        sürme::tıkla(p().DeğiştirDüğmesi);
+        p().ÜrünAdıKutusu->setPlainText(QStringLiteral("ALFA YENİ"));
+        p().BirimAğırlığıKutusu->setText(QStringLiteral("2,50"));
+        if (!d.değiştirmedenÖnce) başkası();
+        kaydet();
+        başkaMasaSöylendi(önce, d.söylenir);
+        if (!d.ad) {
+            // Gone: the list loses it, the product above or the new first is shown, in browse mode.
+            EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu WHERE UrunKodu= 'A-1'")), 0);
+            EXPECT_TRUE(gözatmaKipinde());
+            EXPECT_EQ(sürme::metinler(*p().BulunanÜrünlerListesi), QStringList{QStringLiteral("ALFA İKİ")});
+            EXPECT_EQ(p().BulunanÜrünlerListesi->listIndex(), 0);
+            EXPECT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("A-2"));
+            EXPECT_EQ(odak(), p().BulunanÜrünlerListesi);
+            continue;
+        }
+        EXPECT_EQ(saklanan(), (QStringList{QString::fromUtf8(d.ad), QString::fromUtf8(d.ağırlık)}));
+        if (!d.söylenir) {
+            EXPECT_TRUE(gözatmaKipinde());
+            continue;
+        }
+        // Still changing, the product shown as it stands now; a save typed on that is written.
+        EXPECT_TRUE(düzenlemeKipinde());
+        EXPECT_EQ(p().ÜrünAdıKutusu->toPlainText(), QString::fromUtf8(d.ad));
+        EXPECT_EQ(p().BirimAğırlığıKutusu->text(), QString::fromUtf8(d.ağırlık));
+        EXPECT_EQ(p().AçıklamaKutusu->toPlainText(), alan(QStringLiteral("Aciklama"), QStringLiteral("A-1")).toText());
+        EXPECT_EQ(odak(), p().ÜrünKoduKutusu);
+        p().ÜrünAdıKutusu->setPlainText(QStringLiteral("ALFA YENİ"));
+        kaydet();
+        başkaMasaSöylendi(önce, true);
+        EXPECT_TRUE(gözatmaKipinde());
+        EXPECT_EQ(saklanan(), (QStringList{QStringLiteral("ALFA YENİ"), QString::fromUtf8(d.ağırlık)}));
+    }
+}
+
 TEST_F(ÜrünPenceresi, SavedUnitTypesAreRememberedNewestFirstTenAtMost)
 {
     for (int n = 1; n <= 9; ++n) AyarYaz(BirimTürleriBölümü, SıraAnahtarı(n), QStringLiteral("B%1").arg(n));
