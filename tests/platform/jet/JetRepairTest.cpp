@@ -115,7 +115,8 @@ TEST_F(JetRepair, TheRebuiltFileKeepsItsKeyCountersSavedQueriesRelationsAndPassw
 // From the first read of a rebuild to the end of the hold, no other program writes the file: a
 // connection of this layer does not open, and a program under SQLite's own locks neither begins a
 // write nor reads. The rebuild reads the file as the last committed write left it: a write cut
-// short is rolled back first, though the hold's own lock is a writer's.
+// short is rolled back before the hold is taken, since a read under the hold's lock, which is a
+// writer's, would take the journal beside it for a write under way.
 TEST_F(JetRepair, AHeldFileIsRebuiltWithNoOtherWriterFromItsFirstReadToTheEndOfTheHold)
 {
     damage::zeroPage(db.path(), damage::pagesOf(db.path(), QStringLiteral("GirisDepoDizini"), QStringLiteral("leaf")).at(1));
@@ -129,6 +130,7 @@ TEST_F(JetRepair, AHeldFileIsRebuiltWithNoOtherWriterFromItsFirstReadToTheEndOfT
         sqlite3_close_v2(program);
     };
     const std::unique_ptr<jet::FileHold> held = jet::FileHold::take(db.path());
+    EXPECT_FALSE(QFile::exists(db.path() + QStringLiteral("-journal"))) << "the write cut short is rolled back first";
     othersAreOut();
 
     jet::rebuildDatabase(*held, rebuilt, TestDatabase::connectText());
