@@ -148,6 +148,33 @@ private:
     std::thread writer_;  // started once the rest is made
 };
 
+// Another program keeps a file under the name that the offer of the backup gives, the moment the
+// offer is asked; the boxes are answered by the script installed before it.
+class NameTakenWhileAsked : public controls::MessageBoxService {
+public:
+    explicit NameTakenWhileAsked(QString folder) : folder_(std::move(folder)), script_(controls::installMessageBoxService(this)) {}
+    ~NameTakenWhileAsked() override { controls::installMessageBoxService(script_); }
+    NameTakenWhileAsked(const NameTakenWhileAsked&) = delete;
+    NameTakenWhileAsked& operator=(const NameTakenWhileAsked&) = delete;
+
+    controls::Answer show(const controls::MessageBoxRequest& request) override
+    {
+        const QRegularExpressionMatch offer = hasar::kYedekSorusu.match(request.text);
+        if (offer.hasMatch()) {
+            taken = offer.captured(2);
+            damage::writeContent(folder_ + taken, kKeptElsewhere);
+        }
+        return script_->show(request);
+    }
+
+    static inline const QByteArray kKeptElsewhere = "kept by another program";
+    QString taken;
+
+private:
+    QString folder_;
+    controls::MessageBoxService* script_;
+};
+
 class PageDamageMet : public StartupTest {
 protected:
     // A database with long texts and free pages, last written at the given time, and a backup of
@@ -395,6 +422,34 @@ TEST_F(PageDamageMet, AStartKilledAtAnyStepOfARestoreOrOfARepairWithoutHardLinks
             EXPECT_TRUE(keptAsideWhole());
         }
     }
+}
+
+// The name the offer of the backup gives is taken meanwhile: the damaged file is kept under a name
+// chosen once it is held, and the user told that one; the file kept under the first stays.
+TEST_F(PageDamageMet, AKeptFileIsNeverReplacedForTheNameIsChosenWhileTheDatabaseIsHeld)
+{
+    placeDamaged(pageDamages().at(0), yesterday());
+    ScriptedMessageBoxes asked;
+    asked.answer(Answer::Ok).answer(Answer::Yes).answer(Answer::Ok);
+    QString taken;
+    {
+        NameTakenWhileAsked otherProgram(programFolder());
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        Veritabanı.reset();
+        taken = otherProgram.taken;
+    }
+    const QStringList shown = asked.texts();
+    ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+    ASSERT_FALSE(taken.isEmpty());
+    EXPECT_EQ(contentOf(programFolder() + taken), NameTakenWhileAsked::kKeptElsewhere) << "the file kept under that name stays";
+    QStringList kept = QDir(programFolder()).entryList({QStringLiteral("Qlm-hasarli-*.vtb")}, QDir::Files);
+    kept.removeAll(taken);
+    ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
+    EXPECT_EQ(shown[2], hasar::kenaraAlındı(kept[0])) << "the user is told the name it is kept under";
+    expectKeptAside(kept[0]);
+    EXPECT_TRUE(rowsOf(database()) == backupRows);
 }
 
 TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffersTheBackup)
