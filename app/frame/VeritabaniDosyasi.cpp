@@ -149,6 +149,30 @@ bool veritabanıOlarakAçılamıyor(const QString& dosya)
     return açılamıyor;
 }
 
+// Whether the file is no database at all, whatever it was meant to hold: empty, another kind of
+// file, or its first page damaged. A file that cannot be reached counts as a database.
+bool veritabanıDeğil(const QString& dosya)
+{
+    bool değil = false;
+    HatasızAdım([&] { değil = !jet::readsAsDatabase(dosya); });
+    return değil;
+}
+
+void kapanacağınıBildir()
+{
+    MesajGöster(QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek."),
+                controls::Icon::Information);
+}
+
+// A damaged database that the program cannot open and that was not put right stays where it is,
+// marked for the next start to look at again, and the program closes: there is nothing to go on with.
+[[noreturn]] void yenidenDenetlenmekÜzereKapat(const QString& veritabanı)
+{
+    hasarıİşaretle(veritabanı);
+    kapanacağınıBildir();
+    sys::endProgramNow();
+}
+
 // The program writes the database in its place, and its journal and its lock beside it: a file or
 // a folder that cannot be written keeps the program from starting, whatever the file holds. The
 // user is told which, and nothing is touched.
@@ -164,20 +188,7 @@ void yazılamıyorsaBitir(const QString& veritabanı)
     sys::endProgramNow();
 }
 
-// A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
-// the time it was found so (HasarlıDosyaAdı). Its new name; empty when it could not be moved.
-QString kenaraAl(const QString& veritabanı, const QString& ad)
-{
-    return sys::files().moveFile(veritabanı, QFileInfo(veritabanı).absoluteDir().filePath(ad)) ? ad : QString();
-}
-
-QString kenaraAl(const QString& veritabanı)
-{
-    return kenaraAl(veritabanı, HasarlıDosyaAdı(veritabanı));
-}
-
-// The user is told under which name the file is kept, and why ("açılamadığı için", "hasarlı
-// olduğu için").
+// The user is told under which name the file is kept, and why ("hasarlı olduğu için").
 void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
 {
     MesajGöster(tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız ") + neden + u' ' + tırnaklı(ad) +
@@ -376,13 +387,20 @@ QString HasarlıDosyaAdı(const QString& veritabanı)
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
 {
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
-    // A file that is no database is as good as missing when there is a backup to offer.
     if (DosyaVarMı(veritabanı)) {
         yazılamıyorsaBitir(veritabanı);
-        if (!DosyaVarMı(yedek) || !veritabanıOlarakAçılamıyor(veritabanı)) return;
-        const QString ad = kenaraAl(veritabanı);
-        if (ad.isEmpty()) return;
-        kenaraAlındığınıBildir(ad, QStringLiteral("açılamadığı için"));
+        if (!veritabanıOlarakAçılamıyor(veritabanı)) return;
+        // A database that does not open is damaged like any other: marked, it is looked at by the
+        // refresh, which rebuilds it from its rows where they all read whole and offers the backup
+        // only where they do not.
+        if (!veritabanıDeğil(veritabanı) || !DosyaVarMı(yedek)) {
+            hasarıİşaretle(veritabanı);
+            return;
+        }
+        // A file that is no database at all has no rows to rebuild from: its backup is offered in
+        // its place, and the file is moved aside only once the user agrees.
+        if (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek) != YedekÖnerisi::Yerinde) yenidenDenetlenmekÜzereKapat(veritabanı);
+        return;
     }
     if (!DosyaVarMı(yedek)) veritabanınaUlaşılamıyor();
 
@@ -427,8 +445,9 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
         // whose rows do not is offered its backup. A rebuild that could not be put in place has
         // told why, and the mark has the next start look again.
         if (neden.veritabanıHasarlı && !onarıldı) {
-            const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, parolaBağlantısı(), OnarımAnı::Başlangıçta);
+            const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, yedek, parolaBağlantısı(), OnarımAnı::Başlangıçta);
             if (onarım == OnarımSonucu::Olmadı) {
+                if (veritabanıOlarakAçılamıyor(veritabanı)) yenidenDenetlenmekÜzereKapat(veritabanı);
                 hasarıİşaretle(veritabanı);
                 return;
             }
@@ -436,11 +455,14 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
             if (onarıldı) continue;
         }
         // Every other failure is the refresh's own: the user is told why, the backups stay as they
-        // were, and the start-up goes on; a damaged database is offered its backup in its place.
+        // were, and the start-up goes on; a damaged database is offered its backup in its place,
+        // and one that does not open, kept, ends the program.
         const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
                                         : QStringLiteral("Veritabanınızın yedeği alınamadı.");
         MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
-        if (neden.veritabanıHasarlı && öncekiVar) hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek);
+        if (neden.veritabanıHasarlı && öncekiVar && hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek) != YedekÖnerisi::Yerinde &&
+            veritabanıOlarakAçılamıyor(veritabanı))
+            yenidenDenetlenmekÜzereKapat(veritabanı);
         hasarİşaretiniKaldır(veritabanı);
         return;
     }
@@ -461,7 +483,7 @@ void HasarlıVeritabanınıBildir()
     // The program's own connection must not hold the file while it is rebuilt or replaced; the
     // steps still under way find it closed.
     if (Veritabanı) Veritabanı->close();
-    const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, parolaBağlantısı(), OnarımAnı::ProgramÇalışırken);
+    const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, yedek, parolaBağlantısı(), OnarımAnı::ProgramÇalışırken);
     if (onarım == OnarımSonucu::Onarıldı) hasarİşaretiniKaldır(veritabanı);
     if (onarım != OnarımSonucu::SatırlarOkunmuyor) return;
     if (!DosyaVarMı(yedek)) {
@@ -469,10 +491,7 @@ void HasarlıVeritabanınıBildir()
         return;
     }
     switch (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek)) {
-    case YedekÖnerisi::Hayır:
-        MesajGöster(QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek."),
-                    controls::Icon::Information);
-        return;
+    case YedekÖnerisi::Hayır: kapanacağınıBildir(); return;
     case YedekÖnerisi::Olmadı: return;
     case YedekÖnerisi::Yerinde: break;
     }

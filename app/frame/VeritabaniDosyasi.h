@@ -21,9 +21,13 @@ QString HasarlıDosyaAdı(const QString& veritabanı);
 // check is passed over for the newest older one that passes, which the user is asked about by its
 // date. No, no backup that passes (after its own box, nothing written), a copy that fails, or no
 // backup at all ends the program at once (the last two after the string-70 box). A database file
-// that cannot be opened as a database counts as missing when there is a backup: it is first kept aside under a dated name, and the
-// user told so. A database file or folder that cannot be written is named, and the program ends
-// with the file untouched. A restore cut short earlier leaves nothing behind once this has run.
+// that the program cannot open is damaged: it is marked for the refresh to rebuild it from its rows,
+// or to offer the backup where rows are lost. A file that is no database at all is offered the
+// backup in its place at once when there is one, as a damaged database is, and kept aside under a
+// dated name only on Yes; No, or a file that could not be replaced, leaves it where it is and ends
+// the program, the user told that the next start looks again. A database file or folder that
+// cannot be written is named, and the program ends with the file untouched. A restore cut short
+// earlier leaves nothing behind once this has run.
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek);
 
 // Writes the backup when there is none (creating the maker and backup folders where missing) and
@@ -35,8 +39,10 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 // A database found damaged is rebuilt from its rows where they all read whole; otherwise it is
 // offered the backup in its place, or the newest older one that passes its check when the backup
 // does not (the damaged file kept beside it under a dated name in either case); No goes on with
-// it, and no backup that passes ends the program after its box. A database marked damaged while
-// the program ran is looked at so whatever the date. One refresh runs at a time: a start while another program
+// it, and no backup that passes ends the program after its box. A damaged database that the
+// program cannot open and that is neither rebuilt nor replaced stays where it is, and the program
+// ends, the user told that the next start looks again. A database marked damaged, while the
+// program ran or because it did not open, is looked at so whatever the date. One refresh runs at a time: a start while another program
 // refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
 // has run.
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);

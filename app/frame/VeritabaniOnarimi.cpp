@@ -1,12 +1,14 @@
 #include "app/frame/VeritabaniOnarimi.h"
 
 #include "app/frame/VeritabaniDosyasi.h"
+#include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "platform/jet/Jet.h"
 #include "platform/system/Files.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -22,18 +24,21 @@ void onarılamadı(const QString& neden)
 
 }  // namespace
 
-OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& bağlantı, OnarımAnı an)
+OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& yedek, const QString& bağlantı, OnarımAnı an)
 {
     // Written beside the database under the name a start clears when a rebuild was cut short.
     const QString yeni = veritabanı + QStringLiteral(".yeni");
     sys::files().removeFile(yeni);
+    QStringList yedekler = ÖncekiYedekler(yedek);
+    std::reverse(yedekler.begin(), yedekler.end());
+    yedekler.prepend(yedek);
     // No other program may write the file from the first read of its rows until the rebuilt one is
     // in its place: what it wrote meanwhile would stay in the damaged file alone, and the keys it
     // was given would be handed out again. A program that has it open keeps the repair from starting.
     std::unique_ptr<jet::FileHold> kimseYok;
     try {
         kimseYok = jet::FileHold::take(veritabanı);
-        jet::rebuildDatabase(*kimseYok, yeni, bağlantı);
+        jet::rebuildDatabase(*kimseYok, yeni, bağlantı, yedekler);
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
         // The program's own password not taken by its own file is a password record that no longer

@@ -58,10 +58,11 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 bool DateBox::event(QEvent* event)
 {
     // A key that some shortcut would take (a button's Alt key) first settles the typed date; a date
-    // refused keeps the key from acting on the date the box still holds.
+    // refused keeps the key from acting on the date the box still holds. Escape only drops it.
     if (event->type() == QEvent::ShortcutOverride && typing_) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (!typedKey(key) && !isModifier(key.key()) && !settleAndReport()) {
+        if (key.key() == Qt::Key_Escape) drop();
+        else if (!typedKey(key) && !isModifier(key.key()) && !settleAndReport()) {
             event->accept();
             return true;
         }
@@ -77,7 +78,9 @@ void DateBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (!isModifier(event->key()) && !settleAndReport()) {
+    if (event->key() == Qt::Key_Escape) {
+        if (typing_) drop();
+    } else if (!isModifier(event->key()) && !settleAndReport()) {
         event->accept();
         return;
     }
@@ -113,67 +116,87 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
     return QDateEdit::eventFilter(watched, event);
 }
 
+DateBox::Reading DateBox::read(const QString& keys, int from)
+{
+    Reading reading;
+    reading.part = from;
+    reading.fromDay = from == Day;
+    const int last = reading.fromDay ? Year : from;
+    for (const QChar key : keys) {
+        if (reading.part > last) {
+            reading.beyond = true;
+            break;
+        }
+        const auto part = static_cast<std::size_t>(reading.part);
+        QString& typed = reading.parts[part];
+        if (!isSeparator(key)) typed += key;
+        // A part ends with its last digit or a dot after it; a dot after a complete part has
+        // been taken as read already.
+        if (isSeparator(key) ? !typed.isEmpty() : typed.size() == kWidths[part]) ++reading.part;
+    }
+    return reading;
+}
+
+DateBox::Reading DateBox::reading() const
+{
+    const Reading fromStart = read(keys_, start_);
+    return fromStart.beyond ? read(keys_, Day) : fromStart;
+}
+
 void DateBox::type(QChar key)
 {
     if (!typing_) {
         if (isSeparator(key)) return;
         typing_ = true;
-        part_ = std::clamp(currentSectionIndex(), 0, kParts - 1);
-        typed_ = {};
+        start_ = std::clamp(currentSectionIndex(), 0, kParts - 1);
+        keys_.clear();
     }
-    QString& typed = typed_[static_cast<std::size_t>(part_)];
-    if (isSeparator(key)) {
-        // The dot after a complete part has been taken as read already.
-        if (typed.isEmpty()) return;
-        ++part_;
-    } else {
-        typed += key;
-        if (typed.size() == kWidths[static_cast<std::size_t>(part_)]) ++part_;
-    }
-    if (part_ == kParts) {
+    keys_ += key;
+    const Reading now = reading();
+    if (now.fromDay && now.part == kParts) {
         settleAndReport();
         return;
     }
-    showTyped();
+    showTyped(now);
 }
 
 void DateBox::takeBack()
 {
     if (!typing_) return;
-    while (part_ >= Day) {
-        QString& typed = typed_[static_cast<std::size_t>(part_)];
-        if (!typed.isEmpty()) {
-            typed.chop(1);
-            break;
-        }
-        --part_;
-    }
-    if (part_ < Day || std::all_of(typed_.begin(), typed_.end(), [](const QString& t) { return t.isEmpty(); })) {
-        typing_ = false;
-        setDate(date());
-        return;
-    }
-    showTyped();
+    while (!keys_.isEmpty() && isSeparator(keys_.back())) keys_.chop(1);
+    keys_.chop(1);
+    if (keys_.isEmpty()) drop();
+    else showTyped(reading());
 }
 
-QString DateBox::typedText() const
+void DateBox::drop()
+{
+    typing_ = false;
+    keys_.clear();
+    setDate(date());
+}
+
+QString DateBox::typedText(const Reading& reading) const
 {
     const QDate shown = date();
     const std::array<int, kParts> values = {shown.day(), shown.month(), shown.year()};
     QStringList parts;
     for (std::size_t i = 0; i < kParts; ++i)
-        parts << (typed_[i].isEmpty() ? QStringLiteral("%1").arg(values[i], kWidths[i], 10, QLatin1Char('0')) : typed_[i]);
+        parts << (reading.parts[i].isEmpty() ? QStringLiteral("%1").arg(values[i], kWidths[i], 10, QLatin1Char('0'))
+                                             : reading.parts[i]);
     return parts.join(u'.');
 }
 
-void DateBox::showTyped()
+void DateBox::showTyped(const Reading& reading)
 {
     // The parts typed show their digits, the others what the box showed; the caret stands after
-    // the digits of the part being typed, or that part is selected while none is typed into it.
-    const QString text = typedText();
+    // the digits of the part being typed, or of the part clicked once that is complete, or that
+    // part is selected while none is typed into it.
+    const QString text = typedText(reading);
+    const int part = std::min(reading.part, reading.fromDay ? static_cast<int>(Year) : start_);
     int start = 0;
-    for (int i = 0; i < part_; ++i) start += static_cast<int>(text.section(u'.', i, i).size()) + 1;
-    const auto typed = static_cast<int>(typed_[static_cast<std::size_t>(part_)].size());
+    for (int i = 0; i < part; ++i) start += static_cast<int>(text.section(u'.', i, i).size()) + 1;
+    const auto typed = static_cast<int>(reading.parts[static_cast<std::size_t>(part)].size());
     // Unseen by the box's own reading and correction of its text, which would take a part at a
     // time as soon as the caret moved.
     QLineEdit* edit = lineEdit();
@@ -182,20 +205,22 @@ void DateBox::showTyped()
     edit->setValidator(nullptr);
     edit->setText(text);
     if (typed > 0) edit->setCursorPosition(start + typed);
-    else edit->setSelection(start, static_cast<int>(text.section(u'.', part_, part_).size()));
+    else edit->setSelection(start, static_cast<int>(text.section(u'.', part, part).size()));
     edit->setValidator(validator);
 }
 
 std::optional<QString> DateBox::settle()
 {
     if (!typing_) return std::nullopt;
+    const Reading typedParts = reading();
     const QDate shown = date();
     const std::array<int, kParts> values = {shown.day(), shown.month(), shown.year()};
     std::array<int, kParts> taken{};
-    for (std::size_t i = 0; i < kParts; ++i) taken[i] = typed_[i].isEmpty() ? values[i] : typed_[i].toInt();
+    for (std::size_t i = 0; i < kParts; ++i) taken[i] = typedParts.parts[i].isEmpty() ? values[i] : typedParts.parts[i].toInt();
     const QDate typed(taken[Year], taken[Month], taken[Day]);
-    const QString text = typedText();
+    const QString text = typedText(typedParts);
     typing_ = false;
+    keys_.clear();
     const bool ok = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     setDate(ok ? typed : shown);
     if (ok && typed != shown) emit dateEdited(typed);

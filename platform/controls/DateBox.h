@@ -2,15 +2,24 @@
 // The date box of every window: one whole day shown as dd.MM.yyyy, with a drop-down calendar, one
 // tab stop wide.
 //
-// Typed digits are read as one date, never a part at a time against the parts shown: they fill the
-// day, the month and the year in turn (two, two and four digits; a dot, comma, slash or dash ends a
-// part early), from the part where the typing begins. That is the day whenever the box is entered
-// from the keyboard (Tab, Shift+Tab, the caption's Alt key) and after each date taken; a click puts
-// it on the part clicked, so that a single part can be typed over. The box shows the digits as they
-// come, and takes the date once the year is complete, or else as soon as anything else happens (the
-// box is left, Enter or another key is pressed); the parts not typed keep what the box showed. A
-// date that does not exist or lies outside the box's range is refused: the box keeps its date and
-// says so by refused(), with the text typed. Backspace takes back the last digit typed.
+// Typed digits are read as one date, never a part at a time against the parts shown. The keys
+// typed since the typing began (digits, and a dot, comma, slash or dash that ends a part early) are
+// kept as they come and read as a whole each time:
+// - From the day, they fill the day, the month and the year in turn (two, two and four digits).
+//   The typing begins at the day whenever the box is entered from the keyboard (Tab, Shift+Tab,
+//   the caption's Alt key), after a click on the day and after each date taken.
+// - After a click on the month or the year, they are that one part, typed over: two digits after
+//   a click on the month are the month, four after a click on the year the year.
+// - Keys beyond the part clicked (a third digit after a click on the month, a fifth after a
+//   click on the year, or any key after a dot that ends it) make it plain that a whole date is
+//   being typed: all the keys are then read again from the day. Eight digits in a row, or
+//   1.4.2026 with its dots, are therefore that date wherever the box was clicked.
+// The box shows the reading as it grows. It takes the date as soon as a reading from the day has its
+// year complete, or else when anything else happens (the box is left or clicked, Enter or another
+// key is pressed); the parts not typed keep what the box showed. A date that does not exist or lies
+// outside the box's range is refused: the box keeps its date and says so by refused(), with the
+// reading of what was typed. Backspace takes back the last digit typed; Escape drops all that was
+// typed, without a word, and goes on to the window.
 #include <QDateEdit>
 #include <QString>
 #include <array>
@@ -43,19 +52,34 @@ protected:
 private:
     enum Part { Day, Month, Year, kParts };
 
+    // The keys typed so far read into parts: those typed into, and the part the next digit would go
+    // to (kParts once the year is complete).
+    struct Reading {
+        std::array<QString, kParts> parts;
+        int part = Day;
+        bool fromDay = true;
+        bool beyond = false;  // keys left over past the part clicked, not read
+    };
+    // From the day through the year, or only the one part clicked.
+    static Reading read(const QString& keys, int from);
+    // From the part where the typing began, or from the day when the keys go beyond it.
+    Reading reading() const;
+
     void type(QChar key);
     void takeBack();
-    void showTyped();
+    // Ends the typing with the box's date shown again.
+    void drop();
+    void showTyped(const Reading& reading);
     // Ends the typing: the date taken, or, when it is refused, the box's date shown again and the
     // text typed returned.
     std::optional<QString> settle();
     // Settles the typing and reports a refusal; whether the date was taken (or nothing was typed).
     bool settleAndReport();
-    QString typedText() const;
+    QString typedText(const Reading& reading) const;
 
     bool typing_ = false;
-    int part_ = Day;
-    std::array<QString, kParts> typed_;
+    int start_ = Day;
+    QString keys_;
 };
 
 }  // namespace controls

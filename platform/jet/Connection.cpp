@@ -14,11 +14,14 @@ namespace {
 
 // Reads the password record, which also proves the file is a database of ours: pages that do not
 // read, or a file without the record's table, are damage. Every other failure (a lock, a read-only
-// file, a journal left to roll back, a full disk, a lack of memory) is raised as what it is.
+// file, a journal left to roll back, a full disk, a lack of memory) is raised as what it is. The
+// record is read from its table, which holds a row or two, not through the table's index: damage to
+// that index is damage like any other index's, found by the checks and repaired from the rows, and
+// keeps no file from opening.
 QString storedPasswordRecord(sqlite3* db, const QString& path)
 {
     try {
-        return detail::queryValue(db, QStringLiteral("SELECT value FROM jet_properties WHERE name = 'password'")).toText();
+        return detail::queryValue(db, QStringLiteral("SELECT value FROM jet_properties NOT INDEXED WHERE name = 'password'")).toText();
     } catch (const Error& error) {
         const int number = error.number();
         if (number != errors::kDatabaseDamaged && number != errors::kUnknownTableOrQuery && number != errors::kTooFewParameters) throw;
@@ -173,6 +176,24 @@ Soundness examineDatabaseFile(const QString& path, const QString& connect, std::
         return !check || connection->checkIntegrity(*check) ? Soundness::Sound : Soundness::Damaged;
     } catch (const Error& error) {
         if (error.number() == errors::kDatabaseDamaged) return Soundness::Damaged;
+        throw;
+    }
+}
+
+bool readsAsDatabase(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) detail::fail(errors::kFileNotFound, path);
+    if (!info.isFile() || !info.isReadable()) detail::fail(errors::kCannotOpenFile, path);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
+    if (rc != SQLITE_OK) detail::failSqlite(db, rc);
+    try {
+        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        return detail::queryValue(db, QStringLiteral("PRAGMA page_count")).toInteger() > 0;
+    } catch (const Error& error) {
+        if (error.number() == errors::kDatabaseDamaged) return false;
         throw;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <memory>
 #include <map>
@@ -245,16 +246,26 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 // Rebuilds a damaged database from its rows into a new file that must not exist (3204 when it
 // does), as compactDatabase writes its copy: every table copied row by row with its keys, every
 // index made afresh from them, the saved queries, the relations, the password and the counters of
-// the keys carried, the result checked as a compacted copy is. Refused with 3049, nothing written,
-// where the rows do not all read whole: a row that does not read, a page a row is read from that
-// lies past the end of the file or that another table or an index claims too, an index that reads
-// and holds other values than its table's rows, or rows that break their table's constraints.
-// The file is read under the hold, which lets no other program write it meanwhile; while it lasts,
-// what is rebuilt holds every row written and every key handed out (3045 when another program's
-// read keeps the hold from closing the file to everyone again once it is read).
-void rebuildDatabase(FileHold& source, const QString& destination, const QString& connect);
+// the keys carried, the result checked as a compacted copy is. Counters that no longer read are
+// made no lower than the largest key of their table and the counter that the first of the earlier
+// copies of the file (newest first, its backups) to pass the whole check holds for it. Refused
+// with 3049, nothing written, where the rows do not all read whole: a row that does not read, a
+// page a row is read from that lies past the end of the file or that another table or an index
+// claims too, an index that reads and holds other values than its table's rows, or rows that break
+// their table's constraints. Damage to the layer's own tables is damage like any other: their rows
+// are rows, their indexes indexes. The file is read under the hold, which lets no other program
+// write it meanwhile; while it lasts, what is rebuilt holds every row written and every key handed
+// out (3045 when another program's read keeps the hold from closing the file to everyone again once
+// it is read).
+void rebuildDatabase(FileHold& source, const QString& destination, const QString& connect, const QStringList& earlierCopies = {});
 // The same, the file held while it is rebuilt.
-void rebuildDatabase(const QString& source, const QString& destination, const QString& connect);
+void rebuildDatabase(const QString& source, const QString& destination, const QString& connect,
+                     const QStringList& earlierCopies = {});
+
+// Whether SQLite reads the file as a database at all: its head and its list of tables. A file that
+// is empty, of another kind, or whose first page is damaged does not; a database damaged further
+// in, or one that is not of this layer, does. A file that cannot be reached raises its error.
+bool readsAsDatabase(const QString& path);
 
 // Makes two or more writes one: rolls back unless commit() was called.
 class Transaction {

@@ -7,14 +7,17 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace jet {
 
 namespace {
 
-// The name under which the damaged file is read beside the new one.
+// The names under which the damaged file, and an earlier copy of it whose counters of the keys
+// serve where the damaged file's no longer read, are read beside the new one.
 const QString kDamaged = QStringLiteral("damaged");
+const QString kEarlier = QStringLiteral("earlier");
 
 QStringList textsOf(sqlite3* db, const QString& sql, const std::vector<Value>& parameters = {})
 {
@@ -36,13 +39,21 @@ QStringList tablesOf(sqlite3* db, const QString& schema)
 }
 
 // The pages that SQLite's own check of the file finds claimed a second time, by another tree or
-// by the free list, as a JSON array.
+// by the free list, as a JSON array. The check gives what it finds in the pages first; a table
+// whose pages no longer read (the counters of the keys among them) then stops it, and its rows are
+// met again where they are copied.
 QString pagesClaimedTwice(sqlite3* db)
 {
     static const QRegularExpression claim(QStringLiteral("2nd reference to page (\\d+)"));
+    const detail::StatementPtr check = detail::prepare(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max()));
+    const detail::RowReader reader(check.get());
     QStringList pages;
-    for (const QString& findings : textsOf(db, QStringLiteral("PRAGMA quick_check(%1)").arg(std::numeric_limits<int>::max())))
-        for (const QRegularExpressionMatch& found : claim.globalMatch(findings)) pages.append(found.captured(1));
+    try {
+        while (detail::step(db, check.get()))
+            for (const QRegularExpressionMatch& found : claim.globalMatch(reader.value(check.get(), 0).toText())) pages.append(found.captured(1));
+    } catch (const Error& error) {
+        if (error.number() != errors::kDatabaseDamaged) throw;
+    }
     return u'[' + pages.join(u',') + u']';
 }
 
@@ -117,14 +128,61 @@ QString rowCopy(sqlite3* db, const QString& table)
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 NOT INDEXED").arg(target, list, source);
 }
 
-// Writes the new file from the damaged one: its settings, its tables, their rows, the counters of
-// the keys (the larger of the kept one and the largest key, so that no number is handed out
-// twice; none for a table that had none and still has no row, as copying no row leaves one), then
-// its indexes, made afresh from the rows, the triggers that keep its relations, and its views. The saved queries, the relations and the password are rows of the file's own tables.
-void copyRows(sqlite3* db, const QString& source)
+void attach(sqlite3* db, const QString& file, const QString& schema)
 {
-    const QString attached = QString::fromLatin1(QUrl::fromLocalFile(source).toEncoded()) + QStringLiteral("?mode=ro");
-    detail::runScript(db, QStringLiteral("ATTACH %1 AS %2").arg(storage::sqliteLiteral(Value(attached)), sql::quoteIdentifier(kDamaged)));
+    const QString attached = QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded()) + QStringLiteral("?mode=ro");
+    detail::runScript(db, QStringLiteral("ATTACH %1 AS %2").arg(storage::sqliteLiteral(Value(attached)), sql::quoteIdentifier(schema)));
+}
+
+bool hasCounters(sqlite3* db, const QString& schema)
+{
+    return detail::queryValue(db, QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE name = 'sqlite_sequence'").arg(schema)).toInteger() > 0;
+}
+
+// Whether every counter of the keys still reads in the file read under the schema.
+bool countersRead(sqlite3* db, const QString& schema)
+{
+    try {
+        const detail::StatementPtr counters = detail::prepare(db, QStringLiteral("SELECT name, seq FROM %1.sqlite_sequence").arg(schema));
+        while (detail::step(db, counters.get())) {
+        }
+        return true;
+    } catch (const Error& error) {
+        if (error.number() == errors::kDatabaseDamaged) return false;
+        throw;
+    }
+}
+
+// The file whose counters of the keys the new file carries: the damaged one where they still
+// read; where they do not, the first earlier copy that passes the whole check, read beside it; none
+// when no copy does, the counters then being the largest keys alone. A copy that cannot be read
+// tells nothing of the counters, and is passed over.
+std::optional<QString> counterSource(sqlite3* db, const QStringList& earlierCopies, const QString& connect)
+{
+    if (!hasCounters(db, kDamaged)) return std::nullopt;
+    if (countersRead(db, kDamaged)) return kDamaged;
+    for (const QString& copy : earlierCopies) {
+        try {
+            if (examineDatabaseFile(copy, connect, Connection::Check::Whole) == Soundness::Damaged) continue;
+        } catch (const Error&) {
+            continue;
+        }
+        attach(db, copy, kEarlier);
+        if (hasCounters(db, kEarlier) && countersRead(db, kEarlier)) return kEarlier;
+        detail::runScript(db, QStringLiteral("DETACH %1").arg(kEarlier));
+    }
+    return std::nullopt;
+}
+
+// Writes the new file from the damaged one: its settings, its tables, their rows, the counters of
+// the keys (the larger of the kept one, or the earlier copy's where the kept ones no longer read,
+// and the largest key, so that no number is handed out twice; none for a table that had none and
+// still has no row, as copying no row leaves one), then
+// its indexes, made afresh from the rows, the triggers that keep its relations, and its views. The saved queries, the relations and the password are rows of the file's own tables.
+void copyRows(sqlite3* db, const QString& source, const QStringList& earlierCopies, const QString& connect)
+{
+    attach(db, source, kDamaged);
+    const std::optional<QString> counters = counterSource(db, earlierCopies, connect);
     for (const char* setting : {"page_size", "auto_vacuum", "user_version", "application_id"}) {
         const qint64 value = detail::queryValue(db, QStringLiteral("PRAGMA %1.%2").arg(kDamaged, QLatin1String(setting))).toInteger();
         detail::runScript(db, QStringLiteral("PRAGMA main.%1 = %2").arg(QLatin1String(setting)).arg(value));
@@ -135,17 +193,17 @@ void copyRows(sqlite3* db, const QString& source)
                                .arg(sql::quoteIdentifier(kDamaged));
     for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type = 'table'")))) detail::runScript(db, create);
     for (const QString& table : tablesOf(db, kDamaged)) detail::runScript(db, rowCopy(db, table));
-    if (detail::queryValue(db, QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE name = 'sqlite_sequence'").arg(kDamaged)).toInteger() > 0 &&
-        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE name = 'sqlite_sequence'")).toInteger() > 0)
+    if (counters && hasCounters(db, QStringLiteral("main")))
         detail::runScript(db, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT max(kept.seq) FROM %1.sqlite_sequence "
                                              "AS kept WHERE kept.name = sqlite_sequence.name), seq));"
                                              "INSERT INTO main.sqlite_sequence (name, seq) SELECT name, max(seq) FROM %1.sqlite_sequence "
                                              "WHERE name NOT IN (SELECT name FROM main.sqlite_sequence) "
                                              "AND name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table') GROUP BY name;"
                                              "DELETE FROM main.sqlite_sequence WHERE seq = 0 AND name NOT IN (SELECT name FROM %1.sqlite_sequence)")
-                                  .arg(kDamaged));
+                                  .arg(*counters));
     for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type <> 'table'")))) detail::runScript(db, create);
     detail::runScript(db, QStringLiteral("COMMIT"));
+    if (counters == kEarlier) detail::runScript(db, QStringLiteral("DETACH %1").arg(kEarlier));
     detail::runScript(db, QStringLiteral("DETACH %1").arg(kDamaged));
 }
 
@@ -165,7 +223,7 @@ bool rowsFailed(const Error& error)
 
 }  // namespace
 
-void rebuildDatabase(FileHold& held, const QString& destination, const QString& connect)
+void rebuildDatabase(FileHold& held, const QString& destination, const QString& connect, const QStringList& earlierCopies)
 {
     const QString& source = held.impl().path;
     const QFileInfo target(destination);
@@ -193,7 +251,7 @@ void rebuildDatabase(FileHold& held, const QString& destination, const QString& 
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
         if (rc != SQLITE_OK) detail::failSqlite(db, rc);
         detail::configureConnection(db);
-        copyRows(db, source);
+        copyRows(db, source, earlierCopies, connect);
     } catch (const Error& error) {
         if (rowsFailed(error)) detail::fail(errors::kDatabaseDamaged, source);
         throw;
@@ -207,10 +265,10 @@ void rebuildDatabase(FileHold& held, const QString& destination, const QString& 
     copy.path.clear();
 }
 
-void rebuildDatabase(const QString& source, const QString& destination, const QString& connect)
+void rebuildDatabase(const QString& source, const QString& destination, const QString& connect, const QStringList& earlierCopies)
 {
     const std::unique_ptr<FileHold> held = FileHold::take(source);
-    rebuildDatabase(*held, destination, connect);
+    rebuildDatabase(*held, destination, connect, earlierCopies);
 }
 
 }  // namespace jet

@@ -30,8 +30,6 @@ const QString kKept = QStringLiteral("Veritabanınızın yedeği yenilenemedi; �
 const QString kDamagedDatabase = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\n") + kKept;
 const QString kDamagedBackup = QStringLiteral(
     "\"Qlm.ydk\" adlı yedek dosyanız hasarlı olduğu için veritabanınız yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz.");
-const QRegularExpression kKeptAside(QStringLiteral(
-    "^\"Qlm\\.vtb\" adlı veritabanı dosyanız açılamadığı için \"(Qlm-hasarli-\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.vtb)\" adıyla saklandı\\.$"));
 
 // Every file of a folder with a digest of its content.
 std::map<QString, QByteArray> folderState(const QString& folder)
@@ -396,7 +394,7 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
         {"no database, every backup damaged: told once, the end", Db::Missing, {false, false, false}, Answer::Yes, -1,
          {kRestoreQuestion, allDamaged}},
         {"a database that does not open: the newest older backup that passes", Db::DoesNotOpen, {false, true, false}, Answer::Yes, 1,
-         {kept, kRestoreQuestion, olderQuestion(1)}},
+         {offered, olderQuestion(1), kept}},
         {"a database damaged inside: the newest older backup that passes", Db::DamagedInside, {true, false, true}, Answer::Yes, 2,
          {kDamagedDatabase, offered, olderQuestion(2), kept}},
         {"a database damaged inside, every backup damaged: told once, the end", Db::DamagedInside, {false, false, false}, Answer::Yes,
@@ -435,7 +433,7 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
         const QByteArray databaseBefore = contentOf(database());
         const auto backupsBefore = folderState(backupFolder());
         ScriptedMessageBoxes asked;
-        if (c.db != Db::Missing) asked.answer(Answer::Ok);
+        if (c.db == Db::DamagedInside) asked.answer(Answer::Ok);
         asked.answer(Answer::Yes).answer(c.olderAnswer);
 
         EXPECT_EQ(startUp(), c.served >= 0);
@@ -612,20 +610,29 @@ TEST_F(BackupFaults, ARestoreIntoAFolderWithoutRoomSaysSoAndLeavesNothingBehind)
 
 TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADatabaseThatDoesNotOpen)
 {
+    // Stand for the offer of the backup, which names when it was made and the file that keeps the
+    // database, and for the box that says the database was kept so.
+    const QString offered = QStringLiteral("backup offered");
+    const QString kept = QStringLiteral("kept aside");
     const struct {
         const char* what;
         File database;
         File backup;
         bool restored;
+        QStringList boxes;
     } cases[] = {
-        {"no database, a truncated backup: refused, nothing written", File::Missing, File::Truncated, false},
-        {"no database, an empty backup: refused, nothing written", File::Missing, File::Empty, false},
-        {"an empty database: kept aside, restored", File::Empty, File::Good, true},
-        {"a truncated database: kept aside, restored", File::Truncated, File::Good, true},
-        {"a file that is no database: kept aside, restored", File::NoDatabase, File::Good, true},
-        {"a database whose password record no longer reads: kept aside, restored", File::PasswordRecordChanged, File::Good, true},
+        {"no database, a truncated backup: refused, nothing written", File::Missing, File::Truncated, false,
+         {kRestoreQuestion, kDamagedBackup}},
+        {"no database, an empty backup: refused, nothing written", File::Missing, File::Empty, false, {kRestoreQuestion, kDamagedBackup}},
+        {"an empty database: offered the backup, kept aside, restored", File::Empty, File::Good, true, {offered, kept}},
+        {"a database cut short in its list of tables: offered the backup, kept aside, restored", File::Truncated, File::Good, true,
+         {offered, kept}},
+        {"a file that is no database: offered the backup, kept aside, restored", File::NoDatabase, File::Good, true, {offered, kept}},
+        {"a database whose password record no longer reads: damaged, no repair keeps the record, offered the backup, kept aside, "
+         "restored",
+         File::PasswordRecordChanged, File::Good, true, {kDamagedDatabase, offered, kept}},
         {"no database, a backup whose password record no longer reads: refused, nothing written", File::Missing,
-         File::PasswordRecordChanged, false},
+         File::PasswordRecordChanged, false, {kRestoreQuestion, kDamagedBackup}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -638,24 +645,24 @@ TEST_F(BackupFaults, TheRestoreRefusesADamagedBackupAndOffersTheBackupForADataba
         setWritten(backup(), todayEarly());
         const auto backupsBefore = folderState(backupFolder());
         ScriptedMessageBoxes asked;
-        asked.answer(Answer::Yes);
+        for (const QString& box : c.boxes) asked.answer(box == offered || box == kRestoreQuestion ? Answer::Yes : Answer::Ok);
 
         EXPECT_EQ(startUp(), c.restored);
 
-        QStringList expected;
+        const QStringList shown = asked.texts();
+        ASSERT_EQ(shown.size(), c.boxes.size()) << shown.join(u'|').toStdString();
         QString keptAside;
-        if (c.database != File::Missing) {
-            ASSERT_GE(asked.asked().size(), 1);
-            const QRegularExpressionMatch kept = kKeptAside.match(asked.asked()[0].text);
-            ASSERT_TRUE(kept.hasMatch()) << asked.asked()[0].text.toStdString();
-            keptAside = kept.captured(1);
-            expected.append(asked.asked()[0].text);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (c.boxes[i] == offered) {
+                const QRegularExpressionMatch question = hasar::kYedekSorusu.match(shown[i]);
+                EXPECT_TRUE(question.hasMatch()) << shown[i].toStdString();
+                keptAside = question.captured(2);
+            } else if (c.boxes[i] == kept) {
+                EXPECT_EQ(shown[i], hasar::kenaraAlındı(keptAside));
+            } else {
+                EXPECT_EQ(shown[i], c.boxes[i]);
+            }
         }
-        expected.append(kRestoreQuestion);
-        if (!c.restored) expected.append(kDamagedBackup);
-        QStringList shown;
-        for (const auto& box : asked.asked()) shown.append(box.text);
-        EXPECT_EQ(shown, expected);
         EXPECT_EQ(folderState(backupFolder()), backupsBefore);
         if (!c.restored) {
             EXPECT_EQ(namesIn(programFolder()), QStringList()) << "nothing is written";

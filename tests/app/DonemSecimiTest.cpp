@@ -321,6 +321,27 @@ TEST_F(DönemAdımıTesti, CustomDatesTypedIntoThePickersAreThePeriodAndADayThat
     EXPECT_EQ(boxes.asked().size(), 1);
 }
 
+TEST_F(DönemAdımıTesti, WholeDatesTypedAfterAClickOnAnyPartOfThePickersAreThePeriod)
+{
+    DönemPenceresi p(DönemSeçimi::Öğeler::Dört);
+    sürme::etkinGöster(p);
+    p.Dönem->TümTarihleriGösterOnayı->setChecked(false);
+    p.Dönem->DönemSeçKutusu->setListIndex(sırası(DönemÖğesi::TarihBelirle, DönemSeçimi::Öğeler::Dört));
+    qsizetype görülen = 0;
+    const auto sorulanlar = [&] {
+        const QStringList metinler = boxes.texts().mid(görülen);
+        görülen = boxes.texts().size();
+        return metinler;
+    };
+    sürme::tamTarihleriYaz(p.Dönem->BaşlangıçTarihiKutusu, sorulanlar, TarihMesajı);
+    sürme::tarihKutusunaGir(p.Dönem->BitişTarihiKutusu, sürme::TarihGirişi::YılaTıklama, nullptr, nullptr, Qt::Key_unknown);
+    sürme::tuşlarıYaz(QStringLiteral("31122026"));
+
+    ASSERT_TRUE(p.Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri));
+    EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2026-02-28"), gün("2026-12-31")}));
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
 TEST_F(DönemAdımıTesti, APresetIsTakenAsChosenAndNamedInTheHeading)
 {
     DönemPenceresi p(DönemSeçimi::Öğeler::Günlüklü);

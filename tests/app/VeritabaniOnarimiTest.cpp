@@ -3,6 +3,7 @@
 // no row is lost; only where rows do not read is the backup offered, and then the user is told
 // what it loses. The damaged file is kept aside in either case, no backup ever holds rows that
 // the database did not have, and a repair killed at any step leaves a database in its place.
+#include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -36,7 +38,28 @@ struct PageDamage {
     Remedy remedy;
     // A read that meets the damage while the program runs; empty where no read does.
     QString read;
+    // The counters of the keys no longer read: a repair makes them no lower than the largest keys
+    // and the backup's, an empty file here, so rows are compared without them.
+    bool countersLost = false;
 };
+
+qint64 firstLeaf(const QString& file, const QString& tree)
+{
+    return damage::pagesOf(file, tree, QStringLiteral("leaf")).at(0);
+}
+
+void zeroTheLayersProperties(const QString& file)
+{
+    damage::zeroPage(file, firstLeaf(file, QStringLiteral("jet_properties")));
+}
+
+QStringList withoutCounters(QStringList rows)
+{
+    rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("sqlite_sequence|")); });
+    return rows;
+}
+
+const QString kClosesAndLooksAgain = QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek.");
 
 std::vector<PageDamage> pageDamages()
 {
@@ -63,6 +86,13 @@ std::vector<PageDamage> pageDamages()
          byWarehouse},
         {"two neighbouring cells swapped in a leaf of an index of the entries",
          [](const QString& file) { damage::swapNeighbouringCells(file, kByWarehouse); }, Remedy::Repair, QString()},
+        {"the page of the unique index of the layer's properties zeroed",
+         [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_autoindex_jet_properties_1"))); },
+         Remedy::Repair, QString()},
+        {"the page of the key counters zeroed", [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_sequence"))); },
+         Remedy::Repair, QString(), true},
+        {"the page of the layer's properties zeroed, the password with them: the file does not open", zeroTheLayersProperties,
+         Remedy::Backup, QString()},
     };
 }
 
@@ -193,6 +223,14 @@ protected:
         kind.make(database());
         setWritten(database(), written);
         damaged = contentOf(database());
+        countersLost = kind.countersLost;
+    }
+
+    // Whether the file holds the rows the database had; without the counters of the keys where
+    // those were lost.
+    bool holdsTheRows(const QString& file) const
+    {
+        return countersLost ? withoutCounters(rowsOf(file)) == withoutCounters(rows) : rowsOf(file) == rows;
     }
 
     static QDateTime backupMade() { return yesterday().addDays(-2); }
@@ -207,8 +245,8 @@ protected:
     void expectNoBackupHoldsOtherRows() const
     {
         for (const QString& name : QDir(backupFolder()).entryList({QStringLiteral("*.ydk")}, QDir::Files)) {
-            const QStringList held = rowsOf(backupFolder() + name);
-            EXPECT_TRUE(held == rows || held == backupRows) << name.toStdString();
+            const QString file = backupFolder() + name;
+            EXPECT_TRUE(holdsTheRows(file) || rowsOf(file) == backupRows) << name.toStdString();
         }
     }
 
@@ -225,6 +263,7 @@ protected:
     QStringList backupRows;
     QByteArray backupBefore;
     QByteArray damaged;
+    bool countersLost = false;
 };
 
 TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffersTheBackupOnlyWhereRowsAreLost)
@@ -249,9 +288,9 @@ TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffers
             EXPECT_FALSE(repaired.hasCaptured(2)) << "the start-up goes on";
             EXPECT_EQ(asked.asked()[0].icon, Icon::Information);
             expectKeptAside(repaired.captured(1));
-            EXPECT_TRUE(rowsOf(database()) == rows) << "no row is lost";
+            EXPECT_TRUE(holdsTheRows(database())) << "no row is lost";
             EXPECT_EQ(jet::examineDatabaseFile(database(), TestDatabase::connectText(), jet::Connection::Check::Whole), jet::Soundness::Sound);
-            EXPECT_TRUE(rowsOf(backup()) == rows) << "the day's backup is made from the repaired file";
+            EXPECT_TRUE(holdsTheRows(backup())) << "the day's backup is made from the repaired file";
             EXPECT_EQ(contentOf(backupFolder() + QStringLiteral("Qlm-%1.ydk").arg(backupMade().date().toString(Qt::ISODate))), backupBefore)
                 << "the backup before it is kept under its day";
             continue;
@@ -494,6 +533,172 @@ TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffer
         EXPECT_EQ(shown[2], QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız."));
         expectKeptAside(question.captured(2));
         EXPECT_TRUE(rowsOf(database()) == backupRows);
+    }
+}
+
+// The layer reads its password record from its table: damage to that table's index keeps no start
+// from opening the database, and is repaired like damage to any other index once a check finds it.
+TEST_F(PageDamageMet, ADamagedIndexOfTheLayersPropertiesKeepsNoStartFromOpeningTheDatabaseAndTheFirstStartOfADayRepairsIt)
+{
+    const PageDamage zeroedPropertiesIndex = pageDamages().at(9);
+    placeDamaged(zeroedPropertiesIndex, todayEarly());
+    {
+        ScriptedMessageBoxes asked;
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        EXPECT_TRUE(asked.texts().isEmpty()) << "a later start of the day refreshes nothing, and nothing meets the damage";
+        EXPECT_TRUE(Veritabanı);
+        Veritabanı.reset();
+        EXPECT_TRUE(rowsOf(database()) == rows);
+        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Qlm-hasarli*")}, QDir::Files), QStringList()) << "nothing is moved aside";
+    }
+    clock.set(QDate::currentDate().addDays(1));
+    ScriptedMessageBoxes next;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    ASSERT_EQ(next.texts().size(), 1) << next.texts().join(u'|').toStdString();
+    const QRegularExpressionMatch repaired = hasar::kOnarıldı.match(next.texts()[0]);
+    ASSERT_TRUE(repaired.hasMatch()) << next.texts()[0].toStdString();
+    expectKeptAside(repaired.captured(1));
+    EXPECT_TRUE(rowsOf(database()) == rows);
+    EXPECT_TRUE(rowsOf(backup()) == rows) << "the day's backup is made from the repaired file";
+    EXPECT_TRUE(Veritabanı);
+    Veritabanı.reset();
+}
+
+TEST_F(PageDamageMet, AFileThatDoesNotOpenIsAskedAboutBeforeAnythingIsMovedAndNoLeavesItWhereItWasForTheNextStart)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        // Whether SQLite still reads it as a database: then the refresh looks at it first, the
+        // repair finds rows lost, and the user is told that the refresh failed.
+        bool readsAsADatabase;
+    } cases[] = {
+        {"the page of the layer's properties zeroed", zeroTheLayersProperties, true},
+        {"a file that is no database at all", [](const QString& file) { damage::writeContent(file, QByteArray(8192, 'x')); }, false},
+    };
+    for (const auto& c : cases) {
+        for (const QDateTime& written : {yesterday(), todayEarly()}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(written.toString(Qt::ISODate).toStdString());
+            placeDamaged({c.what, c.make, Remedy::Backup, QString()}, written);
+            const auto backupsBefore = QDir(backupFolder()).entryList(QDir::Files);
+            const auto asked = [&](ScriptedMessageBoxes& boxes, Answer answer) {
+                if (c.readsAsADatabase) boxes.answer(Answer::Ok);
+                boxes.answer(answer).answer(Answer::Ok);
+            };
+            // The question, after the refresh's box where there is one: its date and the kept name.
+            const auto question = [&](const QStringList& shown) {
+                const qsizetype at = c.readsAsADatabase ? 1 : 0;
+                if (c.readsAsADatabase) {
+                    EXPECT_EQ(shown.value(0), kFoundByTheRefresh);
+                }
+                const QRegularExpressionMatch match = hasar::kYedekSorusu.match(shown.value(at));
+                EXPECT_TRUE(match.hasMatch()) << shown.join(u'|').toStdString();
+                EXPECT_EQ(match.captured(1), backupMade().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+                return std::pair{at, match.captured(2)};
+            };
+            {
+                ScriptedMessageBoxes no;
+                asked(no, Answer::No);
+
+                EXPECT_FALSE(startUpToTheDatabase(true)) << "the program ends";
+
+                const QStringList shown = no.texts();
+                const auto [at, name] = question(shown);
+                EXPECT_EQ(shown.mid(at + 1), QStringList{kClosesAndLooksAgain});
+                EXPECT_EQ(no.asked().last().icon, Icon::Information);
+            }
+            EXPECT_FALSE(Veritabanı);
+            EXPECT_EQ(contentOf(database()), damaged) << "the file stays where it was";
+            EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Qlm-hasarli*"), QStringLiteral("Qlm.vtb.yeni*")}, QDir::Files),
+                      QStringList()) << "nothing is kept aside or left beside it";
+            EXPECT_TRUE(marked()) << "the next start looks again";
+            EXPECT_EQ(contentOf(backup()), backupBefore);
+            EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), backupsBefore);
+
+            ScriptedMessageBoxes yes;
+            asked(yes, Answer::Yes);
+
+            EXPECT_TRUE(startUpToTheDatabase(true)) << "the next start asks again";
+
+            const QStringList shown = yes.texts();
+            const auto [at, name] = question(shown);
+            EXPECT_EQ(shown.mid(at + 1), QStringList{hasar::kenaraAlındı(name)});
+            expectKeptAside(name);
+            EXPECT_TRUE(Veritabanı);
+            Veritabanı.reset();
+            EXPECT_TRUE(rowsOf(database()) == backupRows) << "the backup is in the database's place";
+            expectNoBackupHoldsOtherRows();
+            EXPECT_FALSE(marked());
+        }
+    }
+}
+
+TEST_F(PageDamageMet, KeyCountersThatNoLongerReadAreRepairedNoLowerThanTheNewestSoundBackupsSoNoNumberIsHandedOutTwice)
+{
+    const QString newEntry = QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                            "VALUES (1, 1, 1, #1/2/2024#, '5')");
+    const struct {
+        const char* what;
+        QDateTime written;  // yesterday: met by the first start of a day; today: by an entry written while the program runs
+        bool newestBackupDamaged;
+    } cases[] = {
+        {"met by the first start of a day", yesterday(), false},
+        {"met by an entry written while the program runs", todayEarly(), false},
+        {"met by the first start of a day, the newest backup damaged: the sound one before it serves", yesterday(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolders();
+        placeDatabase(c.written);
+        damage::fillForPageDamage(*jet::Connection::open(database(), TestDatabase::sharedOptions()));
+        rows = rowsOf(database());
+        countersLost = false;
+        // The backups hold the entries' counter of the database, above its largest key, as a
+        // backup made after the last entry was deleted does; a damaged one may hold anything.
+        QDir().mkpath(backupFolder());
+        const QString older = backupFolder() + ÖncekiYedekAdı(backupMade().date().addDays(-1));
+        place(database(), older, backupMade().addDays(-1));
+        place(database(), backup(), backupMade());
+        if (c.newestBackupDamaged) {
+            damage::setKeyCounter(backup(), kEntries, 1700);
+            damage::changeText(backup(), QStringLiteral("DepoAdiDizini"), "MERKEZ DEPO");
+            setWritten(backup(), backupMade());
+        }
+        damage::zeroPage(database(), firstLeaf(database(), QStringLiteral("sqlite_sequence")));
+        setWritten(database(), c.written);
+        damaged = contentOf(database());
+        ScriptedMessageBoxes asked;
+
+        ASSERT_TRUE(startUpToTheDatabase(true));
+        if (c.written == todayEarly()) {
+            EXPECT_TRUE(asked.texts().isEmpty()) << "no refresh is due, and no read meets the damage";
+            bool ended = false;
+            try {
+                DenetimliAdım([&] { AçıkVeritabanı().execute(newEntry); });
+            } catch (const ProgramEnded&) {
+                ended = true;
+            }
+            EXPECT_TRUE(ended) << "the program ends";
+            Veritabanı.reset();
+            ASSERT_TRUE(startUpToTheDatabase(true));
+        }
+
+        const QStringList shown = asked.texts();
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+        const QRegularExpressionMatch repaired = hasar::kOnarıldı.match(shown[0]);
+        ASSERT_TRUE(repaired.hasMatch()) << shown[0].toStdString();
+        EXPECT_EQ(repaired.hasCaptured(2), c.written == todayEarly()) << "asked to start again only where the program was running";
+        expectKeptAside(repaired.captured(1));
+        EXPECT_TRUE(rowsOf(database()) == rows) << "every row, and the counters as they were";
+        AçıkVeritabanı().execute(newEntry);
+        EXPECT_EQ(AçıkVeritabanı().lastInsertedKey(), 1501) << "the number of the deleted last entry is not handed out again";
+        Veritabanı.reset();
+        EXPECT_FALSE(marked());
     }
 }
 

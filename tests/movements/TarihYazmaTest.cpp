@@ -52,6 +52,21 @@ TEST_F(TarihYazma, TypedDigitsGiveTheirDateHoweverTheBoxWasEntered)
         {TarihGirişi::AyaTıklama, "4", QDate(2026, 4, 28), nullptr},
         {TarihGirişi::YılaTıklama, "2024", QDate(2024, 2, 28), nullptr},
         {TarihGirişi::YılaTıklama, "25", QDate(2026, 2, 28), "28.02.25"},
+        // A whole date after a click on any part: the keys beyond the part clicked read it from the
+        // day, with or without its dots.
+        {TarihGirişi::YılaTıklama, "28022025", QDate(2025, 2, 28), nullptr},
+        {TarihGirişi::YılaTıklama, "15042026", QDate(2026, 4, 15), nullptr},
+        {TarihGirişi::YılaTıklama, "15.4.2026", QDate(2026, 4, 15), nullptr},
+        {TarihGirişi::AyaTıklama, "15042026", QDate(2026, 4, 15), nullptr},
+        {TarihGirişi::AyaTıklama, "01.12.2025", QDate(2025, 12, 1), nullptr},
+        {TarihGirişi::AyaTıklama, "1.4.2026", QDate(2026, 4, 1), nullptr},
+        {TarihGirişi::GüneTıklama, "15.04.2025", QDate(2025, 4, 15), nullptr},
+        {TarihGirişi::YılaTıklama, "2804\b52025", QDate(2025, 5, 28), nullptr},
+        // Refused as typed, the box keeping the date it had before.
+        {TarihGirişi::YılaTıklama, "31022026", QDate(2026, 2, 28), "31.02.2026"},
+        {TarihGirişi::AyaTıklama, "31.4.2026", QDate(2026, 2, 28), "31.4.2026"},
+        {TarihGirişi::YılaTıklama, "2802202", QDate(2026, 2, 28), "28.02.202"},
+        {TarihGirişi::AyaTıklama, "300620", QDate(2026, 2, 28), "30.06.20"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string("typed ") + d.tuşlar + " after entry " + std::to_string(static_cast<int>(d.giriş)));
@@ -122,6 +137,132 @@ TEST_F(TarihYazma, EveryMovementWindowAndDialogReadsTheTypedDateAsOne)
         EXPECT_EQ(alınan, QDate(2026, 3, 31));
         EXPECT_EQ(reddedilince, QDate(2026, 3, 31));
         EXPECT_EQ(sorulanlar(), QStringList{TarihMesajı(QStringLiteral("31.02.2026"))});
+        Formlar::HepsiniKaldır();
+    }
+}
+
+TEST_F(TarihYazma, AWholeDateTypedAfterAClickOnAnyPartIsTheDateEveryWindowStores)
+{
+    girişYap(1, 1, "50");
+    const qint64 girişNo = giriş(2, 1, "10");
+    const qint64 çıkışNo = çıkış(1, 1, "4");
+    const auto yaz = [this](QDateEdit* kutu) { sürme::tamTarihleriYaz(kutu, [this] { return sorulanlar(); }, TarihMesajı); };
+    // Each types the whole dates into its window's date box, commits, and reads back the dates
+    // the commit stored.
+    const struct {
+        const char* pencere;
+        std::function<QList<QStringList>()> kaydet;
+    } durumlar[] = {
+        {"entry",
+         [&] {
+             auto& p = girişPenceresi();
+             yaz(p.GirişTarihiKutusu);
+             satırEkle(p, {1, "7", 0});
+             sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
+             return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE GirisMiktari=7"));
+         }},
+        {"exit",
+         [&] {
+             auto& p = çıkışPenceresi();
+             yaz(p.ÇıkışTarihiKutusu);
+             satırEkle(p, {1, "2", 0});
+             sürme::tıkla(p.ListeyiStoktanÇıkDüğmesi);
+             return satırlar(QStringLiteral("SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE CikisMiktari=2"));
+         }},
+        {"transfer",
+         [&] {
+             auto& p = transferPenceresi();
+             yaz(p.TransferTarihiKutusu);
+             satırEkle(p, {1, "3", 0});
+             sürme::tıkla(p.ListeyiTransferEtDüğmesi);
+             return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE GirisNedeni=99 UNION ALL "
+                                            "SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE CikisNedeni=99"));
+         }},
+        {"return",
+         [&] {
+             listele(true);
+             satırıSeç(çıkışNo);
+             göster<StoğaİadeEtFormu>(Formlar::Al<StoğaİadeEtFormu>(), [&](StoğaİadeEtFormu& d) {
+                 yaz(d.İadeTarihiKutusu);
+                 yazVeÇık(d.İadeMiktarıKutusu, "1", d.İadeEtDüğmesi);
+                 sürme::tıkla(d.İadeEtDüğmesi);
+             });
+             return satırlar(QStringLiteral("SELECT IadeTarihi FROM IadeBilgileriTablosu"));
+         }},
+        {"exit change",
+         [&] {
+             listele(true);
+             satırıSeç(çıkışNo);
+             göster<ÇıkışİşlemiDeğiştirFormu>(Formlar::Al<ÇıkışİşlemiDeğiştirFormu>(), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+                 d.ÇıkışMiktarıKutusu->setText(QStringLiteral("3,00"));
+                 d.ÇıkışNedeniKutusu->setListIndex(0);
+                 yaz(d.ÇıkışTarihiKutusu);
+                 sürme::tıkla(d.KaydetDüğmesi);
+             });
+             return satırlar(QStringLiteral("SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE IslemNo=%1").arg(çıkışNo));
+         }},
+        {"entry change",
+         [&] {
+             listele(false, 2);
+             satırıSeç(girişNo);
+             göster<GirişİşlemiDeğiştirFormu>(Formlar::Al<GirişİşlemiDeğiştirFormu>(), [&](GirişİşlemiDeğiştirFormu& d) {
+                 d.GirişMiktarıKutusu->setText(QStringLiteral("10,00"));
+                 yaz(d.GirişTarihiKutusu);
+                 sürme::tıkla(d.KaydetDüğmesi);
+             });
+             return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE IslemNo=%1").arg(girişNo));
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.pencere);
+        const QList<QStringList> saklanan = d.kaydet();
+        EXPECT_EQ(sorulanlar(), QStringList());
+        ASSERT_FALSE(saklanan.isEmpty());
+        for (const QStringList& satır : saklanan) EXPECT_EQ(satır, QStringList{"28.02.2026"});
+        Formlar::HepsiniKaldır();
+    }
+}
+
+// Escape drops what was typed, the box back to its date, and closes the window as it always does,
+// with no word about the date, whichever date the digits made so far.
+TEST_F(TarihYazma, EscapeDropsTheTypedDigitsAndClosesTheWindowWithoutAMessage)
+{
+    // What the date box shows as its window closes.
+    struct Kapanış : QObject {
+        QDateEdit* kutu = nullptr;
+        QString görünen;
+        bool eventFilter(QObject*, QEvent* olay) override
+        {
+            if (olay->type() == QEvent::Close) görünen = kutu->text();
+            return false;
+        }
+    };
+    const struct {
+        TarihGirişi giriş;
+        const char* tuşlar;
+        bool kısayolla;  // the key as the window system delivers it, shortcut check first
+    } durumlar[] = {
+        {TarihGirişi::AltTuşu, "3102", true},      {TarihGirişi::AltTuşu, "3102", false},
+        {TarihGirişi::YılaTıklama, "1503", true},  {TarihGirişi::YılaTıklama, "2025", false},
+        {TarihGirişi::AyaTıklama, "1503202", true}, {TarihGirişi::GüneTıklama, "15.3", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.tuşlar) + " after entry " + std::to_string(static_cast<int>(d.giriş)) +
+                     (d.kısayolla ? " with the shortcut check" : " as a bare key press"));
+        auto& p = girişPenceresi();
+        p.GirişTarihiKutusu->setDate(QDate(2026, 2, 28));
+        Kapanış kapanış;
+        kapanış.kutu = p.GirişTarihiKutusu;
+        p.installEventFilter(&kapanış);
+        QPointer<QWidget> pencere(&p);
+        sürme::tarihKutusunaGir(p.GirişTarihiKutusu, d.giriş, p.GirişiYapanKutusu, p.GirişMiktarıKutusu, Qt::Key_T);
+        sürme::tuşlarıYaz(QString::fromLatin1(d.tuşlar));
+        if (d.kısayolla) QTest::keyClick(p.GirişTarihiKutusu, Qt::Key_Escape);
+        else sürme::esc();
+        EXPECT_EQ(sorulanlar(), QStringList());
+        EXPECT_TRUE(!pencere || !pencere->isVisible());
+        EXPECT_EQ(kapanış.görünen, QStringLiteral("28.02.2026"));
+        if (pencere) pencere->removeEventFilter(&kapanış);
         Formlar::HepsiniKaldır();
     }
 }

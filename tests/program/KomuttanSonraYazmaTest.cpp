@@ -76,27 +76,35 @@ TEST_F(KomuttanSonraYazma, KeysTypedWithACommandReachTheWindowItOpensInOrderWher
         Qt::Key altTuşu;  // a label's Alt key typed after the command, Key_unknown: none
         const char* yazılan;
         bool (*açılması)(const QDialog&);
+        QWidget* (*odakta)(QDialog&);  // the control that holds the focus and shows the text
         const char* görünen;
     } durumlar[] = {
-        // The movements of one product, filled by its job: Alt+B moves to the find box, which
-        // upper-cases what is typed and finds the product.
-        {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, Qt::Key_B, "şürün 1", türünden<ÜrünlereGöreStokHareketleriFormu>, "ŞÜRÜN 1"},
+        // The movements of one product, filled by its job: Alt+B moves from the product list to the
+        // find box, which upper-cases what is typed and finds the product. The list would find it
+        // by the letters too, but never show them.
+        {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, Qt::Key_B, "şürün 1", türünden<ÜrünlereGöreStokHareketleriFormu>,
+         [](QDialog& p) -> QWidget* { return static_cast<ÜrünlereGöreStokHareketleriFormu&>(p).ÜrünBulKutusu; }, "ŞÜRÜN 1"},
         // The exit and entry windows, filled by their jobs, open on their first list, which finds
         // by the letters typed.
-        {"F3", Qt::Key_F3, Qt::NoModifier, Qt::Key_unknown, "mer", türünden<ÇıkışİşlemleriFormu>, "MERKEZ DEPO"},
-        {"F2", Qt::Key_F2, Qt::NoModifier, Qt::Key_unknown, "an", türünden<GirişİşlemleriFormu>, "ANADOLU TİCARET"},
+        {"F3", Qt::Key_F3, Qt::NoModifier, Qt::Key_unknown, "mer", türünden<ÇıkışİşlemleriFormu>,
+         [](QDialog& p) -> QWidget* { return static_cast<ÇıkışİşlemleriFormu&>(p).DepoListesi; }, "MERKEZ DEPO"},
+        {"F2", Qt::Key_F2, Qt::NoModifier, Qt::Key_unknown, "an", türünden<GirişİşlemleriFormu>,
+         [](QDialog& p) -> QWidget* { return static_cast<GirişİşlemleriFormu&>(p).FirmaListesi; }, "ANADOLU TİCARET"},
         // A window without a job, loaded by its opener.
-        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, Qt::Key_unknown, "istanbul", türünden<DepoİşlemleriFormu>, "İSTANBUL"},
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, Qt::Key_unknown, "istanbul", türünden<DepoİşlemleriFormu>,
+         [](QDialog& p) -> QWidget* { return static_cast<DepoİşlemleriFormu&>(p).ArananDepoKutusu; }, "İSTANBUL"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const QString beklenen = QString::fromUtf8(d.görünen);
-        bool açıldı = false;
+        bool açıldı = false, odaktaDoğru = false;
         QString görünen;
         koşucu.then([&](QDialog& pencere) {
             açıldı = d.açılması(pencere);
+            if (!açıldı) return;
             sürme::bekle([&] { return odaktaGörünen() == beklenen; }, 2000);
             görünen = odaktaGörünen();
+            odaktaDoğru = QApplication::focusWidget() == d.odakta(pencere);
         });
         const auto gösterimler = koşucu.showings().size();
 
@@ -107,6 +115,7 @@ TEST_F(KomuttanSonraYazma, KeysTypedWithACommandReachTheWindowItOpensInOrderWher
         ASSERT_TRUE(sürme::bekle([&] { return koşucu.showings().size() > gösterimler && !QApplication::activeModalWidget(); }));
 
         EXPECT_TRUE(açıldı);
+        EXPECT_TRUE(odaktaDoğru);
         EXPECT_EQ(görünen, beklenen);
         EXPECT_EQ(koşucu.pendingActions(), 0);
         EXPECT_EQ(QApplication::activeWindow(), anaForm);

@@ -185,6 +185,22 @@ void fillForPageDamage(jet::Connection& db)
         "COMMIT;"));
 }
 
+void setKeyCounter(const QString& file, const QString& table, qint64 counter)
+{
+    sqlite3* db = openWithTextRules(file);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE sqlite_sequence SET seq = ?2 WHERE name = ?1", -1, &statement, nullptr);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(statement, 1, name.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(statement, 2, counter);
+    const int rc = sqlite3_step(statement);
+    const int changed = sqlite3_changes(db);
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(rc, SQLITE_DONE);
+    ASSERT_EQ(changed, 1) << table.toStdString() << " has no counter";
+}
+
 QStringList rowsOf(const QString& file)
 {
     sqlite3* db = openWithTextRules(file);

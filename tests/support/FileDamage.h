@@ -47,6 +47,10 @@ void breakUniqueIndex(const QString& file, const QString& index, const QString& 
 // the last entry deleted, so that the file has free pages and a key counter above its largest key.
 void fillForPageDamage(jet::Connection& db);
 
+// The counter of the named table's keys set to the given number, as an earlier state of the file
+// held it.
+void setKeyCounter(const QString& file, const QString& table, qint64 counter);
+
 // Every row of every table of the file, and the counters of its keys, each as its table's name and its fields
 // as text, sorted so that rows stored out of their order compare equal: what a rebuilt or restored
 // file is compared by.

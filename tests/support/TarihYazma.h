@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace sürme {
@@ -63,6 +64,40 @@ inline void tuşlarıYaz(const QString& tuşlar)
         ASSERT_NE(odak, nullptr);
         if (c == u'\b') QTest::keyClick(odak, Qt::Key_Backspace);
         else QTest::keyClick(odak, c.toLatin1());
+    }
+}
+
+// Whole dates typed after a click on the year, the month and the day, with and without their dots,
+// into a box that shows 05.03.2026 before the first: each is taken or refused at once, as typed.
+struct TamTarih {
+    TarihGirişi giriş;
+    const char* tuşlar;
+    QDate tarih;             // what the box holds afterwards
+    const char* reddedilen;  // the date the message names, when it is refused
+};
+inline const TamTarih kTamTarihler[] = {
+    {TarihGirişi::YılaTıklama, "31042026", QDate(2026, 3, 5), "31.04.2026"},
+    {TarihGirişi::AyaTıklama, "10012026", QDate(2026, 1, 10), nullptr},
+    {TarihGirişi::GüneTıklama, "15.01.2025", QDate(2025, 1, 15), nullptr},
+    {TarihGirişi::AyaTıklama, "31.02.2026", QDate(2025, 1, 15), "31.02.2026"},
+    {TarihGirişi::YılaTıklama, "1.12.2025", QDate(2025, 12, 1), nullptr},
+    {TarihGirişi::YılaTıklama, "28022026", QDate(2026, 2, 28), nullptr},
+};
+
+// Types kTamTarihler into the box, the box never left; sorulanlar gives the texts of the messages
+// shown since it was last asked, mesaj the refusal's text for a date.
+inline void tamTarihleriYaz(QDateEdit* kutu, const std::function<QStringList()>& sorulanlar,
+                            QString (*mesaj)(const QString&))
+{
+    kutu->setDate(QDate(2026, 3, 5));
+    for (const TamTarih& t : kTamTarihler) {
+        SCOPED_TRACE(std::string("typed ") + t.tuşlar);
+        tarihKutusunaGir(kutu, t.giriş, nullptr, nullptr, Qt::Key_unknown);
+        tuşlarıYaz(QString::fromLatin1(t.tuşlar));
+        EXPECT_EQ(kutu->date(), t.tarih);
+        EXPECT_EQ(kutu->text(), t.tarih.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(sorulanlar(), t.reddedilen ? QStringList{mesaj(QString::fromLatin1(t.reddedilen))} : QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), kutu);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -183,6 +184,62 @@ TEST(JetConnection, AFileThatCannotBeReadNowIsNotCalledDamaged)
     EXPECT_EQ(errorOf([&] { db.openAnother(reader); }), jet::errors::kCurrentlyLocked) << "locked past the wait";
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(other);
+}
+
+// A file that SQLite still reads as a database has rows to rebuild from, though the layer may not
+// open it; one that it does not read has none.
+TEST(JetConnection, SQLiteReadsAFileAsADatabaseUnlessItIsEmptyOfAnotherKindOrItsFirstPagesAreDamaged)
+{
+    TestDatabase db;
+    StockRows(db).warehouse(QStringLiteral("MERKEZ"));
+    db.close();
+    const QByteArray sound = damage::contentOf(db.path());
+    const auto page = [](const QString& file, const QString& tree) { return damage::pagesOf(file, tree, QStringLiteral("leaf")).at(0); };
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        bool opens;
+        bool reads;
+    } cases[] = {
+        {"a sound file", [](const QString&) {}, true, true},
+        {"the page of the layer's properties zeroed",
+         [&](const QString& file) { damage::zeroPage(file, page(file, QStringLiteral("jet_properties"))); }, false, true},
+        {"a password record that holds another password",
+         [](const QString& file) {
+             jet::executeNative(*jet::Connection::open(file, withConnect(TestDatabase::connectText())),
+                                QStringLiteral("UPDATE jet_properties SET value = substr(value, 1, 7) || (CASE substr(value, 8, 1) WHEN '0' "
+                                               "THEN '1' ELSE '0' END) || substr(value, 9) WHERE name = 'password'"));
+         },
+         false, true},
+        {"empty", [](const QString& file) { damage::writeContent(file, {}); }, false, false},
+        {"another kind of file", [](const QString& file) { damage::writeContent(file, QByteArray(8192, 'x')); }, false, false},
+        {"its head overwritten",
+         [&](const QString& file) { damage::writeContent(file, "not the header" + sound.mid(14)); }, false, false},
+        {"cut short within its list of tables",
+         [&](const QString& file) { damage::writeContent(file, sound.left(sound.size() / 2)); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        damage::writeContent(db.path(), sound);
+        c.make(db.path());
+
+        EXPECT_EQ(errorOf([&] { jet::Connection::open(db.path(), withConnect(TestDatabase::connectText())); }) == 0, c.opens);
+        EXPECT_EQ(jet::readsAsDatabase(db.path()), c.reads);
+    }
+    EXPECT_EQ(errorOf([&] { jet::readsAsDatabase(QDir(db.folder()).filePath(QStringLiteral("yok.vtb"))); }), jet::errors::kFileNotFound);
+}
+
+// The layer reads its password record from its table: damage to the table's index keeps no file
+// from opening, and is found by the check, as damage to any other index is.
+TEST(JetConnection, DamageToTheIndexOfTheLayersPropertiesKeepsNoFileFromOpeningAndTheCheckFindsIt)
+{
+    TestDatabase db;
+    db.close();
+    damage::zeroPage(db.path(), damage::pagesOf(db.path(), QStringLiteral("sqlite_autoindex_jet_properties_1"), QStringLiteral("leaf")).at(0));
+
+    EXPECT_EQ(errorOf([&] { jet::Connection::open(db.path(), withConnect(QStringLiteral(";Pwd=yanlis"))); }), jet::errors::kNotValidPassword);
+    EXPECT_EQ(jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), std::nullopt), jet::Soundness::Sound);
+    EXPECT_EQ(jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), jet::Connection::Check::Quick), jet::Soundness::Damaged);
 }
 
 // Before a file is moved aside and replaced, no other user may have it: a connection of this layer,

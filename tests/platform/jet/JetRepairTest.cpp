@@ -5,6 +5,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,6 +18,11 @@ struct PageDamage {
     bool quickCheckFinds;  // SQLite's quick check of the damaged file
     bool rowsWhole;
 };
+
+qint64 firstLeaf(const QString& file, const QString& tree)
+{
+    return damage::pagesOf(file, tree, QStringLiteral("leaf")).at(0);
+}
 
 // The page-level damage kinds, on a file filled by damage::fillForPageDamage.
 std::vector<PageDamage> pageDamages()
@@ -43,6 +49,12 @@ std::vector<PageDamage> pageDamages()
         {"a leaf of an index of the entries zeroed", [=](const QString& file) { damage::zeroPage(file, indexLeaf(file)); }, true, true},
         {"two neighbouring cells swapped in a leaf of an index of the entries",
          [=](const QString& file) { damage::swapNeighbouringCells(file, byWarehouse); }, false, true},
+        {"the page of the unique index of the layer's properties zeroed",
+         [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_autoindex_jet_properties_1"))); }, true, true},
+        {"the page of the key counters zeroed",
+         [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_sequence"))); }, true, true},
+        {"the page of the layer's properties zeroed, the password with them",
+         [](const QString& file) { damage::zeroPage(file, firstLeaf(file, QStringLiteral("jet_properties"))); }, true, false},
     };
 }
 
@@ -54,11 +66,28 @@ protected:
         db.close();
         rows = damage::rowsOf(db.path());
         rebuilt = QDir(db.folder()).filePath(QStringLiteral("Qlm.vtb.yeni"));
+        soundCopy = earlierCopy(QStringLiteral("Qlm.ydk"), kEntryCounter, true);
     }
 
+    // A copy of the sound file kept elsewhere, as a backup is, its entries' counter set to the given
+    // number; a damaged one fails the whole check.
+    QString earlierCopy(const QString& name, qint64 entryCounter, bool sound)
+    {
+        const QString path = QDir(earlier.path()).filePath(name);
+        EXPECT_TRUE(QFile::copy(db.path(), path));
+        damage::setKeyCounter(path, QStringLiteral("GirisIslemleriTablosu"), entryCounter);
+        if (!sound) damage::changeText(path, QStringLiteral("DepoAdiDizini"), "MERKEZ DEPO");
+        return path;
+    }
+
+    // The entries' counter of the filled file, above its largest key, 1499.
+    static constexpr qint64 kEntryCounter = 1500;
+
     TestDatabase db;
+    QTemporaryDir earlier;
     QStringList rows;
     QString rebuilt;
+    QString soundCopy;
 };
 
 TEST_F(JetRepair, RebuildsADamagedFileFromItsRowsOnlyWhereEveryRowReadsWhole)
@@ -72,7 +101,7 @@ TEST_F(JetRepair, RebuildsADamagedFileFromItsRowsOnlyWhereEveryRowReadsWhole)
         EXPECT_EQ(jet::examineDatabaseFile(db.path(), TestDatabase::connectText(), jet::Connection::Check::Quick) == jet::Soundness::Damaged,
                   kind.quickCheckFinds);
 
-        const int error = errorOf([&] { jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText()); });
+        const int error = errorOf([&] { jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText(), {soundCopy}); });
 
         EXPECT_EQ(damage::contentOf(db.path()), damaged) << "the damaged file is only read";
         if (!kind.rowsWhole) {
@@ -137,6 +166,44 @@ TEST_F(JetRepair, AHeldFileIsRebuiltWithNoOtherWriterFromItsFirstReadToTheEndOfT
 
     othersAreOut();
     EXPECT_TRUE(damage::rowsOf(rebuilt) == rows) << "every row as the last committed write left it";
+}
+
+TEST_F(JetRepair, CountersThatNoLongerReadAreMadeNoLowerThanTheLargestKeyAndTheFirstSoundEarlierCopys)
+{
+    const QString damagedNewer = earlierCopy(QStringLiteral("Qlm-2026-03-02.ydk"), 1700, false);
+    const QString lower = earlierCopy(QStringLiteral("Qlm-2026-03-01.ydk"), 1400, true);
+    const QString missing = QDir(earlier.path()).filePath(QStringLiteral("yok.ydk"));
+    const struct {
+        const char* what;
+        QStringList copies;  // newest first
+        qint64 nextEntry;
+    } cases[] = {
+        {"no earlier copy: the largest key alone", {}, 1500},
+        {"a sound copy holding the counter", {soundCopy}, kEntryCounter + 1},
+        {"a damaged newer copy is passed over for the sound one before it", {damagedNewer, soundCopy}, kEntryCounter + 1},
+        {"a missing copy is passed over", {missing, soundCopy}, kEntryCounter + 1},
+        {"a copy whose counter lies below the largest key", {lower}, 1500},
+    };
+    damage::zeroPage(db.path(), firstLeaf(db.path(), QStringLiteral("sqlite_sequence")));
+    const QByteArray damaged = damage::contentOf(db.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+
+        jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText(), c.copies);
+
+        EXPECT_EQ(damage::contentOf(db.path()), damaged);
+        {
+            jet::OpenOptions options;
+            options.connect = TestDatabase::connectText();
+            const auto copy = jet::Connection::open(rebuilt, options);
+            copy->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                         "VALUES (1, 1, 1, #1/2/2024#, '5')"));
+            EXPECT_EQ(copy->lastInsertedKey(), c.nextEntry);
+            copy->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YAN DEPO')"));
+            EXPECT_EQ(copy->lastInsertedKey(), 3) << "a table whose counter is its largest key";
+        }
+        ASSERT_TRUE(QFile::remove(rebuilt));
+    }
 }
 
 TEST_F(JetRepair, RowsThatBreakTheirTableOrDisagreeWithAnIndexThatReadsAreNotWhole)
