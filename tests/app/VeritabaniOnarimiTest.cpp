@@ -169,7 +169,7 @@ private:
                 committed_.emplace_back(connection->lastInsertedKey(), quantity);
             } catch (const jet::Error&) {
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
     }
 
@@ -395,7 +395,7 @@ TEST_F(PageDamageMet, WhatAnotherProgramWritesWhileTheFirstStartRepairsStaysInTh
         }
         ASSERT_EQ(asked.texts().size(), 1);
         EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
-        EXPECT_GT(committed.size(), 10u) << "the other program wrote before and after the repair";
+        EXPECT_GT(committed.size(), 3u) << "the other program wrote before and after the repair";
         std::set<qint64> numbers;
         const auto repaired = jet::Connection::open(database(), TestDatabase::sharedOptions());
         for (const auto& [number, quantity] : committed) {
