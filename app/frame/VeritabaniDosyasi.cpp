@@ -188,13 +188,6 @@ void yazılamıyorsaBitir(const QString& veritabanı)
     sys::endProgramNow();
 }
 
-// A database file that cannot be opened, or is damaged, is never deleted: it is kept beside, under
-// the time it was found so (HasarlıDosyaAdı). Its new name; empty when it could not be moved.
-QString kenaraAl(const QString& veritabanı, const QString& ad)
-{
-    return sys::files().moveFile(veritabanı, QFileInfo(veritabanı).absoluteDir().filePath(ad)) ? ad : QString();
-}
-
 // The user is told under which name the file is kept, and why ("hasarlı olduğu için").
 void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
 {
@@ -203,16 +196,13 @@ void kenaraAlındığınıBildir(const QString& ad, const QString& neden)
                 controls::Icon::Exclamation);
 }
 
-// The backup about to be replaced stays beside the new one under the day it was made (a second
-// name for the same file, or the file itself moved where the file system has no second names);
-// of those, the oldest beyond a few are removed. A backup dated after today, by a clock that ran
-// ahead, is named by today, so that it is not kept beyond the ones made after it.
-void öncekiYedeğiSakla(const QString& yedek)
+// The backup about to be replaced stays beside the new one under the day it was made; of those,
+// the oldest beyond a few are removed. A backup dated after today, by a clock that ran ahead, is
+// named by today, so that it is not kept beyond the ones made after it.
+QString öncekiYedeğinAdı(const QString& yedek)
 {
     const QDate bugün = sys::clock().today();
-    const QDate yapıldığıGün = std::min(sys::files().lastWriteTime(yedek).value_or(QDateTime(bugün, QTime())).date(), bugün);
-    const QString saklanan = QFileInfo(yedek).absoluteDir().filePath(ÖncekiYedekAdı(yapıldığıGün));
-    if (!sys::files().linkFile(yedek, saklanan)) sys::files().moveFile(yedek, saklanan);
+    return ÖncekiYedekAdı(std::min(sys::files().lastWriteTime(yedek).value_or(QDateTime(bugün, QTime())).date(), bugün));
 }
 
 void eskiYedekleriAt(const QString& yedek)
@@ -281,8 +271,9 @@ void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendis
             throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Yeni yedek denetimden geçmedi."));
         kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged;
         if (kendisiHasarlı) throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Veritabanı denetimden geçmedi."));
-        if (DosyaVarMı(yedek)) öncekiYedeğiSakla(yedek);
-        if (!sys::files().moveFile(yeniYedek, yedek)) erişimHatası(yedek);
+        const bool yerinde = DosyaVarMı(yedek) ? sys::replaceKeepingOld(yedek, yeniYedek, öncekiYedeğinAdı(yedek))
+                                               : sys::files().moveFile(yeniYedek, yedek);
+        if (!yerinde) erişimHatası(yedek);
         eskiYedekleriAt(yedek);
     } catch (...) {
         if (kendiDenetimi.valid()) HatasızAdım([&] { kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged; });
@@ -320,32 +311,46 @@ QString yedekSorusu(const QString& yedek, const QString& ad)
            QStringLiteral(" adıyla saklanacak hasarlı dosyada kalır.\r\nYedekten oluşturulsun mu?");
 }
 
+// The name the question gave, asked again once the file is held, so that no kept file is ever
+// replaced: that name, or a later one where a file was kept under it meanwhile.
+QString boştaKalanAd(const QString& veritabanı, const QString& ad)
+{
+    return sys::files().exists(QFileInfo(veritabanı).absoluteDir().filePath(ad)) ? HasarlıDosyaAdı(veritabanı) : ad;
+}
+
 enum class YedekÖnerisi { Yerinde, Hayır, Olmadı };
 
 // A database found damaged inside, with rows that no longer read: the user is offered its backup
-// in its place. Yes keeps the damaged file aside under a dated name and copies the backup over, or
-// the newest older backup that passes its check when the backup does not; with none that passes,
-// the program ends after its box, since going on would only meet the damage again. A database that
-// another program has open or that cannot be moved aside is told and left as it is. No, and each
-// of those, goes on with the damaged database.
+// in its place. Yes copies the backup beside the database, or the newest older backup that passes
+// its check when the backup does not, and puts the copy in its place, the damaged file kept beside
+// it under a dated name; with none that passes, the program ends after its box, since going on
+// would only meet the damage again, and so does a copy that could not be written. A database that
+// another program has open or that cannot be replaced is told and left as it is. No, and each of
+// those, goes on with the damaged database.
 YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
 {
-    const QString ad = HasarlıDosyaAdı(veritabanı);
+    QString ad = HasarlıDosyaAdı(veritabanı);
     if (MesajGöster(yedekSorusu(yedek, ad), controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No)
         return YedekÖnerisi::Hayır;
     const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
     if (kaynak.isEmpty()) return YedekÖnerisi::Hayır;
-    bool kopyalandı = false;
+    const QString yeni = veritabanı + QStringLiteral(".yeni");
     try {
-        HasarlıDosyayıKenaraAl(veritabanı, ad);
-        kopyalandı = sys::files().copyFile(kaynak, veritabanı);
+        // No other program may have the file open while it is replaced: one that had would go on
+        // writing into the file kept aside.
+        const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
+        ad = boştaKalanAd(veritabanı, ad);
+        if (!sys::files().copyFile(kaynak, yeni)) geriYüklenemedi(veritabanı, kaynak);
+        if (!sys::replaceKeepingOld(veritabanı, yeni, ad)) {
+            sys::files().removeFile(yeni);
+            erişimHatası(veritabanı);
+        }
     } catch (const std::exception&) {
         MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
                     controls::Icon::Exclamation);
         return YedekÖnerisi::Olmadı;
     }
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
-    if (!kopyalandı) geriYüklenemedi(veritabanı, kaynak);
     return YedekÖnerisi::Yerinde;
 }
 
@@ -380,31 +385,6 @@ QString HasarlıDosyaAdı(const QString& veritabanı)
     return ad;
 }
 
-void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad)
-{
-    // No other program may have the file open while it is replaced: one that had would go on
-    // writing into the file kept aside. The file is held without being opened as a database,
-    // which damage may keep it from.
-    const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
-    if (kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
-}
-
-void OnarılanDosyayıYerineKoy(const QString& veritabanı, const QString& ad, const QString& yeni)
-{
-    // As while the damaged file is kept aside, no other program may have it open.
-    const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
-    // The damaged file takes its kept name as a second name, and the rebuilt one is renamed over
-    // the database in one step, so that a program ended at any moment leaves a database in its
-    // place. Where the file system has no second names, the damaged file is moved aside first, and
-    // back should the rebuilt one not follow.
-    const QString saklanan = QFileInfo(veritabanı).absoluteDir().filePath(ad);
-    const bool ikinciAdla = sys::files().linkFile(veritabanı, saklanan);
-    if (!ikinciAdla && kenaraAl(veritabanı, ad).isEmpty()) erişimHatası(veritabanı);
-    if (sys::files().moveFile(yeni, veritabanı)) return;
-    if (ikinciAdla) sys::files().removeFile(saklanan);
-    else sys::files().moveFile(saklanan, veritabanı);
-    throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Onarılan dosya yerine konamadı."));
-}
 
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
 {

@@ -16,14 +16,6 @@ QString YedekDosyasıYolu();
 // The name under which a damaged database file is kept beside it: "Qlm-hasarli-" and the time it
 // was found so, numbered on where that name is taken.
 QString HasarlıDosyaAdı(const QString& veritabanı);
-// Keeps a damaged database file aside under that name, once no other program has it open; raises
-// why it could not, leaving it where it was.
-void HasarlıDosyayıKenaraAl(const QString& veritabanı, const QString& ad);
-// Puts the file rebuilt from a damaged database in its place, once no other program has the
-// database open, keeping the damaged one beside it under that name; a database file stays in its
-// place at every moment, the damaged one or the rebuilt one. Raises why it could not, leaving both
-// where they were.
-void OnarılanDosyayıYerineKoy(const QString& veritabanı, const QString& ad, const QString& yeni);
 
 // A missing database: with a backup the user is asked whether to restore it. A backup that fails its
 // check is passed over for the newest older one that passes, which the user is asked about by its

@@ -32,8 +32,13 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
     QStringList yedekler = ÖncekiYedekler(yedek);
     std::reverse(yedekler.begin(), yedekler.end());
     yedekler.prepend(yedek);
+    // No other program may write the file from the first read of its rows until the rebuilt one is
+    // in its place: what it wrote meanwhile would stay in the damaged file alone, and the keys it
+    // was given would be handed out again. A program that has it open keeps the repair from starting.
+    std::unique_ptr<jet::FileHold> kimseYok;
     try {
-        jet::rebuildDatabase(veritabanı, yeni, bağlantı, yedekler);
+        kimseYok = jet::FileHold::take(veritabanı);
+        jet::rebuildDatabase(*kimseYok, yeni, bağlantı, yedekler);
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
         // The program's own password not taken by its own file is a password record that no longer
@@ -43,12 +48,13 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
         onarılamadı(hata.mesaj);
         return OnarımSonucu::Olmadı;
     }
+    // The rebuilt file is renamed over the damaged one, which keeps a name of its own, chosen now.
     const QString ad = HasarlıDosyaAdı(veritabanı);
-    try {
-        OnarılanDosyayıYerineKoy(veritabanı, ad, yeni);
-    } catch (const std::exception&) {
+    const bool yerinde = sys::replaceKeepingOld(veritabanı, yeni, ad);
+    kimseYok.reset();
+    if (!yerinde) {
         sys::files().removeFile(yeni);
-        onarılamadı(HatayıÇöz(std::current_exception()).mesaj);
+        onarılamadı(QStringLiteral("Onarılan dosya yerine konamadı."));
         return OnarımSonucu::Olmadı;
     }
     QString metin = tırnaklıAdı(veritabanı) + QStringLiteral(" adlı veritabanı dosyanız hasarlıydı; kayıtlarınızdan hiçbiri kaybolmadan "

@@ -86,24 +86,28 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
 
     auto impl = std::make_unique<Impl>();
     impl->path = info.absoluteFilePath();
-    impl->readOnly = options.readOnly;
     impl->lock = detail::FileLock::acquire(impl->path, options.exclusive, options.readOnly);
+    detail::openLocked(*impl, path, options);
+    return std::unique_ptr<Connection>(new Connection(std::move(impl)));
+}
 
-    const QByteArray file = QFile::encodeName(impl->path);
+void detail::openLocked(Connection::Impl& connection, const QString& path, const OpenOptions& options)
+{
+    connection.readOnly = options.readOnly;
+    const QByteArray file = QFile::encodeName(connection.path);
     const int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const int rc = sqlite3_open_v2(file.constData(), &impl->db, flags, nullptr);
+    const int rc = sqlite3_open_v2(file.constData(), &connection.db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const Error error = detail::sqliteError(impl->db, rc);
-        impl->close();
+        const Error error = detail::sqliteError(connection.db, rc);
+        connection.close();
         if (error.number() == errors::kDiskOrNetwork) throw error;
         detail::fail(error.number() == errors::kDatabaseDamaged ? errors::kDatabaseDamaged : errors::kCannotOpenFile, path);
     }
-    if (!options.readOnly && sqlite3_db_readonly(impl->db, "main") == 1) detail::fail(errors::kCannotOpenFile, path);
-    detail::configureConnection(impl->db, options.busyTimeoutMilliseconds);
-    const QString record = storedPasswordRecord(impl->db, path);
+    if (!options.readOnly && sqlite3_db_readonly(connection.db, "main") == 1) detail::fail(errors::kCannotOpenFile, path);
+    detail::configureConnection(connection.db, options.busyTimeoutMilliseconds);
+    const QString record = storedPasswordRecord(connection.db, path);
     if (!detail::passwordRecordReads(record)) detail::fail(errors::kDatabaseDamaged, path);
     if (!detail::passwordMatches(record, detail::passwordOf(options.connect))) detail::fail(errors::kNotValidPassword);
-    return std::unique_ptr<Connection>(new Connection(std::move(impl)));
 }
 
 void Connection::close()

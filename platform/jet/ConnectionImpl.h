@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace jet {
 
@@ -63,6 +64,25 @@ struct TemporaryFile {
 };
 }  // namespace detail
 
+// A database file's hold: the side file held exclusively, and SQLite's locks through a connection
+// that reads nothing of the file unless asked.
+struct FileHold::Impl {
+    ~Impl();
+    // Takes SQLite's locks up to the given level, waiting a moment for other programs' reads and
+    // writes; 3045 when they go on, 3051 when the locks cannot be taken.
+    void lock(int level);
+    // Lets the connections of this program read the file, while still no other program may write
+    // it: SQLite's lock of a writer about to write, of which there is one at a time.
+    void shareWithReaders();
+    // No program may read it either, this one's connections included, which must be closed.
+    void keepEveryoneOut();
+
+    QString path;
+    std::unique_ptr<detail::FileLock> sideLock;
+    sqlite3* db = nullptr;
+    sqlite3_file* file = nullptr;  // SQLite's handle on the file, which carries its locks
+};
+
 struct Connection::Impl final : sql::Catalog {
     ~Impl() override;
 
@@ -95,6 +115,13 @@ private:
     qint64 schemaVersion_ = -1;
     std::map<QString, sql::Table> tables_;  // by lower-case name
 };
+
+namespace detail {
+// Opens the SQLite connection of a connection whose path is set, once the file is locked for it or
+// held, and reads its password record: the errors of Connection::open but for the lock's, which
+// name the file by the path given.
+void openLocked(Connection::Impl& connection, const QString& path, const OpenOptions& options);
+}  // namespace detail
 
 // Opens a recordset on a translated SELECT with its parameters (Recordset.cpp).
 Recordset openTranslated(Connection::Impl& connection, const sql::Translation& translation,

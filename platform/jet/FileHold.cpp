@@ -1,4 +1,4 @@
-#include "platform/jet/FileLock.h"
+#include "platform/jet/ConnectionImpl.h"
 #include "platform/jet/JetErrors.h"
 
 #include <QFile>
@@ -14,13 +14,15 @@ namespace {
 constexpr int kAttempts = 20;
 constexpr int kPauseMilliseconds = 10;
 
-// SQLite's own locks on the file, taken up to the one a writer takes to write it, as SQLite takes
-// them: a reader or writer in any program, this one included, keeps them from being taken.
-// SQLITE_OK, SQLITE_BUSY while another holds them, or the error that kept them from being taken.
-int lockAsAWriter(sqlite3_file* file)
+// SQLite's own locks on the file, taken as SQLite takes them up to the given one: up to the one a
+// writer takes to write it, a reader or writer in any program, this one included, keeps them from
+// being taken; up to the one a writer takes to begin, only another writer does. SQLITE_OK,
+// SQLITE_BUSY while another holds them, or the error that kept them from being taken.
+int lockUpTo(sqlite3_file* file, int level)
 {
-    for (const int level : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
-        const int rc = file->pMethods->xLock(file, level);
+    for (const int step : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
+        if (step > level) break;
+        const int rc = file->pMethods->xLock(file, step);
         if (rc != SQLITE_OK) {
             file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
             return rc;
@@ -31,16 +33,33 @@ int lockAsAWriter(sqlite3_file* file)
 
 }  // namespace
 
-struct FileHold::Impl {
-    ~Impl()
-    {
-        if (file) file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
-        sqlite3_close_v2(db);
+FileHold::Impl::~Impl()
+{
+    if (file) file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+    sqlite3_close_v2(db);
+}
+
+void FileHold::Impl::lock(int level)
+{
+    for (int attempt = 1;; ++attempt) {
+        const int rc = lockUpTo(file, level);
+        if (rc == SQLITE_OK) return;
+        if (rc != SQLITE_BUSY) detail::fail(errors::kCannotOpenFile, path);
+        if (attempt == kAttempts) detail::fail(errors::kFileInUse, path);
+        QThread::msleep(kPauseMilliseconds);
     }
-    std::unique_ptr<detail::FileLock> lock;
-    sqlite3* db = nullptr;
-    sqlite3_file* file = nullptr;  // SQLite's handle on the file, which carries its locks
-};
+}
+
+void FileHold::Impl::shareWithReaders()
+{
+    file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
+    lock(SQLITE_LOCK_RESERVED);
+}
+
+void FileHold::Impl::keepEveryoneOut()
+{
+    lock(SQLITE_LOCK_EXCLUSIVE);
+}
 
 FileHold::FileHold(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
@@ -48,23 +67,22 @@ FileHold::~FileHold() = default;
 
 std::unique_ptr<FileHold> FileHold::take(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
     auto impl = std::make_unique<Impl>();
-    impl->lock = detail::FileLock::acquire(absolute, true, false);
-    // Opening a SQLite connection reads nothing of the file; only its locks are used, never its pages.
-    if (sqlite3_open_v2(QFile::encodeName(absolute).constData(), &impl->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+    impl->path = QFileInfo(path).absoluteFilePath();
+    impl->sideLock = detail::FileLock::acquire(impl->path, true, false);
+    // Opening a SQLite connection reads nothing of the file; only its locks are used.
+    if (sqlite3_open_v2(QFile::encodeName(impl->path).constData(), &impl->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         sqlite3_file_control(impl->db, "main", SQLITE_FCNTL_FILE_POINTER, &impl->file) != SQLITE_OK || !impl->file ||
         !impl->file->pMethods) {
         impl->file = nullptr;
-        detail::fail(errors::kCannotOpenFile, absolute);
+        detail::fail(errors::kCannotOpenFile, impl->path);
     }
-    for (int attempt = 1;; ++attempt) {
-        const int rc = lockAsAWriter(impl->file);
-        if (rc == SQLITE_OK) break;
-        if (rc != SQLITE_BUSY) detail::fail(errors::kCannotOpenFile, absolute);
-        if (attempt == kAttempts) detail::fail(errors::kFileInUse, absolute);
-        QThread::msleep(kPauseMilliseconds);
-    }
+    // A journal that a write cut short left beside the file is rolled back first, as any
+    // connection's first read would: once the file is held, a read of this program takes the
+    // hold's own lock for a writer's, and would read the file as the cut write left it. A file
+    // that does not read as a database is held all the same.
+    sqlite3_exec(impl->db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    impl->keepEveryoneOut();
     return std::unique_ptr<FileHold>(new FileHold(std::move(impl)));
 }
 

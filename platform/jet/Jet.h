@@ -214,9 +214,12 @@ private:
 
 // A database file kept from every other user while it lives, without being read as a database, so
 // that a file that no longer opens can still be moved aside and replaced: no connection of this
-// layer has it open, and no program reads or writes it under SQLite's own locks. Fails with 3356
-// when a connection holds it exclusively, with 3045 when it is otherwise in use, with 3051 when it
-// cannot be locked.
+// layer has it open, and no program reads or writes it under SQLite's own locks (a journal that a
+// write cut short left beside it is rolled back first). A file put in its place by a rename while
+// it is held is the one the next user opens. SQLite's locks are the process's own: a copy of the
+// file read and closed by this program while it is held lets go of them, and only the side file
+// then keeps others out, every connection of this layer among them. Fails with 3356 when a connection holds it
+// exclusively, with 3045 when it is otherwise in use, with 3051 when it cannot be locked.
 class FileHold {
 public:
     static std::unique_ptr<FileHold> take(const QString& path);
@@ -225,6 +228,7 @@ public:
     FileHold& operator=(const FileHold&) = delete;
 
     struct Impl;
+    Impl& impl() { return *impl_; }
 
 private:
     explicit FileHold(std::unique_ptr<Impl> impl);
@@ -256,7 +260,12 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 // page a row is read from that lies past the end of the file or that another table or an index
 // claims too, an index that reads and holds other values than its table's rows, or rows that break
 // their table's constraints. Damage to the layer's own tables is damage like any other: their rows
-// are rows, their indexes indexes.
+// are rows, their indexes indexes. The file is read under the hold, which lets no other program
+// write it meanwhile; while it lasts, what is rebuilt holds every row written and every key handed
+// out (3045 when another program's read keeps the hold from closing the file to everyone again once
+// it is read).
+void rebuildDatabase(FileHold& source, const QString& destination, const QString& connect, const QStringList& earlierCopies = {});
+// The same, the file held while it is rebuilt.
 void rebuildDatabase(const QString& source, const QString& destination, const QString& connect,
                      const QStringList& earlierCopies = {});
 

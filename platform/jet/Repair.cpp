@@ -222,17 +222,23 @@ bool rowsFailed(const Error& error)
 
 }  // namespace
 
-void rebuildDatabase(const QString& source, const QString& destination, const QString& connect, const QStringList& earlierCopies)
+void rebuildDatabase(FileHold& held, const QString& destination, const QString& connect, const QStringList& earlierCopies)
 {
+    const QString& source = held.impl().path;
     const QFileInfo target(destination);
     if (target.exists()) detail::fail(errors::kDatabaseExists);
     if (destination.isEmpty() || !target.absoluteDir().exists()) detail::fail(errors::kPathNotValid, destination);
 
+    // The rows are read by a connection of this program under the hold, which another program's
+    // write waits out, and the file is closed to every other user again once they are read.
+    held.impl().shareWithReaders();
     OpenOptions options;
     options.readOnly = true;
     options.connect = connect;
-    const std::unique_ptr<Connection> damaged = Connection::open(source, options);
-    sqlite3* old = damaged->impl().handle();
+    Connection::Impl damaged;
+    damaged.path = source;
+    detail::openLocked(damaged, source, options);
+    sqlite3* old = damaged.handle();
     detail::registerCheckFunctions(old);
     if (!rowsOwnTheirPages(old) || !indexesAgreeWithRows(old)) detail::fail(errors::kDatabaseDamaged, source);
 
@@ -244,17 +250,24 @@ void rebuildDatabase(const QString& source, const QString& destination, const QS
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
         if (rc != SQLITE_OK) detail::failSqlite(db, rc);
         detail::configureConnection(db);
-        copyRows(db, damaged->impl().path, earlierCopies, connect);
+        copyRows(db, source, earlierCopies, connect);
     } catch (const Error& error) {
         if (rowsFailed(error)) detail::fail(errors::kDatabaseDamaged, source);
         throw;
     }
-    damaged->close();
+    damaged.close();
+    held.impl().keepEveryoneOut();
     if (examineDatabaseFile(copy.path, connect, Connection::Check::Compacted) == Soundness::Damaged)
         detail::fail(errors::kDatabaseDamaged, source);
     if (QFileInfo::exists(destination)) detail::fail(errors::kDatabaseExists);
     if (!sys::moveDurably(copy.path, destination)) detail::fail(errors::kDiskOrNetwork);
     copy.path.clear();
+}
+
+void rebuildDatabase(const QString& source, const QString& destination, const QString& connect, const QStringList& earlierCopies)
+{
+    const std::unique_ptr<FileHold> held = FileHold::take(source);
+    rebuildDatabase(*held, destination, connect, earlierCopies);
 }
 
 }  // namespace jet

@@ -90,6 +90,15 @@ bool moveDurably(const QString& source, const QString& target)
     return true;
 }
 
+bool replaceKeepingOld(const QString& target, const QString& newFile, const QString& keptName)
+{
+    const QString kept = QFileInfo(target).absoluteDir().filePath(keptName);
+    if (!files().linkFile(target, kept) && !files().copyFile(target, kept)) return false;
+    if (files().moveFile(newFile, target)) return true;
+    files().removeFile(kept);
+    return false;
+}
+
 Files& files()
 {
     static LocalFiles real;

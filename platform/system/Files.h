@@ -37,6 +37,12 @@ Files& files();
 // whole new one, never an empty or half-written file. False when the move was not made; the
 // target then stays as it was.
 bool moveDurably(const QString& source, const QString& target);
+// Puts a new file, written beside the target and checked, in the target's place in one rename,
+// once the file there is kept under the name given in its folder: as a second name for it, or as a
+// copy of it where the file system has no second names. A file stands at the target at every
+// moment, the old one or the new one, and a kept name never names half a file. False when it
+// could not be done: the target then stays as it was, and no kept file is left.
+bool replaceKeepingOld(const QString& target, const QString& newFile, const QString& keptName);
 // nullptr puts the real file system back; returns the one it replaces.
 Files* installFiles(Files* files);
 

@@ -311,8 +311,9 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
     } cases[] = {
         {"a sound backup: restored", false, false, QString()},
         {"a damaged backup and none before it: told, nothing written, the end", true, false, kDamagedBackup},
-        {"the database open in another program: told, nothing written", false, true,
-         QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız yedekten oluşturulamadı.")},
+        {"the database open in another program: the repair, which holds the file from its first read, does not start; told, "
+         "nothing asked, nothing written",
+         false, true, QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,10 +333,18 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
         EXPECT_EQ(startUp(), !c.backupDamaged);
 
         const QStringList shown = asked.texts();
+        EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
+        if (c.openElsewhere) {
+            EXPECT_EQ(shown, QStringList{c.refused.arg(database())});
+            EXPECT_EQ(contentOf(database()), damaged);
+            EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("Qlm-hasarli")), QStringList());
+            EXPECT_TRUE(QFile::exists(database() + QStringLiteral(".hasarli"))) << "marked: the next start looks again";
+            Veritabanı.reset();
+            continue;
+        }
         ASSERT_EQ(shown.size(), 3);
         EXPECT_EQ(shown[0], kDamagedDatabase);
         expectBackupOffered(shown[1], yesterday().addDays(-2));
-        EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
         EXPECT_EQ(bool(Veritabanı), !c.backupDamaged) << "the start-up goes on to open the database";
         Veritabanı.reset();
         if (!c.refused.isEmpty()) {

@@ -144,13 +144,14 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
         const char* what;
         Answer answer;
         bool heldByAnotherProgram;
-        QString after;  // the box after the offer of the backup
+        bool offered;   // whether the backup is offered first
+        QString after;  // the box after the offer of the backup, or the only one
     } cases[] = {
-        {"the user says No, and is told that the program closes and the next start looks again", Answer::No, false,
+        {"the user says No, and is told that the program closes and the next start looks again", Answer::No, false, true,
          QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek.")},
-        {"another program has the file open", Answer::Yes, true,
-         QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız yedekten oluşturulamadı.")
-             .arg(QFileInfo(database()).absoluteFilePath())},
+        {"another program has the file open: the repair, which holds the file from its first read, does not start", Answer::Ok, true,
+         false,
+         QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.").arg(QFileInfo(database()).absoluteFilePath())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,9 +166,9 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
             EXPECT_TRUE(readTheEntries());
 
             const QStringList shown = texts(asked);
-            ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
-            expectBackupOffered(shown[0]);
-            EXPECT_EQ(shown[1], c.after);
+            ASSERT_EQ(shown.size(), c.offered ? 2 : 1) << shown.join(u'|').toStdString();
+            if (c.offered) expectBackupOffered(shown[0]);
+            EXPECT_EQ(shown.last(), c.after);
         }
         EXPECT_EQ(contentOf(database()), damaged) << "the database stays as it was";
         EXPECT_TRUE(marked());

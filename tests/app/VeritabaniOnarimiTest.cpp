@@ -10,7 +10,11 @@
 #include "tests/support/FileDamage.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <set>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -101,10 +105,14 @@ std::vector<PageDamage> pageDamages()
 struct Killed {};
 
 // The real file system, but the program is killed before its given change of a file (counted from
-// 1): neither that change nor any later one is made.
+// 1): neither that change nor any later one is made. Without hard links, a second name is refused
+// and changes nothing.
 class FilesKilledAt : public sys::Files {
 public:
-    explicit FilesKilledAt(int change) : killedAt_(change), real_(sys::files()), previous_(sys::installFiles(this)) {}
+    explicit FilesKilledAt(int change, bool hardLinks = true)
+        : killedAt_(change), hardLinks_(hardLinks), real_(sys::files()), previous_(sys::installFiles(this))
+    {
+    }
     ~FilesKilledAt() override { sys::installFiles(previous_); }
     FilesKilledAt(const FilesKilledAt&) = delete;
     FilesKilledAt& operator=(const FilesKilledAt&) = delete;
@@ -114,7 +122,10 @@ public:
     QStringList fileNames(const QString& folder, const QStringList& patterns) const override { return real_.fileNames(folder, patterns); }
     bool copyFile(const QString& source, const QString& target) override { return change() && real_.copyFile(source, target); }
     bool moveFile(const QString& source, const QString& target) override { return change() && real_.moveFile(source, target); }
-    bool linkFile(const QString& existing, const QString& newName) override { return change() && real_.linkFile(existing, newName); }
+    bool linkFile(const QString& existing, const QString& newName) override
+    {
+        return hardLinks_ && change() && real_.linkFile(existing, newName);
+    }
     bool createFolder(const QString& path) override { return change() && real_.createFolder(path); }
     bool removeFile(const QString& path) override { return change() && real_.removeFile(path); }
 
@@ -126,9 +137,76 @@ private:
     }
 
     int killedAt_;
+    bool hardLinks_;
     int changes_ = 0;
     sys::Files& real_;
     sys::Files* previous_;
+};
+
+// Another program that follows the layer's locks: over and over it opens the database, writes one
+// entry and closes it, and notes the number of every entry whose write was committed, with the
+// quantity that marks it. A write refused while the file is held is no entry.
+class AnotherProgramWriting {
+public:
+    explicit AnotherProgramWriting(const QString& database) : writer_([this, database] { write(database); }) {}
+    ~AnotherProgramWriting() { stop(); }
+    AnotherProgramWriting(const AnotherProgramWriting&) = delete;
+    AnotherProgramWriting& operator=(const AnotherProgramWriting&) = delete;
+
+    // Stops it; the entries committed, each number with its quantity.
+    std::vector<std::pair<qint64, int>> stop()
+    {
+        stopping_ = true;
+        if (writer_.joinable()) writer_.join();
+        return committed_;
+    }
+
+private:
+    void write(const QString& database)
+    {
+        for (int quantity = 1; !stopping_; ++quantity) {
+            try {
+                const auto connection = jet::Connection::open(database, TestDatabase::sharedOptions());
+                connection->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, "
+                                                   "GirisNedeni, IslemTarihi, GirisMiktari) VALUES (0, 1, 2, 1, 1, #1/2/2025#, '%1')")
+                                        .arg(quantity));
+                committed_.emplace_back(connection->lastInsertedKey(), quantity);
+            } catch (const jet::Error&) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    }
+
+    std::atomic<bool> stopping_{false};
+    std::vector<std::pair<qint64, int>> committed_;
+    std::thread writer_;  // started once the rest is made
+};
+
+// Another program keeps a file under the name that the offer of the backup gives, the moment the
+// offer is asked; the boxes are answered by the script installed before it.
+class NameTakenWhileAsked : public controls::MessageBoxService {
+public:
+    explicit NameTakenWhileAsked(QString folder) : folder_(std::move(folder)), script_(controls::installMessageBoxService(this)) {}
+    ~NameTakenWhileAsked() override { controls::installMessageBoxService(script_); }
+    NameTakenWhileAsked(const NameTakenWhileAsked&) = delete;
+    NameTakenWhileAsked& operator=(const NameTakenWhileAsked&) = delete;
+
+    controls::Answer show(const controls::MessageBoxRequest& request) override
+    {
+        const QRegularExpressionMatch offer = hasar::kYedekSorusu.match(request.text);
+        if (offer.hasMatch()) {
+            taken = offer.captured(2);
+            damage::writeContent(folder_ + taken, kKeptElsewhere);
+        }
+        return script_->show(request);
+    }
+
+    static inline const QByteArray kKeptElsewhere = "kept by another program";
+    QString taken;
+
+private:
+    QString folder_;
+    controls::MessageBoxService* script_;
 };
 
 class PageDamageMet : public StartupTest {
@@ -300,6 +378,121 @@ TEST_F(PageDamageMet, AStartKilledAtAnyStepOfARepairLeavesADatabaseInPlaceAndThe
         EXPECT_TRUE(rowsOf(database()) == rows) << "no row is lost";
         EXPECT_TRUE(keptAsideWhole());
     }
+}
+
+TEST_F(PageDamageMet, WhatAnotherProgramWritesWhileTheFirstStartRepairsStaysInTheDatabaseAndNoNumberIsHandedOutTwice)
+{
+    const PageDamage zeroedIndexLeaf = pageDamages().at(7);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        placeDamaged(zeroedIndexLeaf, yesterday());
+        ScriptedMessageBoxes asked;
+        std::vector<std::pair<qint64, int>> committed;
+        {
+            AnotherProgramWriting other(database());
+
+            EXPECT_TRUE(startUpToTheDatabase(true));
+
+            Veritabanı.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            committed = other.stop();
+        }
+        ASSERT_EQ(asked.texts().size(), 1);
+        EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
+        EXPECT_GT(committed.size(), 3u) << "the other program wrote before and after the repair";
+        std::set<qint64> numbers;
+        const auto repaired = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        for (const auto& [number, quantity] : committed) {
+            EXPECT_TRUE(numbers.insert(number).second) << number << " was handed out twice";
+            jet::Recordset entry = repaired->openRecordset(QStringLiteral("SELECT GirisMiktari FROM GirisIslemleriTablosu WHERE IslemNo = %1").arg(number));
+            ASSERT_FALSE(entry.eof()) << "the committed entry " << number << " is in the database";
+            EXPECT_EQ(entry.field(QStringLiteral("GirisMiktari")).toInteger(), quantity) << number;
+        }
+        const QStringList now = rowsOf(database());
+        for (const QString& row : rows) {
+            if (!row.startsWith(QLatin1String("sqlite_sequence"))) {
+                EXPECT_TRUE(now.contains(row)) << row.toStdString();
+            }
+        }
+    }
+}
+
+// A backup or an older one put in the damaged database's place is copied beside it first and then
+// renamed over it, the damaged file kept by a second name, or by a copy where the file system has
+// none; a repair without them keeps it by a copy too. Killed at any step, the start leaves a
+// database in its place: the damaged one, or the one that replaces it with the damaged one kept.
+TEST_F(PageDamageMet, AStartKilledAtAnyStepOfARestoreOrOfARepairWithoutHardLinksLeavesADatabaseInPlace)
+{
+    const struct {
+        const char* what;
+        Remedy remedy;
+        bool backupDamaged;
+        bool hardLinks;
+    } cases[] = {
+        {"the backup put in place", Remedy::Backup, false, true},
+        {"an older backup put in place", Remedy::Backup, true, true},
+        {"the backup put in place without hard links", Remedy::Backup, false, false},
+        {"an older backup put in place without hard links", Remedy::Backup, true, false},
+        {"a repair without hard links", Remedy::Repair, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageDamage kind = pageDamages().at(c.remedy == Remedy::Repair ? 7 : 0);
+        ASSERT_EQ(kind.remedy, c.remedy);
+        bool killed = true;
+        for (int killedAt = 1; killed; ++killedAt) {
+            SCOPED_TRACE(killedAt);
+            placeDamaged(kind, yesterday());
+            if (c.backupDamaged) {
+                damage::writeContent(backup(), backupBefore.left(backupBefore.size() / 2));
+                setWritten(backup(), backupMade());
+            }
+            {
+                const FilesKilledAt files(killedAt, c.hardLinks);
+                ScriptedMessageBoxes asked;
+                asked.answer(Answer::Ok).answer(Answer::Yes);
+                if (c.backupDamaged) asked.answer(Answer::Yes);
+                try {
+                    EXPECT_TRUE(startUpToTheDatabase(false));
+                    killed = false;
+                } catch (const Killed&) {
+                }
+                asked.texts();
+            }
+            ASSERT_TRUE(QFile::exists(database())) << "a database is in its place";
+            if (contentOf(database()) == damaged) continue;
+            EXPECT_TRUE(rowsOf(database()) == (c.remedy == Remedy::Repair ? rows : backupRows)) << "the one that replaces it";
+            EXPECT_TRUE(keptAsideWhole());
+        }
+    }
+}
+
+// The name the offer of the backup gives is taken meanwhile: the damaged file is kept under a name
+// chosen once it is held, and the user told that one; the file kept under the first stays.
+TEST_F(PageDamageMet, AKeptFileIsNeverReplacedForTheNameIsChosenWhileTheDatabaseIsHeld)
+{
+    placeDamaged(pageDamages().at(0), yesterday());
+    ScriptedMessageBoxes asked;
+    asked.answer(Answer::Ok).answer(Answer::Yes).answer(Answer::Ok);
+    QString taken;
+    {
+        NameTakenWhileAsked otherProgram(programFolder());
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        Veritabanı.reset();
+        taken = otherProgram.taken;
+    }
+    const QStringList shown = asked.texts();
+    ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+    ASSERT_FALSE(taken.isEmpty());
+    EXPECT_EQ(contentOf(programFolder() + taken), NameTakenWhileAsked::kKeptElsewhere) << "the file kept under that name stays";
+    QStringList kept = QDir(programFolder()).entryList({QStringLiteral("Qlm-hasarli-*.vtb")}, QDir::Files);
+    kept.removeAll(taken);
+    ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
+    EXPECT_EQ(shown[2], hasar::kenaraAlındı(kept[0])) << "the user is told the name it is kept under";
+    expectKeptAside(kept[0]);
+    EXPECT_TRUE(rowsOf(database()) == backupRows);
 }
 
 TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffersTheBackup)

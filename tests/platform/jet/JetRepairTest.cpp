@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -142,6 +143,33 @@ TEST_F(JetRepair, TheRebuiltFileKeepsItsKeyCountersSavedQueriesRelationsAndPassw
                   .field(QStringLiteral("Sayi"))
                   .toInteger(),
               750) << "the index is made afresh from the rows";
+}
+
+// From the first read of a rebuild to the end of the hold, no other program writes the file: a
+// connection of this layer does not open, and a program under SQLite's own locks neither begins a
+// write nor reads. The rebuild reads the file as the last committed write left it: a write cut
+// short is rolled back before the hold is taken, since a read under the hold's lock, which is a
+// writer's, would take the journal beside it for a write under way.
+TEST_F(JetRepair, AHeldFileIsRebuiltWithNoOtherWriterFromItsFirstReadToTheEndOfTheHold)
+{
+    damage::zeroPage(db.path(), damage::pagesOf(db.path(), QStringLiteral("GirisDepoDizini"), QStringLiteral("leaf")).at(1));
+    damage::leaveHotJournal(db.path());
+    const auto othersAreOut = [this] {
+        EXPECT_EQ(errorOf([this] { db.openAnother(); }), jet::errors::kExclusivelyLocked);
+        sqlite3* program = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &program, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(program, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY) << "no write begins";
+        EXPECT_EQ(sqlite3_exec(program, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_BUSY) << "nor a read";
+        sqlite3_close_v2(program);
+    };
+    const std::unique_ptr<jet::FileHold> held = jet::FileHold::take(db.path());
+    EXPECT_FALSE(QFile::exists(db.path() + QStringLiteral("-journal"))) << "the write cut short is rolled back first";
+    othersAreOut();
+
+    jet::rebuildDatabase(*held, rebuilt, TestDatabase::connectText());
+
+    othersAreOut();
+    EXPECT_TRUE(damage::rowsOf(rebuilt) == rows) << "every row as the last committed write left it";
 }
 
 TEST_F(JetRepair, CountersThatNoLongerReadAreMadeNoLowerThanTheLargestKeyAndTheFirstSoundEarlierCopys)
