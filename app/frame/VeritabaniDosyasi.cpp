@@ -385,7 +385,6 @@ QString HasarlıDosyaAdı(const QString& veritabanı)
     return ad;
 }
 
-
 void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& yedek)
 {
     yarımKalanlarıTemizle(QFileInfo(veritabanı).absolutePath(), kVeritabanıAdı);
