@@ -121,18 +121,35 @@ DateBox::Reading DateBox::read(const QString& keys, int from)
     Reading reading;
     reading.part = from;
     reading.fromDay = from == Day;
-    const int last = reading.fromDay ? Year : from;
+    // From the day, a part ends with its last digit and the next digit goes on into the next part.
+    // After a click, a part complete with its digits waits for its dot: one more digit there is
+    // beyond it, as is a digit past the year.
+    bool complete = false;
     for (const QChar key : keys) {
-        if (reading.part > last) {
+        if (reading.part == kParts) {
+            if (isSeparator(key)) continue;
             reading.beyond = true;
             break;
         }
         const auto part = static_cast<std::size_t>(reading.part);
         QString& typed = reading.parts[part];
-        if (!isSeparator(key)) typed += key;
-        // A part ends with its last digit or a dot after it; a dot after a complete part has
-        // been taken as read already.
-        if (isSeparator(key) ? !typed.isEmpty() : typed.size() == kWidths[part]) ++reading.part;
+        if (isSeparator(key)) {
+            // A dot ends the part typed into; a dot after a part already ended has nothing to end.
+            if (!typed.isEmpty()) {
+                ++reading.part;
+                complete = false;
+            }
+            continue;
+        }
+        if (complete) {
+            reading.beyond = true;
+            break;
+        }
+        typed += key;
+        if (typed.size() == kWidths[part]) {
+            if (reading.fromDay) ++reading.part;
+            else complete = true;
+        }
     }
     return reading;
 }
@@ -190,10 +207,10 @@ QString DateBox::typedText(const Reading& reading) const
 void DateBox::showTyped(const Reading& reading)
 {
     // The parts typed show their digits, the others what the box showed; the caret stands after
-    // the digits of the part being typed, or of the part clicked once that is complete, or that
-    // part is selected while none is typed into it.
+    // the digits of the part being typed, or of the year once it has ended, or that part is
+    // selected while none is typed into it.
     const QString text = typedText(reading);
-    const int part = std::min(reading.part, reading.fromDay ? static_cast<int>(Year) : start_);
+    const int part = std::min(reading.part, static_cast<int>(Year));
     int start = 0;
     for (int i = 0; i < part; ++i) start += static_cast<int>(text.section(u'.', i, i).size()) + 1;
     const auto typed = static_cast<int>(reading.parts[static_cast<std::size_t>(part)].size());

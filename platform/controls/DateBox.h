@@ -8,12 +8,14 @@
 // - From the day, they fill the day, the month and the year in turn (two, two and four digits).
 //   The typing begins at the day whenever the box is entered from the keyboard (Tab, Shift+Tab,
 //   the caption's Alt key), after a click on the day and after each date taken.
-// - After a click on the month or the year, they are that one part, typed over: two digits after
-//   a click on the month are the month, four after a click on the year the year.
-// - Keys beyond the part clicked (a third digit after a click on the month, a fifth after a
-//   click on the year, or any key after a dot that ends it) make it plain that a whole date is
-//   being typed: all the keys are then read again from the day. Eight digits in a row, or
-//   1.4.2026 with its dots, are therefore that date wherever the box was clicked.
+// - After a click on the month or the year, they are that part, typed over, and the parts after
+//   it: two digits after a click on the month are the month, four after a click on the year the
+//   year. A dot ends a part, complete or not, and the keys go on into the next (04.2025 after a
+//   click on the month is the month and the year); a dot with no part to end does nothing.
+// - A digit beyond those parts (a third digit after a click on the month, a fifth after a click on
+//   the year, or any digit after the year has ended) makes it plain that a whole date is being
+//   typed: all the keys are then read again from the day. Eight digits in a row, or 1.4.2026
+//   with its dots, are therefore that date wherever the box was clicked.
 // The box shows the reading as it grows. It takes the date as soon as a reading from the day has its
 // year complete, or else when anything else happens (the box is left or clicked, Enter or another
 // key is pressed); the parts not typed keep what the box showed. A date that does not exist or lies
@@ -52,15 +54,15 @@ protected:
 private:
     enum Part { Day, Month, Year, kParts };
 
-    // The keys typed so far read into parts: those typed into, and the part the next digit would go
-    // to (kParts once the year is complete).
+    // The keys typed so far read into parts: those typed into, and the part being typed (kParts
+    // once the year has ended).
     struct Reading {
         std::array<QString, kParts> parts;
         int part = Day;
         bool fromDay = true;
-        bool beyond = false;  // keys left over past the part clicked, not read
+        bool beyond = false;  // a digit past the parts clicked, and the keys after it, not read
     };
-    // From the day through the year, or only the one part clicked.
+    // From the day or from the part clicked, through the year.
     static Reading read(const QString& keys, int from);
     // From the part where the typing began, or from the day when the keys go beyond it.
     Reading reading() const;

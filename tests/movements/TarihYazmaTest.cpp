@@ -67,6 +67,18 @@ TEST_F(TarihYazma, TypedDigitsGiveTheirDateHoweverTheBoxWasEntered)
         {TarihGirişi::AyaTıklama, "31.4.2026", QDate(2026, 2, 28), "31.4.2026"},
         {TarihGirişi::YılaTıklama, "2802202", QDate(2026, 2, 28), "28.02.202"},
         {TarihGirişi::AyaTıklama, "300620", QDate(2026, 2, 28), "30.06.20"},
+        // A dot after the part clicked ends it and the keys go on into the year; a dot with nothing
+        // to end does nothing, and only a digit beyond the year reads them again from the day.
+        {TarihGirişi::AyaTıklama, "04.", QDate(2026, 4, 28), nullptr},
+        {TarihGirişi::AyaTıklama, "4.", QDate(2026, 4, 28), nullptr},
+        {TarihGirişi::AyaTıklama, "04..", QDate(2026, 4, 28), nullptr},
+        {TarihGirişi::AyaTıklama, ".", QDate(2026, 2, 28), nullptr},
+        {TarihGirişi::AyaTıklama, "04.2025", QDate(2025, 4, 28), nullptr},
+        {TarihGirişi::AyaTıklama, "4.2025.", QDate(2025, 4, 28), nullptr},
+        {TarihGirişi::YılaTıklama, "2025.", QDate(2025, 2, 28), nullptr},
+        {TarihGirişi::YılaTıklama, "2025..", QDate(2025, 2, 28), nullptr},
+        {TarihGirişi::YılaTıklama, "25.", QDate(2026, 2, 28), "28.02.25"},
+        {TarihGirişi::AyaTıklama, "04.20251", QDate(2026, 2, 28), "04.20.251"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string("typed ") + d.tuşlar + " after entry " + std::to_string(static_cast<int>(d.giriş)));

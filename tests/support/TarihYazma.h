@@ -69,11 +69,14 @@ inline void tuşlarıYaz(const QString& tuşlar)
 
 // Whole dates typed after a click on the year, the month and the day, with and without their dots,
 // into a box that shows 05.03.2026 before the first: each is taken or refused at once, as typed.
+// Between them, the part clicked and the part after it typed with the dot that ends a part: those
+// wait, and a click on the day takes them.
 struct TamTarih {
     TarihGirişi giriş;
     const char* tuşlar;
-    QDate tarih;             // what the box holds afterwards
-    const char* reddedilen;  // the date the message names, when it is refused
+    QDate tarih;              // what the box holds afterwards
+    const char* reddedilen;   // the date the message names, when it is refused
+    bool tıklayınca = false;  // taken by the click on the day that follows the keys
 };
 inline const TamTarih kTamTarihler[] = {
     {TarihGirişi::YılaTıklama, "31042026", QDate(2026, 3, 5), "31.04.2026"},
@@ -81,6 +84,10 @@ inline const TamTarih kTamTarihler[] = {
     {TarihGirişi::GüneTıklama, "15.01.2025", QDate(2025, 1, 15), nullptr},
     {TarihGirişi::AyaTıklama, "31.02.2026", QDate(2025, 1, 15), "31.02.2026"},
     {TarihGirişi::YılaTıklama, "1.12.2025", QDate(2025, 12, 1), nullptr},
+    {TarihGirişi::AyaTıklama, "04.", QDate(2025, 4, 1), nullptr, true},
+    {TarihGirişi::YılaTıklama, "2026.", QDate(2026, 4, 1), nullptr, true},
+    {TarihGirişi::AyaTıklama, "09.2025", QDate(2025, 9, 1), nullptr, true},
+    {TarihGirişi::AyaTıklama, "02.20251", QDate(2025, 9, 1), "02.20.251", true},
     {TarihGirişi::YılaTıklama, "28022026", QDate(2026, 2, 28), nullptr},
 };
 
@@ -94,6 +101,7 @@ inline void tamTarihleriYaz(QDateEdit* kutu, const std::function<QStringList()>&
         SCOPED_TRACE(std::string("typed ") + t.tuşlar);
         tarihKutusunaGir(kutu, t.giriş, nullptr, nullptr, Qt::Key_unknown);
         tuşlarıYaz(QString::fromLatin1(t.tuşlar));
+        if (t.tıklayınca) tarihKısmınaTıkla(kutu, 0);
         EXPECT_EQ(kutu->date(), t.tarih);
         EXPECT_EQ(kutu->text(), t.tarih.toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(sorulanlar(), t.reddedilen ? QStringList{mesaj(QString::fromLatin1(t.reddedilen))} : QStringList());
