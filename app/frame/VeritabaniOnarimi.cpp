@@ -41,6 +41,9 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
         jet::rebuildDatabase(*kimseYok, yeni, bağlantı, yedekler);
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
+        // A hold that gave up still keeps what it held: it is let go before the user is told, so
+        // that other programs do not wait on the box.
+        kimseYok.reset();
         // The program's own password not taken by its own file is a password record that no longer
         // reads: damage, whose rows are not to be had either.
         if (hata.numara == jet::errors::kDatabaseDamaged || hata.numara == jet::errors::kNotValidPassword)

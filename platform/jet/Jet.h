@@ -263,7 +263,7 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 // are rows, their indexes indexes. The file is read under the hold, which lets no other program
 // write it meanwhile; while it lasts, what is rebuilt holds every row written and every key handed
 // out (3045 when another program's read keeps the hold from closing the file to everyone again once
-// it is read).
+// it is read, the hold still keeping every other program's write out until it is let go).
 void rebuildDatabase(FileHold& source, const QString& destination, const QString& connect, const QStringList& earlierCopies = {});
 // The same, the file held while it is rebuilt.
 void rebuildDatabase(const QString& source, const QString& destination, const QString& connect,
