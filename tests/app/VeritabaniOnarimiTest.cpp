@@ -543,6 +543,35 @@ TEST_F(PageDamageMet, WhatAPlainSqliteProgramWritesOrReadsWhileTheFirstStartRepa
     }
 }
 
+// Rows deleted since the backup whose numbers other rows still name, and the counters of the keys
+// no longer read: the repair hands none of those numbers out again.
+TEST_F(PageDamageMet, ARepairHandsOutNoNumberThatAnotherTableStillNames)
+{
+    const PageDamage countersZeroed{"rows still named deleted, then the page of the key counters zeroed",
+                                    [](const QString& file) {
+                                        damage::deleteRowsStillNamed(*jet::Connection::open(file, TestDatabase::sharedOptions()));
+                                        damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_sequence")));
+                                    },
+                                    Remedy::Repair, QString(), true};
+    placeDamaged(countersZeroed, yesterday());
+    ScriptedMessageBoxes asked;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    Veritabanı.reset();
+    ASSERT_EQ(asked.texts().size(), 1);
+    EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
+    const auto repaired = jet::Connection::open(database(), TestDatabase::sharedOptions());
+    repaired->execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
+                                     "VALUES (1, 1, 0, #3/4/2024#, '1')"));
+    EXPECT_EQ(repaired->lastInsertedKey(), 3) << "above the exit the return names";
+    repaired->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                     "VALUES (1, 1, 1, #3/4/2024#, '1')"));
+    EXPECT_EQ(repaired->lastInsertedKey(), 1503) << "above the entry the exit names";
+    repaired->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('K', 'KÖŞE DEPO')"));
+    EXPECT_EQ(repaired->lastInsertedKey(), 4) << "above the warehouse the critical level names";
+}
+
 // A backup or an older one put in the damaged database's place is copied beside it first and then
 // renamed over it, the damaged file kept by a second name, or by a copy where the file system has
 // none; a repair without them keeps it by a copy too. Killed at any step, the start leaves a
