@@ -6,6 +6,7 @@
 #include "app/shared/Mesajlar.h"
 #include "platform/jet/Jet.h"
 #include "platform/system/Files.h"
+#include "resources/schema/NamedKeys.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -38,9 +39,12 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
     std::unique_ptr<jet::FileHold> kimseYok;
     try {
         kimseYok = jet::FileHold::take(veritabanı);
-        jet::rebuildDatabase(*kimseYok, yeni, bağlantı, yedekler);
+        jet::rebuildDatabase(*kimseYok, yeni, bağlantı, yedekler, AnahtarNumarasıTutanAlanlar());
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
+        // A hold that gave up still keeps what it held: it is let go before the user is told, so
+        // that other programs do not wait on the box.
+        kimseYok.reset();
         // The program's own password not taken by its own file is a password record that no longer
         // reads: damage, whose rows are not to be had either.
         if (hata.numara == jet::errors::kDatabaseDamaged || hata.numara == jet::errors::kNotValidPassword)

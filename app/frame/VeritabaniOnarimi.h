@@ -18,7 +18,8 @@ enum class OnarımAnı { Başlangıçta, ProgramÇalışırken };
 // connect text), checks the result as a backup's copy is checked, keeps the damaged file aside
 // under a dated name and puts the rebuilt one in its place. Counters of the keys that no longer
 // read are made no lower than those of the newest backup that passes its check, the backup itself
-// or one kept before it. The file is held from the first read of its rows until the rebuilt one is
-// in its place, so that no other program writes it meanwhile; where another program has it open,
-// the repair does not start, and the user is told why.
+// or one kept before it, and than any number that a row of another table still names. The file is
+// held from the first read of its rows until the rebuilt one is in its place, so that no other
+// program writes it meanwhile; where another program has it open, the repair does not start, and
+// the user is told why.
 OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& yedek, const QString& bağlantı, OnarımAnı an);

@@ -69,8 +69,10 @@ struct TemporaryFile {
 struct FileHold::Impl {
     ~Impl();
     // Takes SQLite's locks up to the given level, waiting a moment for other programs' reads and
-    // writes; 3045 when they go on, 3051 when the locks cannot be taken.
+    // writes; 3045 when they go on, 3051 when the locks cannot be taken, the locks held before
+    // kept in either case until the hold ends.
     void lock(int level);
+    int stepUpTo(int level);
     // Lets the connections of this program read the file, while still no other program may write
     // it: SQLite's lock of a writer about to write, of which there is one at a time.
     void shareWithReaders();
@@ -81,6 +83,7 @@ struct FileHold::Impl {
     std::unique_ptr<detail::FileLock> sideLock;
     sqlite3* db = nullptr;
     sqlite3_file* file = nullptr;  // SQLite's handle on the file, which carries its locks
+    int held = 0;                  // the lock last taken through it: SQLITE_LOCK_NONE, or up to SQLITE_LOCK_EXCLUSIVE
 };
 
 struct Connection::Impl final : sql::Catalog {

@@ -14,24 +14,25 @@ namespace {
 constexpr int kAttempts = 20;
 constexpr int kPauseMilliseconds = 10;
 
+}  // namespace
+
 // SQLite's own locks on the file, taken as SQLite takes them up to the given one: up to the one a
 // writer takes to write it, a reader or writer in any program, this one included, keeps them from
-// being taken; up to the one a writer takes to begin, only another writer does. SQLITE_OK,
-// SQLITE_BUSY while another holds them, or the error that kept them from being taken.
-int lockUpTo(sqlite3_file* file, int level)
+// being taken; up to the one a writer takes to begin, only another writer does. A step refused
+// keeps the locks taken before it: a writer's about to write, refused, is kept as SQLite's pending
+// lock, under which no new reader begins. SQLITE_OK, SQLITE_BUSY while another holds them, or the
+// error that kept them from being taken.
+int FileHold::Impl::stepUpTo(int level)
 {
     for (const int step : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
         if (step > level) break;
+        if (step <= held) continue;
         const int rc = file->pMethods->xLock(file, step);
-        if (rc != SQLITE_OK) {
-            file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
-            return rc;
-        }
+        if (rc != SQLITE_OK) return rc;
+        held = step;
     }
     return SQLITE_OK;
 }
-
-}  // namespace
 
 FileHold::Impl::~Impl()
 {
@@ -41,18 +42,33 @@ FileHold::Impl::~Impl()
 
 void FileHold::Impl::lock(int level)
 {
+    // Before its first lock is held the hold has read nothing: where another writer has begun, the
+    // reader's lock just taken is let go of again, since that writer waits for it to go before it
+    // writes. Once the writer's lock is held, and from the first read on, a lock refused is waited
+    // for keeping what is held, so that no other program writes between: the readers in the file
+    // finish under the pending lock, which no new reader passes.
+    const bool first = held == SQLITE_LOCK_NONE;
     for (int attempt = 1;; ++attempt) {
-        const int rc = lockUpTo(file, level);
+        const int rc = stepUpTo(level);
         if (rc == SQLITE_OK) return;
         if (rc != SQLITE_BUSY) detail::fail(errors::kCannotOpenFile, path);
         if (attempt == kAttempts) detail::fail(errors::kFileInUse, path);
+        if (first && held < SQLITE_LOCK_RESERVED) {
+            file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+            held = SQLITE_LOCK_NONE;
+        }
         QThread::msleep(kPauseMilliseconds);
     }
 }
 
 void FileHold::Impl::shareWithReaders()
 {
+    // The step down keeps the reader's lock throughout, so that no other program's write lands in
+    // the file at any moment. A writer may take its lock to begin in the instant before the hold
+    // takes that lock again; it cannot write while the hold's reader's lock lasts, and the hold
+    // waits for it to give up.
     file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
+    held = SQLITE_LOCK_SHARED;
     lock(SQLITE_LOCK_RESERVED);
 }
 

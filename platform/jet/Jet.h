@@ -254,8 +254,10 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 // does), as compactDatabase writes its copy: every table copied row by row with its keys, every
 // index made afresh from them, the saved queries, the relations, the password and the counters of
 // the keys carried, the result checked as a compacted copy is. Counters that no longer read are
-// made no lower than the largest key of their table and the counter that the first of the earlier
-// copies of the file (newest first, its backups) to pass the whole check holds for it. Refused
+// made no lower than the largest key of their table, the counter that the first of the earlier
+// copies of the file (newest first, its backups) to pass the whole check holds for it, and any
+// number that a field of another table holds for its keys (namingFields: by table, those fields as
+// "table.field"; a table or field that the file lacks names none). Refused
 // with 3049, nothing written, where the rows do not all read whole: a row that does not read, a
 // page a row is read from that lies past the end of the file or that another table or an index
 // claims too, an index that reads and holds other values than its table's rows, or rows that break
@@ -263,11 +265,12 @@ void compactDatabase(const QString& source, const QString& destination, const QS
 // are rows, their indexes indexes. The file is read under the hold, which lets no other program
 // write it meanwhile; while it lasts, what is rebuilt holds every row written and every key handed
 // out (3045 when another program's read keeps the hold from closing the file to everyone again once
-// it is read).
-void rebuildDatabase(FileHold& source, const QString& destination, const QString& connect, const QStringList& earlierCopies = {});
+// it is read, the hold still keeping every other program's write out until it is let go).
+void rebuildDatabase(FileHold& source, const QString& destination, const QString& connect, const QStringList& earlierCopies = {},
+                     const std::map<QString, QStringList>& namingFields = {});
 // The same, the file held while it is rebuilt.
 void rebuildDatabase(const QString& source, const QString& destination, const QString& connect,
-                     const QStringList& earlierCopies = {});
+                     const QStringList& earlierCopies = {}, const std::map<QString, QStringList>& namingFields = {});
 
 // Whether SQLite reads the file as a database at all: its head and its list of tables. A file that
 // is empty, of another kind, or whose first page is damaged does not; a database damaged further

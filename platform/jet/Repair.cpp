@@ -173,12 +173,34 @@ std::optional<QString> counterSource(sqlite3* db, const QStringList& earlierCopi
     return std::nullopt;
 }
 
+// Makes the counter of a table's keys in the new file no lower than any number that a field of
+// another table ("table.field") names it by. A table or field the file lacks names nothing.
+void raiseToNamedNumbers(sqlite3* db, const QString& table, const QString& namingField)
+{
+    const QString holder = namingField.section(u'.', 0, 0);
+    const QString field = namingField.section(u'.', 1);
+    const bool present =
+        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE type = 'table' AND name = ?1"), {Value(table)})
+                .toInteger() > 0 &&
+        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM pragma_table_info(?1, 'main') WHERE name = ?2"), {Value(holder), Value(field)})
+                .toInteger() > 0;
+    if (!present) return;
+    const QString name = storage::sqliteLiteral(Value(table));
+    const QString named = QStringLiteral("(SELECT max(%1) FROM main.%2)").arg(sql::quoteIdentifier(field), sql::quoteIdentifier(holder));
+    detail::runScript(db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT %1, %2 WHERE %2 > 0 "
+                                         "AND %1 NOT IN (SELECT name FROM main.sqlite_sequence);"
+                                         "UPDATE main.sqlite_sequence SET seq = %2 WHERE name = %1 AND seq < %2")
+                              .arg(name, named));
+}
+
 // Writes the new file from the damaged one: its settings, its tables, their rows, the counters of
 // the keys (the larger of the kept one, or the earlier copy's where the kept ones no longer read,
 // and the largest key, so that no number is handed out twice; none for a table that had none and
-// still has no row, as copying no row leaves one), then
+// still has no row, as copying no row leaves one; where the kept ones no longer read, also no
+// lower than the numbers the naming fields hold), then
 // its indexes, made afresh from the rows, the triggers that keep its relations, and its views. The saved queries, the relations and the password are rows of the file's own tables.
-void copyRows(sqlite3* db, const QString& source, const QStringList& earlierCopies, const QString& connect)
+void copyRows(sqlite3* db, const QString& source, const QStringList& earlierCopies, const QString& connect,
+              const std::map<QString, QStringList>& namingFields)
 {
     attach(db, source, kDamaged);
     const std::optional<QString> counters = counterSource(db, earlierCopies, connect);
@@ -200,6 +222,9 @@ void copyRows(sqlite3* db, const QString& source, const QStringList& earlierCopi
                                              "AND name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table') GROUP BY name;"
                                              "DELETE FROM main.sqlite_sequence WHERE seq = 0 AND name NOT IN (SELECT name FROM %1.sqlite_sequence)")
                                   .arg(*counters));
+    if (counters != kDamaged && hasCounters(db, QStringLiteral("main")))
+        for (const auto& [table, fields] : namingFields)
+            for (const QString& field : fields) raiseToNamedNumbers(db, table, field);
     for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type <> 'table'")))) detail::runScript(db, create);
     detail::runScript(db, QStringLiteral("COMMIT"));
     if (counters == kEarlier) detail::runScript(db, QStringLiteral("DETACH %1").arg(kEarlier));
@@ -222,7 +247,8 @@ bool rowsFailed(const Error& error)
 
 }  // namespace
 
-void rebuildDatabase(FileHold& held, const QString& destination, const QString& connect, const QStringList& earlierCopies)
+void rebuildDatabase(FileHold& held, const QString& destination, const QString& connect, const QStringList& earlierCopies,
+                     const std::map<QString, QStringList>& namingFields)
 {
     const QString& source = held.impl().path;
     const QFileInfo target(destination);
@@ -250,7 +276,7 @@ void rebuildDatabase(FileHold& held, const QString& destination, const QString& 
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
         if (rc != SQLITE_OK) detail::failSqlite(db, rc);
         detail::configureConnection(db);
-        copyRows(db, source, earlierCopies, connect);
+        copyRows(db, source, earlierCopies, connect, namingFields);
     } catch (const Error& error) {
         if (rowsFailed(error)) detail::fail(errors::kDatabaseDamaged, source);
         throw;
@@ -264,10 +290,11 @@ void rebuildDatabase(FileHold& held, const QString& destination, const QString& 
     copy.path.clear();
 }
 
-void rebuildDatabase(const QString& source, const QString& destination, const QString& connect, const QStringList& earlierCopies)
+void rebuildDatabase(const QString& source, const QString& destination, const QString& connect, const QStringList& earlierCopies,
+                     const std::map<QString, QStringList>& namingFields)
 {
     const std::unique_ptr<FileHold> held = FileHold::take(source);
-    rebuildDatabase(*held, destination, connect, earlierCopies);
+    rebuildDatabase(*held, destination, connect, earlierCopies, namingFields);
 }
 
 }  // namespace jet

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <sqlite3.h>
 #include <thread>
 #include <utility>
 
@@ -180,6 +181,92 @@ private:
     std::atomic<bool> stopping_{false};
     std::vector<std::pair<qint64, int>> committed_;
     std::thread writer_;  // started once the rest is made
+};
+
+// Two programs that take none of the layer's locks, only SQLite's own, as the sqlite3 shell or a
+// report tool does: one reads the entries for a moment over and over; the other, from the moment
+// it first finds the file held (a write before it would make the file one written today, which the
+// start does not look at), writes an entry over and over, waiting a little for the file when it is
+// busy, and notes the number of every entry whose write was committed, with the quantity that
+// marks it.
+class PlainProgramsWritingAndReading {
+public:
+    explicit PlainProgramsWritingAndReading(const QString& database)
+        : path_(QFile::encodeName(database)), writer_([this] { write(); }), reader_([this] { read(); })
+    {
+    }
+    ~PlainProgramsWritingAndReading() { stop(); }
+    PlainProgramsWritingAndReading(const PlainProgramsWritingAndReading&) = delete;
+    PlainProgramsWritingAndReading& operator=(const PlainProgramsWritingAndReading&) = delete;
+
+    // Stops both; the entries committed, each number with its quantity, and the reads made.
+    std::vector<std::pair<qint64, int>> stop()
+    {
+        stopping_ = true;
+        if (writer_.joinable()) writer_.join();
+        if (reader_.joinable()) reader_.join();
+        return committed_;
+    }
+    int reads() const { return reads_; }
+
+private:
+    void write()
+    {
+        while (!stopping_ && run("SELECT count(*) FROM sqlite_schema", 0) != SQLITE_BUSY)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int quantity = 1; !stopping_; ++quantity) {
+            const QByteArray insert = QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, "
+                                                     "GirisNedeni, IslemTarihi, GirisMiktari) VALUES (0, 1, 2, 1, 1, '2025-01-02', %1)")
+                                          .arg(quantity)
+                                          .toUtf8();
+            qint64 number = 0;
+            if (run(insert.constData(), 100, &number) == SQLITE_OK) committed_.emplace_back(number, quantity);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    void read()
+    {
+        while (!stopping_) {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(path_.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* entries = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT IslemNo FROM GirisIslemleriTablosu", -1, &entries, nullptr) == SQLITE_OK &&
+                sqlite3_step(entries) == SQLITE_ROW) {
+                ++reads_;
+                std::this_thread::sleep_for(std::chrono::milliseconds(8));
+            }
+            sqlite3_finalize(entries);
+            sqlite3_close_v2(db);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // A busy file is tried again every millisecond, for as many as given.
+    static int waitAMillisecond(void* attempts, int made)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return made < *static_cast<int*>(attempts);
+    }
+
+    // One statement through a connection of its own, as a program run for it; the key it gave.
+    int run(const char* statement, int attempts, qint64* key = nullptr) const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path_.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_handler(db, waitAMillisecond, &attempts);
+        const int rc = sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
+        if (key) *key = sqlite3_last_insert_rowid(db);
+        sqlite3_close_v2(db);
+        return rc;
+    }
+
+    QByteArray path_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> reads_{0};
+    std::vector<std::pair<qint64, int>> committed_;
+    std::thread writer_;  // both started once the rest is made
+    std::thread reader_;
 };
 
 // Another program keeps a file under the name that the offer of the backup gives, the moment the
@@ -415,6 +502,74 @@ TEST_F(PageDamageMet, WhatAnotherProgramWritesWhileTheFirstStartRepairsStaysInTh
             }
         }
     }
+}
+
+// Programs that take only SQLite's own locks, writing and reading while the first start repairs:
+// from the first read of the rows to the swap nothing they write lands in the file, which is kept
+// aside whole, every entry they committed is in the database with a number of its own, and a read
+// that takes a moment is waited for rather than making the repair give up.
+TEST_F(PageDamageMet, WhatAPlainSqliteProgramWritesOrReadsWhileTheFirstStartRepairsNeitherLandsInTheKeptFileNorStopsTheRepair)
+{
+    const PageDamage zeroedIndexLeaf = pageDamages().at(7);
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        placeDamaged(zeroedIndexLeaf, yesterday());
+        ScriptedMessageBoxes asked;
+        std::vector<std::pair<qint64, int>> committed;
+        int reads = 0;
+        {
+            PlainProgramsWritingAndReading others(database());
+
+            EXPECT_TRUE(startUpToTheDatabase(true));
+
+            Veritabanı.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            committed = others.stop();
+            reads = others.reads();
+        }
+        ASSERT_EQ(asked.texts().size(), 1);
+        EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
+        EXPECT_TRUE(keptAsideWhole()) << "nothing was written into the file kept aside";
+        EXPECT_GT(committed.size(), 3u);
+        EXPECT_GT(reads, 3);
+        std::set<qint64> numbers;
+        const auto repaired = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        for (const auto& [number, quantity] : committed) {
+            EXPECT_TRUE(numbers.insert(number).second) << number << " was handed out twice";
+            jet::Recordset entry = repaired->openRecordset(QStringLiteral("SELECT GirisMiktari FROM GirisIslemleriTablosu WHERE IslemNo = %1").arg(number));
+            ASSERT_FALSE(entry.eof()) << "the committed entry " << number << " is in the database";
+            EXPECT_EQ(entry.field(QStringLiteral("GirisMiktari")).toInteger(), quantity) << number;
+        }
+    }
+}
+
+// Rows deleted since the backup whose numbers other rows still name, and the counters of the keys
+// no longer read: the repair hands none of those numbers out again.
+TEST_F(PageDamageMet, ARepairHandsOutNoNumberThatAnotherTableStillNames)
+{
+    const PageDamage countersZeroed{"rows still named deleted, then the page of the key counters zeroed",
+                                    [](const QString& file) {
+                                        damage::deleteRowsStillNamed(*jet::Connection::open(file, TestDatabase::sharedOptions()));
+                                        damage::zeroPage(file, firstLeaf(file, QStringLiteral("sqlite_sequence")));
+                                    },
+                                    Remedy::Repair, QString(), true};
+    placeDamaged(countersZeroed, yesterday());
+    ScriptedMessageBoxes asked;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    Veritabanı.reset();
+    ASSERT_EQ(asked.texts().size(), 1);
+    EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
+    const auto repaired = jet::Connection::open(database(), TestDatabase::sharedOptions());
+    repaired->execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
+                                     "VALUES (1, 1, 0, #3/4/2024#, '1')"));
+    EXPECT_EQ(repaired->lastInsertedKey(), 3) << "above the exit the return names";
+    repaired->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                     "VALUES (1, 1, 1, #3/4/2024#, '1')"));
+    EXPECT_EQ(repaired->lastInsertedKey(), 1503) << "above the entry the exit names";
+    repaired->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('K', 'KÖŞE DEPO')"));
+    EXPECT_EQ(repaired->lastInsertedKey(), 4) << "above the warehouse the critical level names";
 }
 
 // A backup or an older one put in the damaged database's place is copied beside it first and then

@@ -187,6 +187,21 @@ void fillForPageDamage(jet::Connection& db)
         "COMMIT;"));
 }
 
+void deleteRowsStillNamed(jet::Connection& db)
+{
+    jet::executeNative(db, QStringLiteral(
+        "INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YAN DEPO');"
+        "INSERT INTO KritikStokBilgileriTablosu (DepoNo, UrunNo, KritikStokMiktari) VALUES (3, 1, 10);"
+        "DELETE FROM DepoBilgileriTablosu WHERE DepoNo = 3;"
+        "INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, IslemTarihi, GirisMiktari) "
+        "VALUES (1, 1, 2, 1, 99, '2024-03-01', 5), (1, 1, 2, 1, 99, '2024-03-01', 7);"
+        "INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, IslemTarihi, CikisMiktari, GirisIslemNo) "
+        "VALUES (2, 1, 1, 1, 99, '2024-03-01', 7, 1502), (0, 1, 1, 1, 0, '2024-03-02', 2, NULL);"
+        "INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) VALUES (2, 1, 0, 1, '2024-03-03', 2);"
+        "DELETE FROM CikisIslemleriTablosu WHERE IslemNo = 2;"
+        "DELETE FROM GirisIslemleriTablosu WHERE IslemNo = 1502;"));
+}
+
 void setKeyCounter(const QString& file, const QString& table, qint64 counter)
 {
     sqlite3* db = openWithTextRules(file);

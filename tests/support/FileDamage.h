@@ -47,6 +47,11 @@ void breakUniqueIndex(const QString& file, const QString& index, const QString& 
 // and 1,500 entries, whose table and indexes take interior pages. Two notes are then shortened and
 // the last entry deleted, so that the file has free pages and a key counter above its largest key.
 void fillForPageDamage(jet::Connection& db);
+// On a file filled so, rows deleted whose numbers other rows still name: the last exit by a full
+// return (exit 2, its return row kept), the last entry (1502, named by a transfer's exit) and the
+// last warehouse (3, named by a critical level). The largest keys left are exit 1, entry 1501 and
+// warehouse 2.
+void deleteRowsStillNamed(jet::Connection& db);
 
 // The counter of the named table's keys set to the given number, as an earlier state of the file
 // held it.

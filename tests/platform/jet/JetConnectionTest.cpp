@@ -308,6 +308,42 @@ TEST(JetFileHold, KeepsEveryOtherUserOutWithoutReadingTheFileAsADatabase)
     }
 }
 
+// A hold that finds another program reading waits for that read under SQLite's pending lock, which
+// it keeps: no new read begins meanwhile, so a read that takes a moment keeps no hold out.
+TEST(JetFileHold, WaitsForAReadUnderWayWhileNoNewReadBegins)
+{
+    TestDatabase db;
+    db.close();
+    const QByteArray path = QFile::encodeName(db.path());
+    sqlite3* reading = nullptr;
+    sqlite3* later = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.constData(), &reading, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(path.constData(), &later, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(reading, "SELECT name FROM sqlite_schema", -1, &read, nullptr);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+
+    std::unique_ptr<jet::FileHold> hold;
+    std::atomic<int> error{-1};
+    std::thread holder([&] { error = errorOf([&] { hold = jet::FileHold::take(db.path()); }); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int laterReadsBegun = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (sqlite3_exec(later, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK) ++laterReadsBegun;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    sqlite3_finalize(read);
+    holder.join();
+
+    EXPECT_EQ(laterReadsBegun, 0) << "no read begins while the hold waits";
+    EXPECT_EQ(error, 0) << "the read under way is waited for";
+    EXPECT_EQ(sqlite3_exec(later, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    hold.reset();
+    EXPECT_EQ(sqlite3_exec(later, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(later);
+    sqlite3_close_v2(reading);
+}
+
 TEST(JetConnection, ASecondWriterWaitsForTheFirstInsteadOfFailing)
 {
     TestDatabase db;

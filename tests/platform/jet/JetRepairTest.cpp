@@ -1,5 +1,6 @@
 // Rebuilding a damaged database from its rows: only where every row still reads whole, and then
 // with every row, key counter, saved query, relation and the password as they were.
+#include "resources/schema/NamedKeys.h"
 #include "tests/platform/jet/JetErrorNumber.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/TestDatabase.h"
@@ -208,6 +209,49 @@ TEST_F(JetRepair, CountersThatNoLongerReadAreMadeNoLowerThanTheLargestKeyAndTheF
         }
         ASSERT_TRUE(QFile::remove(rebuilt));
     }
+}
+
+// Since the earlier copy was made, rows were deleted whose numbers other rows still name: the last
+// exit by a full return, its return row kept; the last entry, named by a transfer's exit; the last
+// warehouse, named by a critical level. Where the counters no longer read, no number still named
+// is handed out again.
+TEST_F(JetRepair, CountersThatNoLongerReadAreMadeNoLowerThanAnyNumberAnotherTableStillNames)
+{
+    damage::deleteRowsStillNamed(*db.openAnother());
+    damage::zeroPage(db.path(), firstLeaf(db.path(), QStringLiteral("sqlite_sequence")));
+    const struct {
+        const char* what;
+        QStringList copies;
+    } cases[] = {
+        {"no earlier copy", {}},
+        {"an earlier copy made before the rows were added", {soundCopy}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+
+        jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText(), c.copies, AnahtarNumarasıTutanAlanlar());
+
+        {
+            jet::OpenOptions options;
+            options.connect = TestDatabase::connectText();
+            const auto copy = jet::Connection::open(rebuilt, options);
+            copy->execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
+                                         "VALUES (1, 1, 0, #3/4/2024#, '1')"));
+            EXPECT_EQ(copy->lastInsertedKey(), 3) << "above the exit the return names";
+            copy->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                         "VALUES (1, 1, 1, #3/4/2024#, '1')"));
+            EXPECT_EQ(copy->lastInsertedKey(), 1503) << "above the entry the exit names";
+            copy->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('K', 'KÖŞE DEPO')"));
+            EXPECT_EQ(copy->lastInsertedKey(), 4) << "above the warehouse the critical level names";
+        }
+        ASSERT_TRUE(QFile::remove(rebuilt));
+    }
+
+    // A table or a field that the file lacks names nothing.
+    jet::rebuildDatabase(db.path(), rebuilt, TestDatabase::connectText(), {},
+                         {{QStringLiteral("YokTablosu"), {QStringLiteral("IadeBilgileriTablosu.IslemNo")}},
+                          {QStringLiteral("CikisIslemleriTablosu"), {QStringLiteral("YokTablosu.IslemNo"), QStringLiteral("IadeBilgileriTablosu.YokAlan")}}});
+    EXPECT_TRUE(QFile::exists(rebuilt));
 }
 
 TEST_F(JetRepair, RowsThatBreakTheirTableOrDisagreeWithAnIndexThatReadsAreNotWhole)
