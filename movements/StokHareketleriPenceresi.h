@@ -10,6 +10,9 @@
 // The refusal of an action on a movement that another program has deleted since the list was
 // filled.
 inline const QString HareketBulunamadıMesajı = QStringLiteral("Bu hareket bulunamadı!");
+// The refusal of a change or a delete of a movement that another program has changed since the
+// user was shown it.
+QString HareketDeğiştirildiMesajı();
 
 class StokHareketleriPenceresi {
 public:
