@@ -2,8 +2,9 @@
 // What the dialogs that change a recorded entry or exit, or take an exit back into stock, see of
 // the window that lists the movements of one product and opens them for its selected row. That
 // window implements this; the dialogs read its selected row and product, rebuild its list after a
-// write and select a row in it again. The window is modal under the dialog, so neither its
-// selection nor its rows change while a dialog is open.
+// write (the return dialog also to show an exit that another program changed meanwhile) and select
+// a row in it again. The window is modal under the dialog, so neither its selection nor its rows
+// change while a dialog is open but by the dialog.
 #include <QString>
 #include <cstdint>
 
