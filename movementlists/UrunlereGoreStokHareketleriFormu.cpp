@@ -85,19 +85,19 @@ SütunTablosu sütunlar(HareketTürü tür)
 
 const QString kSilmeSorusu = QStringLiteral("Bu hareketi SİLMEK istediğinizden emin misiniz?");
 const QString kNegatifStok = QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!");
+const QString kTransferVar = QStringLiteral("Bu ürüne ait TRANSFER işlem(ler)i var! Lütfen önce bu işlem(ler)i siliniz!");
+
+// The product's transfer entries, in any warehouse.
+QString transferGirişleriSorgusu(std::int32_t ürünNo)
+{
+    return QStringLiteral("SELECT UrunNo FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo) +
+           QStringLiteral(" AND ") + QStringLiteral("GirisNedeni=") + QString::number(TransferNedeni);
+}
 
 bool evet(const QString& soru)
 {
     return MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo, controls::Answer::Yes) ==
            controls::Answer::Yes;
-}
-
-// Shows a stock rule's refusal of a delete, when there is one; whether there was.
-bool StokReddiniGöster(const QString& redMesajı)
-{
-    if (redMesajı.isEmpty()) return false;
-    MesajGöster(redMesajı, controls::Icon::Exclamation);
-    return true;
 }
 
 }  // namespace
@@ -333,46 +333,86 @@ void ÜrünlereGöreStokHareketleriFormu::HareketiSilDüğmesi_Click()
 
 bool ÜrünlereGöreStokHareketleriFormu::Sil()
 {
+    // The movement as the user sees it, which is deleted only as it is; a failed read leaves
+    // nothing to compare with.
+    std::optional<KayıtlıHareket> gösterilen;
+    if (!DenetimliAdım([&] { gösterilen = GösterilenHareket(*this, ListelenenTür()); })) return false;
     if (TransferSatırı()) {
         if (!evet(QStringLiteral("Bir TRANSFER işlemini silerseniz, buna ait tüm hareketler de silinir.") +
                   QStringLiteral("\r\n\r\n") + QStringLiteral("Devam etmek istediğinizden emin misiniz?")))
             return false;
-        return !StokReddiniGöster(TransferiSil());
-    }
-
-    if (ListelenenTür() == HareketTürü::Giriş) {
+    } else if (ListelenenTür() == HareketTürü::Giriş) {
         // A product that has received a transfer anywhere keeps its ordinary entries until its
         // transfers are deleted. A guard that cannot be read refuses.
         jet::Recordset transferler;
         DenetimliAdım([&] {
-            transferler = AçıkVeritabanı().openRecordset(
-                QStringLiteral("SELECT UrunNo FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE UrunNo= ") +
-                    QString::number(SeçiliÜrünNo()) + QStringLiteral(" AND ") + QStringLiteral("GirisNedeni=") +
-                    QString::number(TransferNedeni),
-                jet::RecordsetType::ForwardOnly);
+            transferler =
+                AçıkVeritabanı().openRecordset(transferGirişleriSorgusu(SeçiliÜrünNo()), jet::RecordsetType::ForwardOnly);
         });
         const bool transferVar = DenetimliKoşul([&] { return !transferler.eof(); });
-        if (transferVar)
-            MesajGöster(QStringLiteral("Bu ürüne ait TRANSFER işlem(ler)i var! Lütfen önce bu işlem(ler)i siliniz!"),
-                        controls::Icon::Critical);
+        if (transferVar) MesajGöster(kTransferVar, controls::Icon::Critical);
         DenetimliAdım([&] { transferler.close(); });
         if (transferVar || !evet(kSilmeSorusu)) return false;
-        return !StokReddiniGöster(GirişiSil());
+    } else if (!evet(kSilmeSorusu)) {
+        return false;
     }
 
-    if (!evet(kSilmeSorusu)) return false;
-    DenetimliAdım([&] {
-        AçıkVeritabanı().execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") +
-                                 QString::number(SeçiliİşlemNo));
-    });
+    Silme sonuç = Silme::Silindi;
+    QString redMesajı;
+    // A failed write deletes nothing; the list is rebuilt after it too, so that it shows what the
+    // database holds.
+    DenetimliAdım([&] { sonuç = SilmeyiYaz(gösterilen, redMesajı); });
+    switch (sonuç) {
+    case Silme::Değişmiş:
+        // Rebuilt, the list shows the movement as it stands now.
+        MesajGöster(HareketDeğiştirildiMesajı(), controls::Icon::Information);
+        return true;
+    case Silme::TransferVar:
+        MesajGöster(kTransferVar, controls::Icon::Critical);
+        return false;
+    case Silme::StokYetmez:
+        MesajGöster(redMesajı, controls::Icon::Exclamation);
+        return false;
+    case Silme::Bulunamadı:
+    case Silme::Silindi:
+        break;
+    }
     return true;
 }
 
-QString ÜrünlereGöreStokHareketleriFormu::TransferiSil()
+ÜrünlereGöreStokHareketleriFormu::Silme ÜrünlereGöreStokHareketleriFormu::SilmeyiYaz(const std::optional<KayıtlıHareket>& gösterilen,
+                                                                                       QString& redMesajı)
 {
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction işlem(veritabanı);
+    const HareketTürü tür = ListelenenTür();
     const QString N = QString::number(SeçiliİşlemNo);
-    // The entry half: the row listed, or the one the listed exit half names.
-    const QString girişNo = ListelenenTür() == HareketTürü::Giriş ? N : SeçiliHareketHücresi(GirişİşlemNoSütunu);
+    jet::Recordset kayıt = veritabanı.openRecordset(KayıtlıHareketSorgusu(tür, N), jet::RecordsetType::ForwardOnly);
+    const std::optional<KayıtlıHareket> hareket = KayıtlıHareketiOku(tür, kayıt);
+    if (!hareket) return Silme::Bulunamadı;
+    // What the user decided on was the movement as the list showed it: a return, a change saved
+    // meanwhile is not deleted with it.
+    if (hareket != gösterilen) return Silme::Değişmiş;
+    const qint64 ürünNo = kayıt.field(QStringLiteral("UrunNo")).toInteger();
+    // A transfer's entry half: the row itself, or the one its exit half names.
+    const QString girişNo = tür == HareketTürü::Giriş ? N : kayıt.field(QStringLiteral("GirisIslemNo")).toText();
+    kayıt.close();
+
+    Silme sonuç = Silme::Silindi;
+    if (hareket->neden == TransferNedeni)
+        sonuç = TransferiSil(girişNo, redMesajı);
+    else if (tür == HareketTürü::Giriş)
+        sonuç = GirişiSil(ürünNo, *hareket, redMesajı);
+    else
+        veritabanı.execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
+    if (sonuç == Silme::Silindi) işlem.commit();
+    return sonuç;
+}
+
+ÜrünlereGöreStokHareketleriFormu::Silme ÜrünlereGöreStokHareketleriFormu::TransferiSil(const QString& girişNo, QString& redMesajı)
+{
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    const QString N = QString::number(SeçiliİşlemNo);
     const QStringList silmeler =
         ListelenenTür() == HareketTürü::Giriş
             ? QStringList{QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N,
@@ -381,56 +421,41 @@ QString ÜrünlereGöreStokHareketleriFormu::TransferiSil()
                           QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + girişNo};
     // The receiving warehouse may have issued what the transfer brought in: it loses the entry
     // half's quantity, and is held to what it has issued.
-    QString redMesajı;
-    DenetimliAdım([&] {
-        jet::Connection& veritabanı = AçıkVeritabanı();
-        jet::Transaction işlem(veritabanı);
-        jet::Recordset giriş = veritabanı.openRecordset(
-            QStringLiteral("SELECT UrunNo, DepoNo, GirisMiktari FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + girişNo,
-            jet::RecordsetType::ForwardOnly);
-        const bool girişVar = !giriş.eof();
-        const qint64 ürünNo = girişVar ? giriş.field(QStringLiteral("UrunNo")).toInteger() : 0;
-        const qint64 depoNo = girişVar ? giriş.field(QStringLiteral("DepoNo")).toInteger() : 0;
-        const qint64 miktar = girişVar ? regional::cents(giriş.field(QStringLiteral("GirisMiktari")).toDouble()) : 0;
-        giriş.close();
-        if (girişVar && !DepoStoğuYeter(ürünNo, depoNo, -miktar)) {
-            redMesajı = DepoStoğuYetmezMesajı(depoNo);
-            return;
-        }
-        for (const QString& silme : silmeler) veritabanı.execute(silme);
-        işlem.commit();
-    });
-    return redMesajı;
+    jet::Recordset giriş = veritabanı.openRecordset(
+        QStringLiteral("SELECT UrunNo, DepoNo, GirisMiktari FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + girişNo,
+        jet::RecordsetType::ForwardOnly);
+    const bool girişVar = !giriş.eof();
+    const qint64 ürünNo = girişVar ? giriş.field(QStringLiteral("UrunNo")).toInteger() : 0;
+    const qint64 depoNo = girişVar ? giriş.field(QStringLiteral("DepoNo")).toInteger() : 0;
+    const qint64 miktar = girişVar ? regional::cents(giriş.field(QStringLiteral("GirisMiktari")).toDouble()) : 0;
+    giriş.close();
+    if (girişVar && !DepoStoğuYeter(ürünNo, depoNo, -miktar)) {
+        redMesajı = DepoStoğuYetmezMesajı(depoNo);
+        return Silme::StokYetmez;
+    }
+    for (const QString& silme : silmeler) veritabanı.execute(silme);
+    return Silme::Silindi;
 }
 
-QString ÜrünlereGöreStokHareketleriFormu::GirişiSil()
+ÜrünlereGöreStokHareketleriFormu::Silme ÜrünlereGöreStokHareketleriFormu::GirişiSil(qint64 ürünNo, const KayıtlıHareket& giriş,
+                                                                                     QString& redMesajı)
 {
-    // The product-wide rule reads the totals, and both rules the row, as the database holds them
-    // now, in the transaction of the delete, so that no movement recorded since the list was
-    // filled slips past them; the warehouse of the entry must still hold what it has issued.
-    QString redMesajı;
-    DenetimliAdım([&] {
-        jet::Connection& veritabanı = AçıkVeritabanı();
-        jet::Transaction işlem(veritabanı);
-        const std::int32_t P = SeçiliÜrünNo();
-        const QString N = QString::number(SeçiliİşlemNo);
-        jet::Recordset giriş = veritabanı.openRecordset(QStringLiteral("SELECT UrunNo, DepoNo, GirisMiktari FROM GirisIslemleriTablosu ") +
-                                                            QStringLiteral("WHERE IslemNo= ") + N,
-                                                        jet::RecordsetType::ForwardOnly);
-        // A row deleted meanwhile leaves nothing to delete or check.
-        if (giriş.eof()) return;
-        const qint64 ürünNo = giriş.field(QStringLiteral("UrunNo")).toInteger();
-        const qint64 depoNo = giriş.field(QStringLiteral("DepoNo")).toInteger();
-        const qint64 miktar = regional::cents(giriş.field(QStringLiteral("GirisMiktari")).toDouble());
-        giriş.close();
-        const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - miktar;
-        if (kalan - regional::cents(ÜrünÇıkışToplamı(P)) < 0) redMesajı = kNegatifStok;
-        else if (!DepoStoğuYeter(ürünNo, depoNo, -miktar)) redMesajı = DepoStoğuYetmezMesajı(depoNo);
-        if (!redMesajı.isEmpty()) return;
-        veritabanı.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + N);
-        işlem.commit();
-    });
-    return redMesajı;
+    // The guard, and the rules on the product's totals and on the entry's warehouse, read the
+    // database as it is now, so that no transfer or movement recorded since the list was filled or
+    // the question was asked slips past them.
+    const std::int32_t P = SeçiliÜrünNo();
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Recordset transferler = veritabanı.openRecordset(transferGirişleriSorgusu(P), jet::RecordsetType::ForwardOnly);
+    const bool transferVar = !transferler.eof();
+    transferler.close();
+    if (transferVar) return Silme::TransferVar;
+    const qint64 kalan = regional::cents(ÜrünGirişToplamı(P)) - giriş.miktar;
+    if (kalan - regional::cents(ÜrünÇıkışToplamı(P)) < 0) redMesajı = kNegatifStok;
+    else if (!DepoStoğuYeter(ürünNo, giriş.depoNo, -giriş.miktar)) redMesajı = DepoStoğuYetmezMesajı(giriş.depoNo);
+    if (!redMesajı.isEmpty()) return Silme::StokYetmez;
+    veritabanı.execute(QStringLiteral("DELETE * FROM GirisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") +
+                       QString::number(SeçiliİşlemNo));
+    return Silme::Silindi;
 }
 
 int ÜrünlereGöreStokHareketleriFormu::HareketSayısı() const

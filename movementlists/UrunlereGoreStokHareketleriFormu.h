@@ -9,11 +9,13 @@
 // rows and the totals.
 #include "app/lists/ListePenceresiDuzeni.h"
 #include "movementlists/HareketDokumu.h"
+#include "movements/KayitliHareket.h"
 #include "movements/StokHareketleriPenceresi.h"
 #include "platform/controls/ControlArrays.h"
 
 #include <QGroupBox>
 #include <cstdint>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -74,16 +76,22 @@ private:
     bool TransferSatırı() const;
     HareketDökümü Döküm() const;
 
+    // What a delete's write met.
+    enum class Silme { Silindi, Bulunamadı, Değişmiş, TransferVar, StokYetmez };
+
     // The delete after its guards and questions; false when it ends without writing.
     bool Sil();
-    // The two halves of a transfer in one transaction: a failure deletes neither. The refusal's
-    // message when the receiving warehouse would be left holding less than it has issued; empty
-    // otherwise.
-    QString TransferiSil();
-    // An ordinary entry, when the product's totals and the stock of the entry's warehouse as the
-    // database holds them at the moment of writing allow it. The message of the stock rule that
-    // refuses it; empty otherwise.
-    QString GirişiSil();
+    // The delete's write, in one transaction that takes the write lock first: the listed movement
+    // is read again; one that another program deleted meanwhile leaves nothing to delete, one that
+    // it changed since it was shown is not deleted. Then the movement's kind deletes it, against
+    // the database as it holds it now; the message of the stock rule that refuses, in redMesajı.
+    Silme SilmeyiYaz(const std::optional<KayıtlıHareket>& gösterilen, QString& redMesajı);
+    // The two halves of a transfer, its entry half by this number: the receiving warehouse is held
+    // to what it has issued.
+    Silme TransferiSil(const QString& girişNo, QString& redMesajı);
+    // An ordinary entry of the product, this row's: refused while the product has a transfer entry
+    // anywhere, and when the product's totals or the stock of the entry's warehouse do not allow it.
+    Silme GirişiSil(qint64 ürünNo, const KayıtlıHareket& giriş, QString& redMesajı);
     // The row's position in SeçiliSıraNo and its number in SeçiliİşlemNo.
     void SatırıAyır();
 };

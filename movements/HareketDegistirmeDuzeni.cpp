@@ -67,36 +67,9 @@ void HareketDeğiştirmeDüzeni::KullanıcıDeğiştirince(QWidget* kutu)
 void HareketDeğiştirmeDüzeni::Form_Load()
 {
     AltlığıBoya(Altlık);
-    // The movement as the user sees it opened: the selected row of the movements window, which
-    // does not show the warehouse and the firm by their numbers; those the stored row gives.
+    // The movement as the user sees it opened.
     işlemNo_ = HareketPenceresi->SeçiliHareketHücresi(StokHareketleriPenceresi::kİşlemNoSütunu);
-    DenetimliAdım([&] {
-        jet::Recordset hareket = AçıkVeritabanı().openRecordset(HareketSorgusu(), jet::RecordsetType::ForwardOnly);
-        açılıştaki_ = KayıtlıHareketiOku(hareket);
-        hareket.close();
-        if (!açılıştaki_) return;
-        const auto hücre = [this](int sütun) { return HareketPenceresi->SeçiliHareketHücresi(sütun); };
-        açılıştaki_->tarih = regional::parseDate(hücre(StokHareketleriPenceresi::kTarihSütunu)).value_or(QDate());
-        açılıştaki_->miktar = regional::parseCents(hücre(StokHareketleriPenceresi::kMiktarSütunu)).value_or(0);
-        açılıştaki_->neden = hücre(StokHareketleriPenceresi::kNedenSütunu).toLongLong();
-    });
-}
-
-QString HareketDeğiştirmeDüzeni::HareketSorgusu() const
-{
-    return QStringLiteral("SELECT * FROM ") + HareketTablosu(parametreler_.tür) + QStringLiteral(" ") + QStringLiteral("WHERE IslemNo= ") +
-           işlemNo_;
-}
-
-std::optional<KayıtlıHareket> HareketDeğiştirmeDüzeni::KayıtlıHareketiOku(jet::Recordset& hareket) const
-{
-    if (hareket.eof()) return std::nullopt;
-    const QString kök = HareketKökü(parametreler_.tür);
-    return KayıtlıHareket{.tarih = hareket.field(QStringLiteral("IslemTarihi")).toDate(),
-                          .miktar = regional::cents(hareket.field(kök + QStringLiteral("Miktari")).toDouble()),
-                          .neden = hareket.field(kök + QStringLiteral("Nedeni")).toInteger(),
-                          .depoNo = hareket.field(QStringLiteral("DepoNo")).toInteger(),
-                          .firmaNo = hareket.field(FirmaKökü(parametreler_.tür) + QStringLiteral("FirmaNo")).toInteger()};
+    DenetimliAdım([&] { açılıştaki_ = GösterilenHareket(*HareketPenceresi, parametreler_.tür); });
 }
 
 void HareketDeğiştirmeDüzeni::HareketiGöster(const KayıtlıHareket& hareket)
@@ -124,7 +97,7 @@ void HareketDeğiştirmeDüzeni::KaydetDüğmesi_Click()
         break;
     case Sonuç::Değişmiş:
         HareketiGöster(*açılıştaki_);
-        Reddet(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu hareket, pencere açıldıktan sonra")));
+        Reddet(HareketDeğiştirildiMesajı());
         return;
     case Sonuç::StokYetmez:
         Reddet(parametreler_.stokMesajı);
@@ -149,8 +122,8 @@ HareketDeğiştirmeDüzeni::Sonuç HareketDeğiştirmeDüzeni::Kaydet(QString& d
     const std::int32_t ürünNo = HareketPenceresi->SeçiliÜrünNo();
     const qint64 girenToplam = regional::cents(ÜrünGirişToplamı(ürünNo));
     const qint64 çıkanToplam = regional::cents(ÜrünÇıkışToplamı(ürünNo));
-    jet::Recordset hareket = veritabanı.openRecordset(HareketSorgusu());
-    const std::optional<KayıtlıHareket> şimdiki = KayıtlıHareketiOku(hareket);
+    jet::Recordset hareket = veritabanı.openRecordset(KayıtlıHareketSorgusu(parametreler_.tür, işlemNo_));
+    const std::optional<KayıtlıHareket> şimdiki = KayıtlıHareketiOku(parametreler_.tür, hareket);
     if (!şimdiki) return Sonuç::Bulunamadı;
     // What the user typed was meant for the movement as the dialog opened it: a return, a change
     // saved meanwhile is not written over.

@@ -18,6 +18,7 @@
 // are compared in hundredths.
 #include "app/shared/HareketKodlari.h"
 #include "app/shared/Pencere.h"
+#include "movements/KayitliHareket.h"
 #include "platform/controls/ControlArrays.h"
 #include "platform/controls/DateBox.h"
 
@@ -44,16 +45,6 @@ struct HareketDeğiştirmeParametreleri {
     // +1 when a larger quantity adds to the entered total, -1 when it adds to the issued total.
     int stokYönü;
     int etiketSayısı;
-};
-
-// What a change compares of a movement before it writes, the quantity in hundredths.
-struct KayıtlıHareket {
-    QDate tarih;
-    qint64 miktar = 0;
-    qint64 neden = 0;
-    qint64 depoNo = 0;
-    qint64 firmaNo = 0;
-    bool operator==(const KayıtlıHareket&) const = default;
 };
 
 class HareketDeğiştirmeDüzeni : public Pencere {
@@ -95,10 +86,6 @@ private:
     // row changed meanwhile becomes the one the dialog opened with.
     Sonuç Kaydet(QString& depoMesajı);
     void Reddet(const QString& mesaj);
-    // The stored row of the dialog's movement, every field.
-    QString HareketSorgusu() const;
-    // The row as stored under the dialog's number; none when it is gone.
-    std::optional<KayıtlıHareket> KayıtlıHareketiOku(jet::Recordset& hareket) const;
     void HareketiGöster(const KayıtlıHareket& hareket);
 
     const HareketDeğiştirmeParametreleri parametreler_;

@@ -6,6 +6,7 @@
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "movements/HareketBilgileriDuzeni.h"
+#include "movements/KayitliHareket.h"
 #include "movements/StokHareketleriPenceresi.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
@@ -19,6 +20,16 @@
 namespace {
 
 const QString kÇıkıştanFazla = QStringLiteral("İade edilecek miktar, ÇIKIŞ miktarını geçemez!");
+
+// The exit to return as the database holds it now; none when it is gone.
+std::optional<KayıtlıHareket> kayıtlıÇıkış()
+{
+    jet::Recordset kayıt = AçıkVeritabanı().openRecordset(KayıtlıHareketSorgusu(HareketTürü::Çıkış, QString::number(SeçiliİşlemNo)),
+                                                          jet::RecordsetType::ForwardOnly);
+    std::optional<KayıtlıHareket> çıkış = KayıtlıHareketiOku(HareketTürü::Çıkış, kayıt);
+    kayıt.close();
+    return çıkış;
+}
 
 }  // namespace
 
@@ -71,13 +82,20 @@ void StoğaİadeEtFormu::İadeEtDüğmesi_Click()
         Reddet(QStringLiteral("Stoğa iade edilecek MİKTARI giriniz!"));
         return;
     }
-    const qint64 çıkış =
-        regional::parseCents(HareketPenceresi->SeçiliHareketHücresi(StokHareketleriPenceresi::kMiktarSütunu)).value_or(0);
-    if (iade > çıkış) {
+    // The return is decided on the exit as the database holds it as the user asks for it, not as
+    // the list showed it: its quantity is what the return may take from, and what a whole return
+    // is. A failed read leaves nothing to decide on.
+    std::optional<KayıtlıHareket> çıkış;
+    if (!DenetimliAdım([&] { çıkış = kayıtlıÇıkış(); })) return;
+    if (!çıkış) {
+        Reddet(HareketBulunamadıMesajı);
+        return;
+    }
+    if (iade > çıkış->miktar) {
         Reddet(kÇıkıştanFazla);
         return;
     }
-    if (iade == çıkış &&
+    if (iade == çıkış->miktar &&
         MesajGöster(QStringLiteral("Çıkış miktarının TÜMÜNÜ stoğa iade etmek istediğinizden emin misiniz?"), controls::Icon::Question,
                     controls::Buttons::YesNo, controls::Answer::Yes) != controls::Answer::Yes) {
         İadeMiktarıKutusu->setFocus();
@@ -86,13 +104,16 @@ void StoğaİadeEtFormu::İadeEtDüğmesi_Click()
     Sonuç sonuç = Sonuç::İadeEdildi;
     // A failed write leaves the exit and the returns as they were; going on still rebuilds the
     // list and closes.
-    DenetimliAdım([&] { sonuç = İadeyiYaz(iade); });
+    DenetimliAdım([&] { sonuç = İadeyiYaz(*çıkış, iade); });
     if (sonuç == Sonuç::Bulunamadı) {
         Reddet(HareketBulunamadıMesajı);
         return;
     }
-    if (sonuç == Sonuç::ÇıkıştanFazla) {
-        Reddet(kÇıkıştanFazla);
+    if (sonuç == Sonuç::Değişmiş) {
+        // The movements window shows the exit as it stands now, and the user decides again.
+        HareketPenceresi->ÜrünListesi_Click();
+        HareketPenceresi->SeçiliSırayıYenidenSeç();
+        Reddet(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu hareket, iade işlemi başladıktan sonra")));
         return;
     }
     HareketPenceresi->ÜrünListesi_Click();
@@ -100,23 +121,18 @@ void StoğaİadeEtFormu::İadeEtDüğmesi_Click()
     close();
 }
 
-// The exit is read again inside the transaction: its customer and warehouse go into the return
-// row, and its quantity now, not the one the list showed, is what the return may take from.
-StoğaİadeEtFormu::Sonuç StoğaİadeEtFormu::İadeyiYaz(qint64 iade)
+// The exit is read again inside the transaction and must be the one the return was decided on
+// (another program may have changed it while the whole-return question stood); its customer and
+// warehouse go into the return row.
+StoğaİadeEtFormu::Sonuç StoğaİadeEtFormu::İadeyiYaz(const KayıtlıHareket& kararVerilen, qint64 iade)
 {
     jet::Connection& veritabanı = AçıkVeritabanı();
     jet::Transaction birlikte(veritabanı);
+    const std::optional<KayıtlıHareket> çıkış = kayıtlıÇıkış();
+    if (!çıkış) return Sonuç::Bulunamadı;
+    if (*çıkış != kararVerilen) return Sonuç::Değişmiş;
     const QString işlemNo = QString::number(SeçiliİşlemNo);
-    jet::Recordset çıkış = veritabanı.openRecordset(QStringLiteral("SELECT AliciFirmaNo, DepoNo, CikisMiktari FROM CikisIslemleriTablosu ") +
-                                                        QStringLiteral("WHERE IslemNo= ") + işlemNo,
-                                                    jet::RecordsetType::ForwardOnly);
-    if (çıkış.eof()) return Sonuç::Bulunamadı;
-    const qint64 firmaNo = çıkış.field(QStringLiteral("AliciFirmaNo")).toInteger();
-    const qint64 depoNo = çıkış.field(QStringLiteral("DepoNo")).toInteger();
-    const qint64 kalan = regional::cents(çıkış.field(QStringLiteral("CikisMiktari")).toDouble()) - iade;
-    çıkış.close();
-    if (kalan < 0) return Sonuç::ÇıkıştanFazla;
-
+    const qint64 kalan = çıkış->miktar - iade;
     if (kalan == 0)
         veritabanı.execute(QStringLiteral("DELETE * FROM CikisIslemleriTablosu ") + QStringLiteral("WHERE IslemNo= ") + işlemNo);
     else
@@ -125,8 +141,8 @@ StoğaİadeEtFormu::Sonuç StoğaİadeEtFormu::İadeyiYaz(qint64 iade)
     veritabanı.execute(QStringLiteral("INSERT INTO IadeBilgileriTablosu ") + QStringLiteral("(IslemNo, ") + QStringLiteral("UrunNo, ") +
                        QStringLiteral("FirmaNo, ") + QStringLiteral("DepoNo, ") + QStringLiteral("IadeTarihi, ") +
                        QStringLiteral("IadeMiktari) ") + QStringLiteral("VALUES (") + işlemNo + QStringLiteral(", ") +
-                       QString::number(HareketPenceresi->SeçiliÜrünNo()) + QStringLiteral(", ") + QString::number(firmaNo) +
-                       QStringLiteral(", ") + QString::number(depoNo) + QStringLiteral(", ") +
+                       QString::number(HareketPenceresi->SeçiliÜrünNo()) + QStringLiteral(", ") + QString::number(çıkış->firmaNo) +
+                       QStringLiteral(", ") + QString::number(çıkış->depoNo) + QStringLiteral(", ") +
                        jet::dateLiteral(İadeTarihiKutusu->date()) + QStringLiteral(", ") + QStringLiteral("'") +
                        İadeMiktarıKutusu->text() + QStringLiteral("')"));
     birlikte.commit();

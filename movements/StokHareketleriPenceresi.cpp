@@ -1,6 +1,12 @@
 #include "movements/StokHareketleriPenceresi.h"
 
+#include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+
+QString HareketDeğiştirildiMesajı()
+{
+    return BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu hareket, pencere açıldıktan sonra"));
+}
 
 void StokHareketleriPenceresi::SeçiliSırayıYenidenSeç()
 {

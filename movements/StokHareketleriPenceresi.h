@@ -2,14 +2,18 @@
 // What the dialogs that change a recorded entry or exit, or take an exit back into stock, see of
 // the window that lists the movements of one product and opens them for its selected row. That
 // window implements this; the dialogs read its selected row and product, rebuild its list after a
-// write and select a row in it again. The window is modal under the dialog, so neither its
-// selection nor its rows change while a dialog is open.
+// write (the return dialog also to show an exit that another program changed meanwhile) and select
+// a row in it again. The window is modal under the dialog, so neither its selection nor its rows
+// change while a dialog is open but by the dialog.
 #include <QString>
 #include <cstdint>
 
 // The refusal of an action on a movement that another program has deleted since the list was
 // filled.
 inline const QString HareketBulunamadıMesajı = QStringLiteral("Bu hareket bulunamadı!");
+// The refusal of a change or a delete of a movement that another program has changed since the
+// user was shown it.
+QString HareketDeğiştirildiMesajı();
 
 class StokHareketleriPenceresi {
 public:

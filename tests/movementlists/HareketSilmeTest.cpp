@@ -2,8 +2,11 @@
 // transaction, an ordinary entry after the transfer guard, the question and the stock rules (the
 // product's totals and the entry's warehouse) read from the database at the moment of writing (in
 // hundredths), an ordinary exit after the question alone; then the row at the deleted one's
-// position selected again.
+// position selected again. A movement that another desk changed since the list showed it is not
+// deleted.
 #include "tests/movementlists/HareketListesiFixture.h"
+#include "platform/system/Regional.h"
+#include "tests/support/WhileAsked.h"
 
 #include <sqlite3.h>
 
@@ -18,6 +21,8 @@ const QString kSilmeSorusu = QStringLiteral("Bu hareketi SİLMEK istediğinizden
 const QString kTransferVar = QStringLiteral("Bu ürüne ait TRANSFER işlem(ler)i var! Lütfen önce bu işlem(ler)i siliniz!");
 const QString kNegatif = QStringLiteral("Bu hareket silinirse stok mevcudunuz NEGATİF olacağı için işlem yapılamıyor!");
 const QString kMerkezYetmez = QStringLiteral("\"MERKEZ DEPO\" adlı depoya giren miktar, bu depodan çıkan miktardan AZ olamaz!");
+const QString kBaşkasıDeğiştirdi = QStringLiteral("Bu hareket, pencere açıldıktan sonra başka bir kullanıcı tarafından "
+                                                  "DEĞİŞTİRİLDİ! Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
 
 class HareketSilme : public HareketListesiTest {
 protected:
@@ -228,6 +233,156 @@ TEST_F(HareketSilme, TheRowAtTheDeletedOnesPositionIsSelectedOrTheNewLastOrNone)
         EXPECT_EQ(SeçiliİşlemNo, silinen.toInt());
         EXPECT_EQ(p.StokHareketleriListesi->rowCount(), d.satırSayısı - 1);
         EXPECT_EQ(p.StokHareketleriListesi->currentRow(), d.seçilenSıra - 1);
+        Formlar::HepsiniKaldır();
+    }
+}
+
+// Two desks on one file: product 1 with entries of 20 and 5 and an exit of 10 in the first
+// warehouse, product 2 with a transfer of 2 from the first warehouse into the second. The list is
+// the program's; the other desk writes through the fixture's own connection after the list was
+// filled, or while the delete's question stands.
+TEST_F(HareketSilme, AMovementIsDeletedOnlyAsTheListShowedIt)
+{
+    enum Satır { Giriş, Çıkış, TransferÇıkışı };
+    const struct {
+        const char* ne;
+        Satır satır;  // the row deleted: the entry of 5, the exit, the transfer's exit half
+        // What the other desk writes; %1 stands for the exit's number, %2 for the entry's, %3 and %4
+        // for the transfer's exit and entry halves.
+        std::vector<const char*> başkası;
+        bool soruSırasında;
+        QStringList söylenen;  // after the question
+        const char* kalan;     // the movement's stored quantity afterwards; nullptr: gone
+    } durumlar[] = {
+        {"exit, nothing", Çıkış, {}, false, {}, nullptr},
+        {"exit, 4 returned",
+         Çıkış,
+         {"UPDATE CikisIslemleriTablosu SET CikisMiktari= '6' WHERE IslemNo= %1",
+          "INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) "
+          "VALUES (%1, 1, 1, 1, #3/5/2026#, '4')"},
+         false, {kBaşkasıDeğiştirdi}, "6"},
+        {"exit, its quantity changed by a hundredth", Çıkış, {"UPDATE CikisIslemleriTablosu SET CikisMiktari= 10.01 WHERE IslemNo= %1"},
+         false, {kBaşkasıDeğiştirdi}, "10,01"},
+        {"exit, its date changed", Çıkış, {"UPDATE CikisIslemleriTablosu SET IslemTarihi= #3/4/2026# WHERE IslemNo= %1"}, false,
+         {kBaşkasıDeğiştirdi}, "10"},
+        {"exit, its reason changed", Çıkış, {"UPDATE CikisIslemleriTablosu SET CikisNedeni= 2 WHERE IslemNo= %1"}, false,
+         {kBaşkasıDeğiştirdi}, "10"},
+        {"exit, its quantity changed while asked", Çıkış, {"UPDATE CikisIslemleriTablosu SET CikisMiktari= 9 WHERE IslemNo= %1"},
+         true, {kBaşkasıDeğiştirdi}, "9"},
+        {"exit, moved to another warehouse while asked", Çıkış, {"UPDATE CikisIslemleriTablosu SET DepoNo= 2 WHERE IslemNo= %1"},
+         true, {kBaşkasıDeğiştirdi}, "10"},
+        {"exit, given another customer while asked", Çıkış, {"UPDATE CikisIslemleriTablosu SET AliciFirmaNo= 2 WHERE IslemNo= %1"},
+         true, {kBaşkasıDeğiştirdi}, "10"},
+        {"exit, all returned",
+         Çıkış,
+         {"DELETE * FROM CikisIslemleriTablosu WHERE IslemNo= %1",
+          "INSERT INTO IadeBilgileriTablosu (IslemNo, UrunNo, FirmaNo, DepoNo, IadeTarihi, IadeMiktari) "
+          "VALUES (%1, 1, 1, 1, #3/5/2026#, '10')"},
+         false, {}, nullptr},
+        {"exit, deleted while asked", Çıkış, {"DELETE * FROM CikisIslemleriTablosu WHERE IslemNo= %1"}, true, {}, nullptr},
+        {"exit, another exit recorded while asked",
+         Çıkış,
+         {"INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, IslemTarihi, CikisMiktari) "
+          "VALUES (2, 1, 1, 2, 0, #3/4/2026#, 3)"},
+         true, {}, nullptr},
+        {"entry, nothing", Giriş, {}, false, {}, nullptr},
+        {"entry, its quantity changed", Giriş, {"UPDATE GirisIslemleriTablosu SET GirisMiktari= '6' WHERE IslemNo= %2"}, false,
+         {kBaşkasıDeğiştirdi}, "6"},
+        {"entry, its quantity changed while asked", Giriş, {"UPDATE GirisIslemleriTablosu SET GirisMiktari= '6' WHERE IslemNo= %2"},
+         true, {kBaşkasıDeğiştirdi}, "6"},
+        {"entry, deleted", Giriş, {"DELETE * FROM GirisIslemleriTablosu WHERE IslemNo= %2"}, false, {}, nullptr},
+        // The guard asked before the question holds the entry as well when a transfer arrived
+        // after it (its arrival half is what the guard looks at).
+        {"entry, a transfer into the product recorded while asked",
+         Giriş,
+         {"INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, IslemTarihi, GirisMiktari) "
+          "VALUES (1, 1, 3, 1, 99, #3/4/2026#, 1)"},
+         true, {kTransferVar}, "5"},
+        {"entry, an exit recorded while asked that it must cover",
+         Giriş,
+         {"INSERT INTO CikisIslemleriTablosu (AliciFirmaNo, UrunNo, DepoNo, CikisiYapan, CikisNedeni, IslemTarihi, CikisMiktari) "
+          "VALUES (2, 1, 1, 2, 0, #3/4/2026#, 11)"},
+         true, {kNegatif}, "5"},
+        {"transfer, nothing", TransferÇıkışı, {}, false, {}, nullptr},
+        {"transfer, its exit half changed by another program", TransferÇıkışı,
+         {"UPDATE CikisIslemleriTablosu SET CikisMiktari= 3 WHERE IslemNo= %3"}, false, {kBaşkasıDeğiştirdi}, "3"},
+        {"transfer, deleted at the other desk",
+         TransferÇıkışı,
+         {"DELETE * FROM CikisIslemleriTablosu WHERE IslemNo= %3", "DELETE * FROM GirisIslemleriTablosu WHERE IslemNo= %4"},
+         false, {}, nullptr},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        db.execute(QStringLiteral("DELETE FROM GirisIslemleriTablosu"));
+        db.execute(QStringLiteral("DELETE FROM CikisIslemleriTablosu"));
+        db.execute(QStringLiteral("DELETE FROM IadeBilgileriTablosu"));
+        giriş({1, 1, "20"});
+        const int girişNo = giriş({1, 1, "5"});
+        const int çıkışNo = çıkış({1, 1, "10"});
+        const Transfer t = transfer(2, 1, 2, "2");
+        const bool transferMi = d.satır == TransferÇıkışı;
+        const bool girişMi = d.satır == Giriş;
+        const int işlemNo = transferMi ? t.çıkış : girişMi ? girişNo : çıkışNo;
+        const QString tablo = girişMi ? QStringLiteral("GirisIslemleriTablosu") : QStringLiteral("CikisIslemleriTablosu");
+        const QString miktarAlanı = girişMi ? QStringLiteral("GirisMiktari") : QStringLiteral("CikisMiktari");
+        const auto başkasıYazar = [&] {
+            for (const char* komut : d.başkası)
+                db.execute(QString::fromUtf8(komut)
+                               .replace(QStringLiteral("%1"), QString::number(çıkışNo))
+                               .replace(QStringLiteral("%2"), QString::number(girişNo))
+                               .replace(QStringLiteral("%3"), QString::number(t.çıkış))
+                               .replace(QStringLiteral("%4"), QString::number(t.giriş)));
+        };
+        auto& p = hareketPenceresi();
+        listele(p, transferMi ? 2 : 1, girişMi ? 0 : 1);
+        if (!d.soruSırasında) başkasıYazar();
+        const QString soru = transferMi ? kTransferSorusu : kSilmeSorusu;
+        WhileAsked soruSırasında(soru, [&] {
+            if (d.soruSırasında) başkasıYazar();
+        });
+        const qsizetype önce = boxes.asked().size();
+        boxes.answer(Answer::Yes);
+
+        sil(p, işlemNo);
+
+        const QList<ScriptedMessageBoxes::Asked> sorulan = boxes.asked().mid(önce);
+        QStringList metinler;
+        for (const auto& kutu : sorulan) metinler << kutu.text;
+        EXPECT_EQ(metinler, QStringList{soru} + d.söylenen);
+        if (d.söylenen.value(0) == kBaşkasıDeğiştirdi) {
+            EXPECT_EQ(sorulan.last().icon, Icon::Information);
+            EXPECT_EQ(sorulan.last().buttons, controls::Buttons::Ok);
+        }
+        const QList<QStringList> kalan = satırlar(QStringLiteral("SELECT %1 FROM %2 WHERE IslemNo=%3").arg(miktarAlanı, tablo).arg(işlemNo));
+        EXPECT_EQ(kalan, d.kalan ? QList<QStringList>{{QString::fromUtf8(d.kalan)}} : QList<QStringList>());
+        // A transfer goes whole or not at all.
+        if (transferMi) {
+            EXPECT_EQ(satırlar(QStringLiteral("SELECT IslemNo FROM GirisIslemleriTablosu WHERE IslemNo=%1").arg(t.giriş)).size(),
+                      kalan.size());
+        }
+        // A rule's refusal leaves the list as it was, with the movement selected. Otherwise the
+        // list is rebuilt and shows the rows as they are stored, the quantities in hundredths; after
+        // a change meanwhile, with the movement, as it stands now, selected again.
+        if (d.söylenen.value(0) == kTransferVar || d.söylenen.value(0) == kNegatif) {
+            EXPECT_EQ(p.SeçiliHareketHücresi(1), QString::number(işlemNo));
+            Formlar::HepsiniKaldır();
+            continue;
+        }
+        QStringList gösterilen, kayıtlı;
+        for (int i = 0; i < p.StokHareketleriListesi->rowCount(); ++i)
+            gösterilen << p.StokHareketleriListesi->cellText(i, 1) + u'=' +
+                              QString::number(*regional::parseCents(p.StokHareketleriListesi->cellText(i, 5)));
+        for (const QStringList& r : satırlar(QStringLiteral("SELECT IslemNo, %1 FROM %2 WHERE UrunNo=%3")
+                                                 .arg(miktarAlanı, tablo)
+                                                 .arg(transferMi ? 2 : 1)))
+            kayıtlı << r.value(0) + u'=' + QString::number(*regional::parseCents(r.value(1)));
+        gösterilen.sort();
+        kayıtlı.sort();
+        EXPECT_EQ(gösterilen, kayıtlı);
+        if (d.söylenen.value(0) == kBaşkasıDeğiştirdi) {
+            EXPECT_EQ(p.SeçiliHareketHücresi(1), QString::number(işlemNo));
+            EXPECT_EQ(*regional::parseCents(p.SeçiliHareketHücresi(5)), *regional::parseCents(QString::fromUtf8(d.kalan)));
+        }
         Formlar::HepsiniKaldır();
     }
 }
