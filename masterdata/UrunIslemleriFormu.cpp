@@ -270,6 +270,11 @@ void ÜrünİşlemleriFormu::FotoğrafıYükle()
     FotoğrafBilgisi.clear();
 }
 
+QString ÜrünİşlemleriFormu::ListeMetni() const
+{
+    return AramaAlanı == QStringLiteral("UrunKodu") ? ÜrünKoduKutusu->text() : ÜrünAdıKutusu->toPlainText();
+}
+
 QString ÜrünİşlemleriFormu::KayıtSorgusu() const
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE UrunNo= %3").arg(alanListesi(), kTablo).arg(SeçiliÜrünNo);
