@@ -142,6 +142,11 @@ void DepoİşlemleriFormu::SeçiliKaydıYükle()
     EskiDepoAdı = DepoAdıKutusu->text();
 }
 
+QString DepoİşlemleriFormu::ListeMetni() const
+{
+    return AramaAlanı == QStringLiteral("DepoKodu") ? DepoKoduKutusu->text() : DepoAdıKutusu->text();
+}
+
 QString DepoİşlemleriFormu::KayıtSorgusu() const
 {
     return QStringLiteral("SELECT DepoKodu, DepoAdi, DepoYeri, Aciklama FROM %1 WHERE DepoNo= %2").arg(kTablo).arg(SeçiliDepoNo);

@@ -29,6 +29,7 @@ public:
 protected:
     void KutularıBoşalt() override;
     void SeçiliKaydıYükle() override;
+    QString ListeMetni() const override;
     QString KayıtSorgusu() const override;
     std::vector<SilmeEngeli> SilmeEngelleri() const override;
     QString SilmeKomutu() const override;

@@ -177,6 +177,11 @@ void FirmaİşlemleriFormu::SeçiliKaydıYükle()
     EskiFirmaAdı = FirmaAdıKutusu->text();
 }
 
+QString FirmaİşlemleriFormu::ListeMetni() const
+{
+    return FirmaAdıKutusu->text();
+}
+
 QString FirmaİşlemleriFormu::KayıtSorgusu() const
 {
     QStringList alanlar;

@@ -28,6 +28,12 @@ void bilgiVer(const QString& metin)
     MesajGöster(metin, controls::Icon::Information);
 }
 
+// A change or a delete refused because another desk changed the record since it was shown.
+void BaşkaKullanıcıDeğiştirdi()
+{
+    bilgiVer(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu kayıt, ekranda gösterildikten sonra")));
+}
+
 // The focus goes to the control when it can take it: a disabled search side keeps it where it is.
 void OdakVer(QWidget* denetim)
 {
@@ -126,28 +132,61 @@ void TanımlamaFormuDüzeni::SilKaydetDüğmesi_Click()
 void TanımlamaFormuDüzeni::Sil()
 {
     if (!SeçimVar()) return;
-    for (const SilmeEngeli& engel : SilmeEngelleri()) {
-        bool engelli = true;
-        jet::Recordset kayıtlar;
-        // A blocker that cannot be read blocks: nothing is deleted unchecked.
-        if (!DenetimliAdım([&] {
-                kayıtlar = AçıkVeritabanı().openRecordset(engel.sorgu, jet::RecordsetType::ForwardOnly);
-                engelli = !kayıtlar.eof();
-            }))
-            return;
-        DenetimliAdım([&] { kayıtlar.close(); });
-        if (engelli) {
-            bilgiVer(engel.mesaj);
-            return;
-        }
+    // The blockers are asked before the question too, so that nobody answers it in vain. A blocker
+    // that cannot be read blocks: nothing is deleted unchecked.
+    QString engel;
+    if (!DenetimliAdım([&] { engel = EngelMesajı(); })) return;
+    if (!engel.isEmpty()) {
+        bilgiVer(engel);
+        return;
     }
     if (MesajGöster(m_.silmeSorusu, controls::Icon::Question, controls::Buttons::YesNo, controls::Answer::No) !=
         controls::Answer::Yes)
         return;
+    KayıtlıAlanlar şimdiki;
+    Silme sonuç = Silme::Silindi;
     // A delete the database refused leaves the record in the list.
-    if (!DenetimliAdım([&] { AçıkVeritabanı().execute(SilmeKomutu()); })) return;
+    if (!DenetimliAdım([&] { sonuç = SilmeyiYaz(şimdiki, engel); })) return;
+    switch (sonuç) {
+    case Silme::Engellendi:
+        bilgiVer(engel);
+        return;
+    case Silme::Değişti: {
+        BaşkaKullanıcıDeğiştirdi();
+        SeçiliKaydıGöster();
+        const int seçili = d_.liste->listIndex();
+        if (seçili >= 0) d_.liste->item(seçili)->setText(ListeMetni());
+        OdakVer(d_.liste);
+        return;
+    }
+    case Silme::Silindi:
+    case Silme::Yok:
+        // One that another desk deleted meanwhile is gone as the user wanted: nothing to tell.
+        SeçiliÖğeyiKaldır();
+        return;
+    }
+}
 
-    SeçiliÖğeyiKaldır();
+QString TanımlamaFormuDüzeni::EngelMesajı() const
+{
+    for (const SilmeEngeli& engel : SilmeEngelleri()) {
+        jet::Recordset kayıtlar = AçıkVeritabanı().openRecordset(engel.sorgu, jet::RecordsetType::ForwardOnly);
+        const bool engelli = !kayıtlar.eof();
+        kayıtlar.close();
+        if (engelli) return engel.mesaj;
+    }
+    return {};
+}
+
+TanımlamaFormuDüzeni::Silme TanımlamaFormuDüzeni::SilmeyiYaz(KayıtlıAlanlar& şimdiki, QString& engel)
+{
+    jet::Transaction birlikte(AçıkVeritabanı());
+    if (!GösterildiğiGibi(şimdiki)) return şimdiki ? Silme::Değişti : Silme::Yok;
+    engel = EngelMesajı();
+    if (!engel.isEmpty()) return Silme::Engellendi;
+    AçıkVeritabanı().execute(SilmeKomutu());
+    birlikte.commit();
+    return Silme::Silindi;
 }
 
 void TanımlamaFormuDüzeni::SeçiliÖğeyiKaldır()
@@ -197,8 +236,7 @@ void TanımlamaFormuDüzeni::Kaydet()
         }))
         return;
     if (!yazıldı) {
-        MesajGöster(BaşkaKullanıcıDeğiştirdiMesajı(QStringLiteral("Bu kayıt, ekranda gösterildikten sonra")),
-                    controls::Icon::Information);
+        BaşkaKullanıcıDeğiştirdi();
         if (şimdiki) {
             SeçiliKaydıGöster();
             OdakVer(d_.ilkKutu);
@@ -216,14 +254,17 @@ void TanımlamaFormuDüzeni::Kaydet()
 bool TanımlamaFormuDüzeni::DeğişikliğiYaz(KayıtlıAlanlar& şimdiki)
 {
     jet::Transaction birlikte(AçıkVeritabanı());
-    şimdiki = KayıtlıAlanlarıOku();
-    const auto aynı = [](const std::vector<jet::Value>& bir, const std::vector<jet::Value>& öbür) {
-        return std::equal(bir.begin(), bir.end(), öbür.begin(), öbür.end(), AynıDeğer);
-    };
-    if (!şimdiki || !gösterilen_ || !aynı(*şimdiki, *gösterilen_)) return false;
+    if (!GösterildiğiGibi(şimdiki)) return false;
     AçıkVeritabanı().execute(DeğiştirmeKomutu());
     birlikte.commit();
     return true;
+}
+
+bool TanımlamaFormuDüzeni::GösterildiğiGibi(KayıtlıAlanlar& şimdiki) const
+{
+    şimdiki = KayıtlıAlanlarıOku();
+    return şimdiki && gösterilen_ &&
+           std::equal(şimdiki->begin(), şimdiki->end(), gösterilen_->begin(), gösterilen_->end(), AynıDeğer);
 }
 
 TanımlamaFormuDüzeni::KayıtlıAlanlar TanımlamaFormuDüzeni::KayıtlıAlanlarıOku() const

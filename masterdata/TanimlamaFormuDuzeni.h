@@ -23,6 +23,13 @@
 // another desk deleted meanwhile is told the same way and leaves the list as a delete would, back
 // in browse mode. Numbers are compared in hundredths.
 //
+// A delete is decided the same way, after the question, under the write lock: the record read
+// again and compared with what was shown, and the blockers asked again. A record another desk
+// changed meanwhile is not deleted: the user is told as a change is, and the record is shown as it
+// stands now, its list item's text with it, still browsing. One another desk deleted leaves the
+// list without a word, as the user wanted; one that a movement recorded meanwhile now blocks gets
+// the blocker's message.
+//
 // A window derives from it, builds its own controls and hands them over with Düzeni() (and, with a
 // search side, AramaTarafı()); it gives what is its own by the virtual steps below.
 #include "app/shared/Pencere.h"
@@ -137,6 +144,8 @@ protected:
     // The window's own steps.
     virtual void KutularıBoşalt() = 0;
     virtual void SeçiliKaydıYükle() = 0;  // fills the boxes from the selected record
+    // The text the list shows for the record in the boxes.
+    virtual QString ListeMetni() const = 0;
     // The fields a change writes back, of the selected record, by its key.
     virtual QString KayıtSorgusu() const = 0;
     virtual std::vector<SilmeEngeli> SilmeEngelleri() const = 0;
@@ -151,6 +160,7 @@ protected:
 private:
     // The stored fields of KayıtSorgusu(); none when the record is gone.
     using KayıtlıAlanlar = std::optional<std::vector<jet::Value>>;
+    enum class Silme { Silindi, Yok, Değişti, Engellendi };
 
     void DüzenKur(bool düzenleme);
     bool SeçimVar();
@@ -160,6 +170,13 @@ private:
     // The change written, in its transaction, only over the record as it was shown; false when
     // another desk changed or deleted it meanwhile, şimdiki then holding it as it stands now.
     bool DeğişikliğiYaz(KayıtlıAlanlar& şimdiki);
+    // The delete written, in its transaction, only of the record as it was shown and while no
+    // blocker finds a row; şimdiki holds the record as it stands now, engel the blocker's message.
+    Silme SilmeyiYaz(KayıtlıAlanlar& şimdiki, QString& engel);
+    // The message of the first blocker that finds a row; empty when none does.
+    QString EngelMesajı() const;
+    // The record read again into şimdiki: true when it stands as it was shown.
+    bool GösterildiğiGibi(KayıtlıAlanlar& şimdiki) const;
     KayıtlıAlanlar KayıtlıAlanlarıOku() const;
 
     Denetimler d_;

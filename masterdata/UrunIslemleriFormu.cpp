@@ -246,28 +246,52 @@ void ÜrünİşlemleriFormu::SeçiliKaydıYükle()
         DenetimliAdım([&] { AskılamaSayısıKutusu->setText(sayıMetni(alan("AskilamaSayisi"), 0)); });
         DenetimliAdım([&] { AçıklamaKutusu->setPlainText(alan("Aciklama").toText()); });
         DenetimliAdım([&] { FotoğrafBilgisi = alan("UrunFotografi").toText(); });
-        FotoğrafıYükle();
         DenetimliAdım([&] { KayıtKümesi.close(); });
+        // After the close: an open read would hold every other desk's write while a message stands.
+        if (!FotoğrafıYükle()) {
+            SeçiliKaydıYükle();
+            return;
+        }
     }
     EskiÜrünKodu = ÜrünKoduKutusu->text();
 }
 
-void ÜrünİşlemleriFormu::FotoğrafıYükle()
+bool ÜrünİşlemleriFormu::FotoğrafıYükle()
 {
-    if (FotoğrafBilgisi.isEmpty()) return;
+    if (FotoğrafBilgisi.isEmpty()) return true;
     if (DosyaVarMı(FotoğrafBilgisi)) {
         DenetimliAdım([&] { OrjinalFotoğrafKutusu->setPicture(ResimYükle(FotoğrafBilgisi)); });
-        return;
+        return true;
     }
     // A photo file that is gone: the product forgets it.
     MesajGöster(QStringLiteral("Ürün için seçtiğiniz fotoğraf dosyası bulunamadığı için fotoğraf bilgisi SİLİNECEK!\r\n\r\n"
                                "Bulunamayan Dosya: \"%1\"")
                     .arg(FotoğrafBilgisi),
                 controls::Icon::Exclamation);
-    DenetimliAdım([&] {
-        AçıkVeritabanı().execute(QStringLiteral("UPDATE %1 SET UrunFotografi= '' WHERE UrunNo= %2").arg(kTablo).arg(SeçiliÜrünNo));
-    });
+    bool duruyor = false;
+    const bool okundu = DenetimliAdım([&] { duruyor = EksikFotoğrafıUnut(); });
     FotoğrafBilgisi.clear();
+    return !(okundu && duruyor);
+}
+
+bool ÜrünİşlemleriFormu::EksikFotoğrafıUnut() const
+{
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction birlikte(veritabanı);
+    jet::Recordset kayıt = veritabanı.openRecordset(
+        QStringLiteral("SELECT UrunFotografi FROM %1 WHERE UrunNo= %2").arg(kTablo).arg(SeçiliÜrünNo), jet::RecordsetType::ForwardOnly);
+    if (kayıt.eof()) return false;
+    const bool aynı = kayıt.field(QStringLiteral("UrunFotografi")).toText() == FotoğrafBilgisi;
+    kayıt.close();
+    if (!aynı) return true;
+    veritabanı.execute(QStringLiteral("UPDATE %1 SET UrunFotografi= '' WHERE UrunNo= %2").arg(kTablo).arg(SeçiliÜrünNo));
+    birlikte.commit();
+    return true;
+}
+
+QString ÜrünİşlemleriFormu::ListeMetni() const
+{
+    return AramaAlanı == QStringLiteral("UrunKodu") ? ÜrünKoduKutusu->text() : ÜrünAdıKutusu->toPlainText();
 }
 
 QString ÜrünİşlemleriFormu::KayıtSorgusu() const

@@ -50,6 +50,7 @@ protected:
 
     void KutularıBoşalt() override;
     void SeçiliKaydıYükle() override;
+    QString ListeMetni() const override;
     QString KayıtSorgusu() const override;
     std::vector<SilmeEngeli> SilmeEngelleri() const override;
     QString SilmeKomutu() const override;
@@ -65,7 +66,12 @@ private:
     void OrjinalFotoğrafKutusu_Change();
     void FotoğrafEkleDeğiştirDüğmesi_Click();
     void FotoğrafıSilDüğmesi_Click();
-    void FotoğrafıYükle();
+    // False when a missing file was reported: the user has read a message meanwhile, in which
+    // another desk may have written to the product, so the product is to be read again.
+    bool FotoğrafıYükle();
+    // The path found missing taken from the product, in one transaction, only while the product
+    // still holds it; false when the product is gone.
+    bool EksikFotoğrafıUnut() const;
     QStringList KayıtDeğerleri() const;
 
     std::int32_t SeçiliÜrünNo = 0;

@@ -245,6 +245,65 @@ TEST_F(ÜrünPenceresi, AMissingPhotoIsReportedOnceAndItsPathCleared)
     EXPECT_EQ(boxes.asked().size(), 1);
 }
 
+// The path of a missing photo is taken from the product only while the product still holds it
+// when the user has read the message, and the product is shown as it stands then: what another
+// desk wrote to it while the message stood is kept and shown.
+TEST_F(ÜrünPenceresi, AMissingPhotoIsForgottenOnlyWhileTheProductStillHoldsItsPath)
+{
+    const auto eksikMesajı = [](const QString& yol) {
+        return QStringLiteral("Ürün için seçtiğiniz fotoğraf dosyası bulunamadığı için fotoğraf bilgisi SİLİNECEK!\r\n\r\n"
+                              "Bulunamayan Dosya: \"%1\"")
+            .arg(yol);
+    };
+    const QString yok = klasör.filePath("silinmis.jpg");
+    const QString var = resimYaz(QStringLiteral("yeni.jpg"));
+    const QString başkaYok = klasör.filePath("o da yok.jpg");
+    const QString ad = QStringLiteral("FOTOĞRAFLI");
+    const struct {
+        const char* ne;
+        const char* başkası;  // the other desk's statement, %1 the product's number, %2 a path; nullptr: nothing
+        QString yol;
+        QStringList sonra;     // the stored path and name afterwards; empty: no row
+        QStringList gösterilen;  // the path and name the window holds
+        QStringList mesajlar;  // the boxes asked
+    } durumlar[] = {
+        {"nothing meanwhile", nullptr, {}, {"", ad}, {"", ad}, {eksikMesajı(yok)}},
+        {"another photo given", "UPDATE UrunBilgileriTablosu SET UrunFotografi= '%2' WHERE UrunNo= %1", var, {var, ad}, {var, ad},
+         {eksikMesajı(yok)}},
+        {"another missing photo given", "UPDATE UrunBilgileriTablosu SET UrunFotografi= '%2' WHERE UrunNo= %1", başkaYok, {"", ad},
+         {"", ad}, {eksikMesajı(yok), eksikMesajı(başkaYok)}},
+        {"the name changed", "UPDATE UrunBilgileriTablosu SET UrunAdi= 'FOTOĞRAFSIZ' WHERE UrunNo= %1", {}, {"", "FOTOĞRAFSIZ"},
+         {"", "FOTOĞRAFSIZ"}, {eksikMesajı(yok)}},
+        {"the product deleted", "DELETE * FROM UrunBilgileriTablosu WHERE UrunNo= %1", {}, {}, {"", ad}, {eksikMesajı(yok)}},
+    };
+    std::unique_ptr<jet::Connection> masa = db.openAnother();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        yeniden();
+        db.execute(QStringLiteral("DELETE * FROM UrunBilgileriTablosu"));
+        const int ürün = ürünEkle(QStringLiteral("F-1"), ad);
+        db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET UrunFotografi='%1' WHERE UrunNo=%2").arg(yok).arg(ürün));
+        const qsizetype önce = boxes.asked().size();
+        {
+            SorulduğuAnda mesajda(eksikMesajı(yok), [&] {
+                if (!d.başkası) return;
+                try {
+                    masa->execute(QString::fromUtf8(d.başkası).arg(QString::number(ürün), d.yol));
+                } catch (const std::exception& hata) {
+                    ADD_FAILURE() << "the other desk cannot write while the message stands: " << hata.what();
+                }
+            });
+            seç(QStringLiteral("FOTO"));
+        }
+        EXPECT_EQ(boxes.texts().mid(önce), d.mesajlar);
+        EXPECT_EQ(kayıtAlanları(QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), ürün,
+                                {QStringLiteral("UrunFotografi"), QStringLiteral("UrunAdi")}),
+                  d.sonra);
+        EXPECT_EQ((QStringList{p().FotoğrafBilgisi, p().ÜrünAdıKutusu->toPlainText()}), d.gösterilen);
+        EXPECT_EQ(p().ÜrünFotoğrafıKutusu->hasPicture(), !d.gösterilen.at(0).isEmpty());
+    }
+}
+
 TEST_F(ÜrünPenceresi, AStoredPhotoIsShownFittedAndAPathWithAnApostropheIsStored)
 {
     const QString yol = resimYaz(QStringLiteral("ali'nin fotoğrafı.jpg"), {500, 500});
