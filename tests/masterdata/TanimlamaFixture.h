@@ -5,37 +5,12 @@
 #include "app/shared/Pencere.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
-#include "platform/controls/MessageBoxes.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WhileAsked.h"
 #include "tests/support/WidgetDriving.h"
 
 #include <functional>
-#include <utility>
-
-// Another desk acts the moment a box with the given text is asked, before the user answers it;
-// the script installed before it answers the boxes.
-class SorulduğuAnda : public controls::MessageBoxService {
-public:
-    SorulduğuAnda(QString metin, std::function<void()> başkası)
-        : metin_(std::move(metin)), başkası_(std::move(başkası)), script_(controls::installMessageBoxService(this))
-    {
-    }
-    ~SorulduğuAnda() override { controls::installMessageBoxService(script_); }
-    SorulduğuAnda(const SorulduğuAnda&) = delete;
-    SorulduğuAnda& operator=(const SorulduğuAnda&) = delete;
-
-    controls::Answer show(const controls::MessageBoxRequest& request) override
-    {
-        if (request.text == metin_ && başkası_) std::exchange(başkası_, {})();
-        return script_->show(request);
-    }
-
-private:
-    QString metin_;
-    std::function<void()> başkası_;
-    controls::MessageBoxService* script_;
-};
 
 class TanımlamaTesti : public FrameTest {
 protected:

@@ -221,7 +221,7 @@ TEST_F(TanımlamaSilme, ADeleteDecidesOnTheRecordAndItsMovementsAsTheyStandWhenT
             Sonuç sonuç = Sonuç::Silinir;
             const qsizetype önce = boxes.asked().size();
             {
-                SorulduğuAnda soruda(w.soru, [&] {
+                WhileAsked soruda(w.soru, [&] {
                     if (başkası == -2) {
                         masa->execute(w.yeniAdKomutu.arg(no));
                         sonuç = Sonuç::Kalır;

@@ -285,7 +285,7 @@ TEST_F(ÜrünPenceresi, AMissingPhotoIsForgottenOnlyWhileTheProductStillHoldsIts
         db.execute(QStringLiteral("UPDATE UrunBilgileriTablosu SET UrunFotografi='%1' WHERE UrunNo=%2").arg(yok).arg(ürün));
         const qsizetype önce = boxes.asked().size();
         {
-            SorulduğuAnda mesajda(eksikMesajı(yok), [&] {
+            WhileAsked mesajda(eksikMesajı(yok), [&] {
                 if (!d.başkası) return;
                 try {
                     masa->execute(QString::fromUtf8(d.başkası).arg(QString::number(ürün), d.yol));
