@@ -51,6 +51,38 @@ qint64 Yüzdelik(const QString& metin)
     return regional::parseCents(metin).value_or(0);
 }
 
+struct Kişi {
+    std::int32_t no;
+    QString ad;
+};
+
+// The person of this name in the file, compared as the person box compares (the name field's
+// Turkish collation ignores letter case as the box does), the first where two of one name stand;
+// else a new row. Looked up and stored under one write lock, so that two desks typing the same new
+// name store one row.
+Kişi KişiyiBulYaDaEkle(const QString& ad)
+{
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction birlikte(veritabanı);
+    jet::Recordset kayıtlı = veritabanı.openRecordset(
+        QStringLiteral("SELECT GirisCikisYapanNo, GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanAdi= ") +
+            jet::textLiteral(ad) + QStringLiteral(" ORDER BY GirisCikisYapanNo"),
+        jet::RecordsetType::ForwardOnly);
+    Kişi kişi{0, ad};
+    if (!kayıtlı.eof()) {
+        kişi = {static_cast<std::int32_t>(kayıtlı.field(QStringLiteral("GirisCikisYapanNo")).toInteger()),
+                kayıtlı.field(QStringLiteral("GirisCikisYapanAdi")).toText()};
+        kayıtlı.close();
+    } else {
+        kayıtlı.close();
+        veritabanı.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (") + QStringLiteral("GirisCikisYapanAdi) ") +
+                           QStringLiteral("VALUES (") + jet::textLiteral(ad) + QStringLiteral(")"));
+        kişi.no = static_cast<std::int32_t>(veritabanı.lastInsertedKey());
+    }
+    birlikte.commit();
+    return kişi;
+}
+
 }  // namespace
 
 YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri parametreler)
@@ -226,15 +258,14 @@ bool YapılacakListeDüzeni::KişiNumarasıBul()
             return true;
         }
     }
-    // The line carries the number the database gave the row it stored; when the row could not be
-    // stored, no line and no item of the box get a number that no person has.
+    // A name the box was not loaded with may have been stored by another desk since: the file is
+    // asked before a row is added. The line carries the number the database gave; when the row
+    // could not be stored, no line and no item of the box get a number that no person has.
     return DenetimliAdım([&] {
-        jet::Connection& veritabanı = AçıkVeritabanı();
-        veritabanı.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (") + QStringLiteral("GirisCikisYapanAdi) ") +
-                           QStringLiteral("VALUES (") + jet::textLiteral(ad) + QStringLiteral(")"));
-        KişiNo = static_cast<std::int32_t>(veritabanı.lastInsertedKey());
-        kişi.setItemData(kişi.addItem(ad), KişiNo);
-        kişi.setEditText(ad);
+        const Kişi bulunan = KişiyiBulYaDaEkle(ad);
+        KişiNo = bulunan.no;
+        kişi.setItemData(kişi.addItem(bulunan.ad), KişiNo);
+        kişi.setEditText(bulunan.ad);
     });
 }
 
