@@ -46,6 +46,10 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
+    p.AnılanKayıtlar = {{QStringLiteral("AliciFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"), 1, 7, QStringLiteral("müşteri firma")},
+                        {QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), 2, 9, QStringLiteral("ürün")},
+                        {QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 3, 10, QStringLiteral("depo")}};
+    p.KişiSütunu = 4;
     p.Aktarma = {.işKodu = ÇıkışİşlemleriFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Çıkış Fişi"), .başlık = QStringLiteral("Depo/Stok Çıkış Fişi")};
     p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoktan ÇIKILMAMIŞ ürünler var, devam ederseniz bu ürünler stoktan düşülmeyecek!"

@@ -54,6 +54,11 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
+    // The firm fields of a transfer's rows hold its warehouses.
+    p.AnılanKayıtlar = {{QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 1, 6, QStringLiteral("depo")},
+                        {QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), 2, 8, QStringLiteral("ürün")},
+                        {QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 3, 9, QStringLiteral("depo")}};
+    p.KişiSütunu = 4;
     p.Aktarma = {.işKodu = DepodanDepoyaTransferFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Transfer Fişi"), .başlık = QStringLiteral("Depo/Stok Transfer Fişi")};
     // A line takes its product out of the source warehouse.
     p.Stok = {2, 1, QStringLiteral("Transfer miktarı mevcuttan FAZLA olamaz!")};

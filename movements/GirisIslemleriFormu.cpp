@@ -44,6 +44,10 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}}};
+    p.AnılanKayıtlar = {{QStringLiteral("SaticiFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"), 1, 6, QStringLiteral("satıcı firma")},
+                        {QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), 2, 8, QStringLiteral("ürün")},
+                        {QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 3, 9, QStringLiteral("depo")}};
+    p.KişiSütunu = 4;
     p.Aktarma = {.işKodu = GirişİşlemleriFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Giriş Fişi"), .başlık = QStringLiteral("Depo/Stok Giriş Fişi")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoğa EKLENMEMİŞ ürünler var, devam ederseniz bu ürünler stoğa eklenmeyecek!"
                                      "\r\n\r\n"

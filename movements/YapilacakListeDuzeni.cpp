@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -49,6 +50,56 @@ constexpr int kEtiketKayması = 60;
 qint64 Yüzdelik(const QString& metin)
 {
     return regional::parseCents(metin).value_or(0);
+}
+
+struct Kişi {
+    std::int32_t no;
+    QString ad;
+};
+
+// The person of this name in the file, compared as the person box compares (the name field's
+// Turkish collation ignores letter case as the box does), the first where two of one name stand;
+// else a new row. Looked up and stored under one write lock, so that two desks typing the same new
+// name store one row.
+Kişi KişiyiBulYaDaEkle(const QString& ad)
+{
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction birlikte(veritabanı);
+    jet::Recordset kayıtlı = veritabanı.openRecordset(
+        QStringLiteral("SELECT GirisCikisYapanNo, GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanAdi= ") +
+            jet::textLiteral(ad) + QStringLiteral(" ORDER BY GirisCikisYapanNo"),
+        jet::RecordsetType::ForwardOnly);
+    Kişi kişi{0, ad};
+    if (!kayıtlı.eof()) {
+        kişi = {static_cast<std::int32_t>(kayıtlı.field(QStringLiteral("GirisCikisYapanNo")).toInteger()),
+                kayıtlı.field(QStringLiteral("GirisCikisYapanAdi")).toText()};
+        kayıtlı.close();
+    } else {
+        kayıtlı.close();
+        veritabanı.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (") + QStringLiteral("GirisCikisYapanAdi) ") +
+                           QStringLiteral("VALUES (") + jet::textLiteral(ad) + QStringLiteral(")"));
+        kişi.no = static_cast<std::int32_t>(veritabanı.lastInsertedKey());
+    }
+    birlikte.commit();
+    return kişi;
+}
+
+bool KayıtVar(const QString& tablo, const QString& anahtarAlanı, const QString& anahtar)
+{
+    jet::Recordset kayıt = AçıkVeritabanı().openRecordset(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1= %3").arg(anahtarAlanı, tablo, anahtar), jet::RecordsetType::ForwardOnly);
+    const bool var = !kayıt.eof();
+    kayıt.close();
+    return var;
+}
+
+// The refusal of a commit whose line names a record that another user deleted.
+QString SilinmişKayıtMesajı(int sıraNo, const QString& ad, const QString& tür)
+{
+    return QStringLiteral("Listenizin %1. satırındaki \"%2\" adlı %3, başka bir kullanıcı tarafından SİLİNMİŞ!\r\n\r\n"
+                          "Lütfen, bu satırı listeden çıkarıp yeniden deneyiniz.")
+        .arg(sıraNo)
+        .arg(ad, tür);
 }
 
 }  // namespace
@@ -226,15 +277,14 @@ bool YapılacakListeDüzeni::KişiNumarasıBul()
             return true;
         }
     }
-    // The line carries the number the database gave the row it stored; when the row could not be
-    // stored, no line and no item of the box get a number that no person has.
+    // A name the box was not loaded with may have been stored by another desk since: the file is
+    // asked before a row is added. The line carries the number the database gave; when the row
+    // could not be stored, no line and no item of the box get a number that no person has.
     return DenetimliAdım([&] {
-        jet::Connection& veritabanı = AçıkVeritabanı();
-        veritabanı.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (") + QStringLiteral("GirisCikisYapanAdi) ") +
-                           QStringLiteral("VALUES (") + jet::textLiteral(ad) + QStringLiteral(")"));
-        KişiNo = static_cast<std::int32_t>(veritabanı.lastInsertedKey());
-        kişi.setItemData(kişi.addItem(ad), KişiNo);
-        kişi.setEditText(ad);
+        const Kişi bulunan = KişiyiBulYaDaEkle(ad);
+        KişiNo = bulunan.no;
+        kişi.setItemData(kişi.addItem(bulunan.ad), KişiNo);
+        kişi.setEditText(bulunan.ad);
     });
 }
 
@@ -347,13 +397,55 @@ void YapılacakListeDüzeni::ListeyiKaydet()
 {
     controls::ListView& liste = *roller_.liste;
     const int satırSayısı = liste.rowCount();
-    std::vector<Yazım> yazımlar(static_cast<size_t>(satırSayısı));
-    for (OrtakSayaç = 1; OrtakSayaç <= satırSayısı; ++OrtakSayaç)
-        yazımlar[static_cast<size_t>(OrtakSayaç - 1)] = SatırınKayıtlarınıYaz(OrtakSayaç - 1);
+    std::vector<Yazım> yazımlar(static_cast<size_t>(satırSayısı), Yazım::Başarısız);
+    std::optional<SilinmişKayıt> silinmiş;
+    KişiEşlemesi kişiler;
+    // The lines are written in one transaction, after every record they name was read again in it.
+    // A line that the database refuses is left out alone, and the lines before it are committed
+    // before the error box asks whether to go on, so that they stay stored whatever the answer;
+    // going on writes the lines after it in a transaction of their own, read again in turn.
+    int sıradaki = 0;
+    while (sıradaki < satırSayısı) {
+        const int ilk = sıradaki;
+        std::exception_ptr hata;
+        try {
+            jet::Transaction birlikte(AçıkVeritabanı());
+            silinmiş = SilinmişKayıtBul(ilk);
+            if (silinmiş) break;
+            const KişiEşlemesi bulunanlar = KayıtsızKişileriBul(ilk);
+            for (; sıradaki < satırSayısı && !hata; ++sıradaki) {
+                try {
+                    yazımlar[static_cast<size_t>(sıradaki)] = SatırınKayıtlarınıYaz(sıradaki, bulunanlar);
+                } catch (const std::exception&) {
+                    hata = std::current_exception();
+                }
+            }
+            birlikte.commit();
+            kişiler.insert(bulunanlar.begin(), bulunanlar.end());
+        } catch (const std::exception&) {
+            // Nothing of this transaction stands, and nothing more is tried. A commit that fails
+            // after a line's error follows from it (a full disk may end the transaction): the
+            // line's error is the one told.
+            std::fill(yazımlar.begin() + ilk, yazımlar.begin() + sıradaki, Yazım::Başarısız);
+            if (!hata) hata = std::current_exception();
+            sıradaki = satırSayısı;
+        }
+        if (hata) HataMesajıGöster(HatayıÇöz(hata));
+    }
+    // Named by its place in the list as it stands once the stored lines have left it.
+    QString silinmişMesajı;
+    if (silinmiş) {
+        const auto önceki = yazımlar.begin() + silinmiş->satır;
+        const auto kalan = [](Yazım yazım) { return yazım != Yazım::Yazıldı; };
+        const int sıraNo = static_cast<int>(std::count_if(yazımlar.begin(), önceki, kalan)) + 1;
+        const AnılanKayıt& kayıt = *silinmiş->kayıt;
+        silinmişMesajı = SilinmişKayıtMesajı(sıraNo, liste.cellText(silinmiş->satır, kayıt.adSütunu), kayıt.tür);
+    }
     // Only what was stored leaves the list: a line whose rows failed, or that takes more than its
     // warehouse holds by now, stays for another try.
     for (int satır = satırSayısı - 1; satır >= 0; --satır)
         if (yazımlar[static_cast<size_t>(satır)] == Yazım::Yazıldı) liste.removeRow(satır);
+    KişileriDüzelt(kişiler);
     // The figure beside the choice still made follows: the committed rows now count, the lines
     // left pending still count against them.
     if (liste.rowCount() == 0) ListeyiTemizleDüğmesi_Click();
@@ -361,44 +453,99 @@ void YapılacakListeDüzeni::ListeyiKaydet()
         ToplamıGöster();
         MevcutStokGöster();
     }
+    if (silinmiş) MesajGöster(silinmişMesajı, controls::Icon::Information);
     if (std::find(yazımlar.begin(), yazımlar.end(), Yazım::Sığmadı) != yazımlar.end())
         MesajGöster(parametreler_.Stok.mesaj, controls::Icon::Information);
 }
 
-// The rows of one line, stored whole or not at all, the second row of a pair (a transfer's entry
-// and exit) taking the key the database gave the first. A line that takes stock out is checked
-// against what its warehouse holds in the database at this moment, inside the same transaction,
-// so that neither the lines committed before it nor another program's exits since the add can
-// take the warehouse below nought.
-YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYaz(int satır)
+// The first record, in the order of the lines from the given one, that a line names and the file
+// no longer holds. The file's relations would refuse a deleted product or warehouse only with the
+// layer's own error, and none covers the firms: a transfer keeps warehouse numbers in the firm
+// fields.
+std::optional<YapılacakListeDüzeni::SilinmişKayıt> YapılacakListeDüzeni::SilinmişKayıtBul(int ilkSatır) const
+{
+    const controls::ListView& liste = *roller_.liste;
+    for (int satır = ilkSatır; satır < liste.rowCount(); ++satır)
+        for (const AnılanKayıt& kayıt : parametreler_.AnılanKayıtlar)
+            if (!KayıtVar(kayıt.tablo, kayıt.anahtarAlanı, liste.cellText(satır, kayıt.anahtarSütunu)))
+                return SilinmişKayıt{satır, &kayıt};
+    return std::nullopt;
+}
+
+// Persons are never deleted by the program, but a row removed by another tool would leave the
+// lines and the box with a number that no person has: such a line takes the person of the name
+// the box shows for it, stored where none stands.
+YapılacakListeDüzeni::KişiEşlemesi YapılacakListeDüzeni::KayıtsızKişileriBul(int ilkSatır) const
+{
+    const controls::ListView& liste = *roller_.liste;
+    const controls::ComboBox& kutu = *roller_.kişi;
+    KişiEşlemesi kişiler;
+    for (int satır = ilkSatır; satır < liste.rowCount(); ++satır) {
+        const QString no = liste.cellText(satır, parametreler_.KişiSütunu);
+        const std::int32_t kişiNo = no.toInt();
+        if (kişiler.contains(kişiNo) ||
+            KayıtVar(QStringLiteral("GirisCikisYapanlarTablosu"), QStringLiteral("GirisCikisYapanNo"), no))
+            continue;
+        for (int i = 0; i < kutu.count(); ++i)
+            if (kutu.itemData(i) == kişiNo) {
+                kişiler[kişiNo] = KişiyiBulYaDaEkle(kutu.text(i)).no;
+                break;
+            }
+    }
+    return kişiler;
+}
+
+// The lines left pending and the box take the person numbers that a commit found anew.
+void YapılacakListeDüzeni::KişileriDüzelt(const KişiEşlemesi& kişiler)
+{
+    if (kişiler.empty()) return;
+    controls::ListView& liste = *roller_.liste;
+    for (int satır = 0; satır < liste.rowCount(); ++satır) {
+        const auto yeni = kişiler.find(liste.cellText(satır, parametreler_.KişiSütunu).toInt());
+        if (yeni != kişiler.end()) liste.setCellText(satır, parametreler_.KişiSütunu, QString::number(yeni->second));
+    }
+    controls::ComboBox& kutu = *roller_.kişi;
+    for (int i = 0; i < kutu.count(); ++i) {
+        const auto yeni = kişiler.find(kutu.itemData(i));
+        if (yeni != kişiler.end()) kutu.setItemData(i, yeni->second);
+    }
+}
+
+// The rows of one line, stored whole or not at all (a savepoint within the commit's transaction),
+// the second row of a pair (a transfer's entry and exit) taking the key the database gave the
+// first. A line that takes stock out is checked against what its warehouse holds in the database
+// at this moment, the lines written before it included, so that neither those nor another
+// program's exits since the add can take the warehouse below nought.
+YapılacakListeDüzeni::Yazım YapılacakListeDüzeni::SatırınKayıtlarınıYaz(int satır, const KişiEşlemesi& kişiler)
 {
     const controls::ListView& liste = *roller_.liste;
     const StokDenetimi& stok = parametreler_.Stok;
-    bool sığmadı = false;
-    const bool yazıldı = DenetimliAdım([&] {
-        jet::Connection& veritabanı = AçıkVeritabanı();
-        jet::Transaction birlikte(veritabanı);
-        if (stok.ürünSütunu > 0) {
-            sığmadı = !DepoStoğuYeter(liste.cellText(satır, stok.ürünSütunu).toLongLong(),
-                                      liste.cellText(satır, stok.depoSütunu).toLongLong(),
-                                      -Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu)));
-            if (sığmadı) return;
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction birlikte(veritabanı);
+    if (stok.ürünSütunu > 0 &&
+        !DepoStoğuYeter(liste.cellText(satır, stok.ürünSütunu).toLongLong(), liste.cellText(satır, stok.depoSütunu).toLongLong(),
+                        -Yüzdelik(liste.cellText(satır, parametreler_.MiktarSütunu))))
+        return Yazım::Sığmadı;
+    const auto hücre = [&](int sütun) {
+        if (sütun == parametreler_.KişiSütunu) {
+            const auto yeni = kişiler.find(liste.cellText(satır, sütun).toInt());
+            if (yeni != kişiler.end()) return QString::number(yeni->second);
         }
-        qint64 öncekiKayıt = 0;
-        for (const KayıtTanımı& tanım : parametreler_.KayıtYazımı) {
-            jet::Recordset kayıt = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + tanım.tablo);
-            kayıt.addNew();
-            for (const AlanYazımı& alan : tanım.alanlar)
-                kayıt.setField(alan.alan, alan.sütun > 0 ? jet::Value(liste.cellText(satır, alan.sütun)) : jet::Value(alan.sabit));
-            if (!tanım.öncekiKayıtAlanı.isEmpty()) kayıt.setField(tanım.öncekiKayıtAlanı, jet::Value(öncekiKayıt));
-            kayıt.update();
-            öncekiKayıt = veritabanı.lastInsertedKey();
-            kayıt.close();
-        }
-        birlikte.commit();
-    });
-    if (!yazıldı) return Yazım::Başarısız;
-    return sığmadı ? Yazım::Sığmadı : Yazım::Yazıldı;
+        return liste.cellText(satır, sütun);
+    };
+    qint64 öncekiKayıt = 0;
+    for (const KayıtTanımı& tanım : parametreler_.KayıtYazımı) {
+        jet::Recordset kayıt = veritabanı.openRecordset(QStringLiteral("SELECT * FROM ") + tanım.tablo);
+        kayıt.addNew();
+        for (const AlanYazımı& alan : tanım.alanlar)
+            kayıt.setField(alan.alan, alan.sütun > 0 ? jet::Value(hücre(alan.sütun)) : jet::Value(alan.sabit));
+        if (!tanım.öncekiKayıtAlanı.isEmpty()) kayıt.setField(tanım.öncekiKayıtAlanı, jet::Value(öncekiKayıt));
+        kayıt.update();
+        öncekiKayıt = veritabanı.lastInsertedKey();
+        kayıt.close();
+    }
+    birlikte.commit();
+    return Yazım::Yazıldı;
 }
 
 // --- Spreadsheet export ---------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // share. The user gathers movement lines one at a time in a pending list, each after the window's
 // add checks, with a running total weight; lines can be removed one by one or all at once, sorted
 // by a header click, and committed together. Until the commit nothing is written but new persons.
+// The commit writes the whole list in one transaction, after reading again every record its lines
+// name: where another user deleted one since, nothing is written and the user is told which.
 //
 // A window gives its parameters (columns, settings section, rows written per line, closing
 // question), makes the controls whose names are its own (the pending list, the person, date and
@@ -18,6 +20,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 class QDateEdit;
@@ -54,6 +58,17 @@ struct StokDenetimi {
     QString mesaj;
 };
 
+// A record that every line names by one of its key columns (a firm, a product, a warehouse), read
+// again as the list is committed: the table and key field it stands in, and the line's column that
+// shows its name with what the record is called, which name it to the user when it is gone.
+struct AnılanKayıt {
+    QString tablo;
+    QString anahtarAlanı;
+    int anahtarSütunu = 0;
+    int adSütunu = 0;
+    QString tür;
+};
+
 struct YapılacakListeParametreleri {
     SütunTablosu SütunTanımları;
     QString DüzenBölümü;
@@ -61,6 +76,8 @@ struct YapılacakListeParametreleri {
     int AğırlıkSütunu = 0;
     std::vector<KayıtTanımı> KayıtYazımı;
     StokDenetimi Stok;  // none for lines that take nothing out
+    std::vector<AnılanKayıt> AnılanKayıtlar;
+    int KişiSütunu = 0;  // the key column of the line's person
     QString KapanışSorusu;
     int AltlıkSayısı = 4;
     int DepoSeçenekSayısı = 2;
@@ -190,7 +207,16 @@ private:
     void ListeDurumu(bool dolu);
     void ToplamıGöster();
     enum class Yazım { Yazıldı, Sığmadı, Başarısız };
-    Yazım SatırınKayıtlarınıYaz(int satır);
+    // Person numbers of lines that name no person row any more, with the number each takes now.
+    using KişiEşlemesi = std::map<std::int32_t, std::int32_t>;
+    struct SilinmişKayıt {
+        int satır;
+        const AnılanKayıt* kayıt;
+    };
+    std::optional<SilinmişKayıt> SilinmişKayıtBul(int ilkSatır) const;
+    KişiEşlemesi KayıtsızKişileriBul(int ilkSatır) const;
+    Yazım SatırınKayıtlarınıYaz(int satır, const KişiEşlemesi& kişiler);
+    void KişileriDüzelt(const KişiEşlemesi& kişiler);
 
     Roller roller_{};
 };

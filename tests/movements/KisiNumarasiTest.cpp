@@ -1,6 +1,6 @@
 // The person of a line: a known name, whatever its letter case, gives its number; a new name is
-// stored at once and the line carries the key the database gave it; a name that cannot be stored
-// refuses the add and leaves no number that no person has.
+// looked up in the file, else stored at once, and the line carries the key the database gave it; a
+// name that cannot be stored refuses the add and leaves no number that no person has.
 #include "tests/movements/HareketFixture.h"
 
 #include <QClipboard>
@@ -78,6 +78,57 @@ TEST_F(KisiNumarasi, TheLineCarriesTheKeyOfTheRowActuallyStored)
     EXPECT_EQ(sürme::numaralıMetinler(*p.GirişiYapanKutusu), QStringList({"AHMET YILMAZ=1", "MEHMET ÖZ=3"}));
     sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
     EXPECT_EQ(satırlar(QStringLiteral("SELECT GirisiYapan FROM GirisIslemleriTablosu")), QList<QStringList>({{"3"}}));
+}
+
+// A name the box was not loaded with may have been stored since by another desk: it is looked up
+// in the file as the box compares names (Turkish letter case ignored, every other character as it
+// stands), the first of two rows of one name taken; a row is stored only where none stands. The
+// box takes the name as the file holds it.
+TEST_F(KisiNumarasi, ANameTheBoxWasNotLoadedWithIsLookedUpInTheFileAsTheBoxComparesNames)
+{
+    const struct {
+        const char* ne;
+        std::vector<const char*> kayıtlı;  // stored by another desk after the box was loaded
+        const char* yazılan;
+        int bulunan;  // the stored row the line takes, in the order above; -1: a new row
+    } durumlar[] = {
+        {"stored in capitals, typed in small letters", {"VELİ"}, "veli", 0},
+        {"stored in small letters, typed in capitals", {"ılgın işçi"}, "ILGIN İŞÇİ", 0},
+        {"dotless I and dotted İ are two letters", {"VELI"}, "VELİ", -1},
+        {"a longer name is another name", {"VELİ"}, "VELİ CAN", -1},
+        {"pattern characters typed match only themselves", {"AXBYCZ", "AB"}, "A%B_C*", -1},
+        {"pattern characters stored are found as they stand", {"AXBYCZ", "A%B_C*[#?]"}, "a%b_c*[#?]", 1},
+        {"two rows of one name: the first", {"VELİ", "veli"}, "Veli", 0},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ne);
+        Formlar::HepsiniKaldır();
+        db.execute(QStringLiteral("DELETE * FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanNo > 2"));
+        auto& p = girişPenceresi();
+        std::vector<qint64> nolar;
+        for (const char* ad : durum.kayıtlı) {
+            db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('%1')").arg(QString::fromUtf8(ad)));
+            nolar.push_back(db.connection().lastInsertedKey());
+        }
+        const int önce = kişiSayısı();
+        ekle(p, 1, QString::fromUtf8(durum.yazılan));
+        EXPECT_EQ(sorulanlar(), QStringList());
+        ASSERT_EQ(p.GirişiYapılacakÜrünListesi->rowCount(), 1);
+        const qint64 no = p.GirişiYapılacakÜrünListesi->cellText(0, 4).toLongLong();
+        const QString ad = durum.bulunan < 0 ? QString::fromUtf8(durum.yazılan)
+                                             : QString::fromUtf8(durum.kayıtlı[static_cast<size_t>(durum.bulunan)]);
+        if (durum.bulunan < 0) {
+            EXPECT_EQ(kişiSayısı(), önce + 1);
+            EXPECT_EQ(db.value(QStringLiteral("SELECT GirisCikisYapanAdi FROM GirisCikisYapanlarTablosu WHERE GirisCikisYapanNo= %1").arg(no))
+                          .toText(),
+                      ad);
+        } else {
+            EXPECT_EQ(no, nolar[static_cast<size_t>(durum.bulunan)]);
+            EXPECT_EQ(kişiSayısı(), önce);
+        }
+        EXPECT_EQ(sürme::numaralıMetinler(*p.GirişiYapanKutusu).last(), ad + u'=' + QString::number(no));
+        sürme::tıkla(p.ListeyiTemizleDüğmesi);
+    }
 }
 
 TEST_F(KisiNumarasi, ANameThatCannotBeStoredRefusesTheAdd)

@@ -149,8 +149,8 @@ TEST_F(ListeyiKaydetme, ALineWhoseRowFailsStaysPendingAndTheOthersAreStored)
         yazVeÇık(p.GirişMiktarıKutusu, "4", p.ListeyeEkleDüğmesi);
         sürme::tıkla(p.ListeyeEkleDüğmesi);
     }
-    // Meanwhile the product of the second line is removed from the definitions.
-    db.execute(QStringLiteral("DELETE * FROM UrunBilgileriTablosu WHERE UrunNo=3"));
+    // The file refuses the row of the second line.
+    eklemeyiReddet(QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("NEW.UrunNo= 3"));
     boxes.answer(controls::Answer::Yes);
     sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
     ASSERT_EQ(sorulanlar().size(), 1);
@@ -163,6 +163,26 @@ TEST_F(ListeyiKaydetme, ALineWhoseRowFailsStaysPendingAndTheOthersAreStored)
     EXPECT_EQ(p.ToplamAğırlıkKutusu->text(), QStringLiteral("1,00"));
     EXPECT_TRUE(p.Çerçeve[1]->isEnabled());
     EXPECT_TRUE(p.ListeyiStoğaEkleDüğmesi->isEnabled());
+}
+
+// The lines stored before a refused one are committed before the error box asks whether to go on:
+// ending the program there keeps them, and writes nothing after.
+TEST_F(ListeyiKaydetme, TheLinesBeforeAFailedOneStayStoredWhenTheUserEndsAtTheErrorBox)
+{
+    auto& p = girişPenceresi();
+    for (int ürün : {1, 3, 2}) {
+        seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, ürün), seç(p.DepoListesi, 1);
+        yazVeÇık(p.GirişiYapanKutusu, "AHMET YILMAZ", p.GirişMiktarıKutusu);
+        yazVeÇık(p.GirişMiktarıKutusu, "4", p.ListeyeEkleDüğmesi);
+        sürme::tıkla(p.ListeyeEkleDüğmesi);
+    }
+    eklemeyiReddet(QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("NEW.UrunNo= 3"));
+    boxes.answer(controls::Answer::No);
+    EXPECT_THROW(p.ListeyiStoğaEkleDüğmesi_Click(), ProgramEnded);
+    ASSERT_EQ(sorulanlar().size(), 1);
+    EXPECT_EQ(boxes.asked().last().title, QStringLiteral("Hata oluştu!"));
+    EXPECT_EQ(satırlar(QStringLiteral("SELECT UrunNo, GirisMiktari FROM GirisIslemleriTablosu ORDER BY IslemNo")),
+              QList<QStringList>({{"1", "4"}}));
 }
 
 }  // namespace
