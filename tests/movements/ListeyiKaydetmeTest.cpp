@@ -5,7 +5,22 @@
 
 namespace {
 
-class ListeyiKaydetme : public HareketTest {};
+class ListeyiKaydetme : public HareketTest {
+protected:
+    // Three lines of products 1, 3 and 2, whose second row the file refuses.
+    GirişİşlemleriFormu& ikinciSatırıReddedilenListe()
+    {
+        auto& p = girişPenceresi();
+        for (int ürün : {1, 3, 2}) {
+            seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, ürün), seç(p.DepoListesi, 1);
+            yazVeÇık(p.GirişiYapanKutusu, "AHMET YILMAZ", p.GirişMiktarıKutusu);
+            yazVeÇık(p.GirişMiktarıKutusu, "4", p.ListeyeEkleDüğmesi);
+            sürme::tıkla(p.ListeyeEkleDüğmesi);
+        }
+        eklemeyiReddet(QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("NEW.UrunNo= 3"));
+        return p;
+    }
+};
 
 TEST_F(ListeyiKaydetme, EntryRowsCarryReasonOneAndTheCellsOfTheirLinesInListOrder)
 {
@@ -142,15 +157,7 @@ TEST_F(ListeyiKaydetme, NumbersBeyondSixteenBitsGoThroughTheLinesAndTheRows)
 
 TEST_F(ListeyiKaydetme, ALineWhoseRowFailsStaysPendingAndTheOthersAreStored)
 {
-    auto& p = girişPenceresi();
-    for (int ürün : {1, 3, 2}) {
-        seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, ürün), seç(p.DepoListesi, 1);
-        yazVeÇık(p.GirişiYapanKutusu, "AHMET YILMAZ", p.GirişMiktarıKutusu);
-        yazVeÇık(p.GirişMiktarıKutusu, "4", p.ListeyeEkleDüğmesi);
-        sürme::tıkla(p.ListeyeEkleDüğmesi);
-    }
-    // The file refuses the row of the second line.
-    eklemeyiReddet(QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("NEW.UrunNo= 3"));
+    auto& p = ikinciSatırıReddedilenListe();
     boxes.answer(controls::Answer::Yes);
     sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
     ASSERT_EQ(sorulanlar().size(), 1);
@@ -169,14 +176,7 @@ TEST_F(ListeyiKaydetme, ALineWhoseRowFailsStaysPendingAndTheOthersAreStored)
 // ending the program there keeps them, and writes nothing after.
 TEST_F(ListeyiKaydetme, TheLinesBeforeAFailedOneStayStoredWhenTheUserEndsAtTheErrorBox)
 {
-    auto& p = girişPenceresi();
-    for (int ürün : {1, 3, 2}) {
-        seç(p.FirmaListesi, 1), seç(p.ÜrünListesi, ürün), seç(p.DepoListesi, 1);
-        yazVeÇık(p.GirişiYapanKutusu, "AHMET YILMAZ", p.GirişMiktarıKutusu);
-        yazVeÇık(p.GirişMiktarıKutusu, "4", p.ListeyeEkleDüğmesi);
-        sürme::tıkla(p.ListeyeEkleDüğmesi);
-    }
-    eklemeyiReddet(QStringLiteral("GirisIslemleriTablosu"), QStringLiteral("NEW.UrunNo= 3"));
+    auto& p = ikinciSatırıReddedilenListe();
     boxes.answer(controls::Answer::No);
     EXPECT_THROW(p.ListeyiStoğaEkleDüğmesi_Click(), ProgramEnded);
     ASSERT_EQ(sorulanlar().size(), 1);
