@@ -130,7 +130,7 @@ const QString kKişi2 = QStringLiteral("DELETE * FROM GirisCikisYapanlarTablosu 
 
 struct SilinmişSeçim::Durum {
     const char* ad;  // the test's name
-    const char* ne;
+    const char* ne;  // what the user does
     // Opens the window as its command leaves it and makes the user's work before the delete:
     // a pending line where the window has a list of them, the choices a button takes.
     std::function<void(SilinmişSeçim&)> hazırla;
@@ -146,7 +146,6 @@ struct SilinmişSeçim::Durum {
 const std::vector<SilinmişSeçim::Durum>& SilinmişSeçim::durumlar()
 {
     static const std::vector<Durum> liste = {
-
         {"EntrySupplierClicked", "entry: a supplier clicked",
          [](SilinmişSeçim& t) { t.satırEkle(t.girişPenceresi(), {1, "4", 0}); },
          {kSatıcı2},
