@@ -37,7 +37,9 @@ set(tests/movementlists_sees ${movementlists_sees} ${support_sees} tests/app tes
 set(tests/desktop_sees ${app_sees} masterdata movements stocklists ${support_sees} tests/app tests/masterdata
     tests/movements tests/stocklists tests/desktop)
 
-set(tests/program_sees ${program_sees} ${support_sees} tests/app tests/program)
+# The tests of the whole program work the windows of every folder, the movement windows through
+# their fixture.
+set(tests/program_sees ${program_sees} ${support_sees} tests/app tests/movements tests/program)
 
 set(layers platform resources app/shared app/progress app/output app/lists app/frame masterdata movements stocklists movementlists program tools bench)
 set(checked ${layers} tests/support tests/platform tests/app tests/masterdata tests/movements tests/stocklists

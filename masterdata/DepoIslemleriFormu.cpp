@@ -129,9 +129,7 @@ void DepoİşlemleriFormu::SeçiliKaydıYükle()
     const int seçili = BulunanDepolarListesi->listIndex();
     if (seçili < 0) return;
     SeçiliDepoNo = BulunanDepolarListesi->itemData(seçili);
-    if (DenetimliAdım([&] {
-            KayıtKümesi = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
-        })) {
+    if (SeçiliKaydıAç()) {
         for (const auto& [kutu, alan] : {std::pair<QWidget*, const char*>{DepoKoduKutusu, "DepoKodu"},
                                          {DepoAdıKutusu, "DepoAdi"},
                                          {DepoYeriKutusu, "DepoYeri"},
@@ -145,6 +143,11 @@ void DepoİşlemleriFormu::SeçiliKaydıYükle()
 QString DepoİşlemleriFormu::ListeMetni() const
 {
     return AramaAlanı == QStringLiteral("DepoKodu") ? DepoKoduKutusu->text() : DepoAdıKutusu->text();
+}
+
+const KayıtTürü& DepoİşlemleriFormu::ListelenenKayıtlar() const
+{
+    return DepoKaydı();
 }
 
 QString DepoİşlemleriFormu::KayıtSorgusu() const

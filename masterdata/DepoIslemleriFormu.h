@@ -30,6 +30,7 @@ protected:
     void KutularıBoşalt() override;
     void SeçiliKaydıYükle() override;
     QString ListeMetni() const override;
+    const KayıtTürü& ListelenenKayıtlar() const override;
     QString KayıtSorgusu() const override;
     std::vector<SilmeEngeli> SilmeEngelleri() const override;
     QString SilmeKomutu() const override;

@@ -166,9 +166,7 @@ void FirmaİşlemleriFormu::SeçiliKaydıYükle()
     const int seçili = FirmaListesi->listIndex();
     if (seçili < 0) return;
     SeçiliFirmaNo = FirmaListesi->itemData(seçili);
-    if (DenetimliAdım([&] {
-            KayıtKümesi = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
-        })) {
+    if (SeçiliKaydıAç()) {
         const auto kutular = KayıtKutuları();
         for (int i = 0; i < 9; ++i)
             DenetimliAdım([&] { KutuMetniVer(kutular[i], KayıtKümesi.field(QString::fromLatin1(kAlanlar[i])).toText()); });
@@ -180,6 +178,11 @@ void FirmaİşlemleriFormu::SeçiliKaydıYükle()
 QString FirmaİşlemleriFormu::ListeMetni() const
 {
     return FirmaAdıKutusu->text();
+}
+
+const KayıtTürü& FirmaİşlemleriFormu::ListelenenKayıtlar() const
+{
+    return FirmaKaydı(SatıcıMı() ? HareketTürü::Giriş : HareketTürü::Çıkış);
 }
 
 QString FirmaİşlemleriFormu::KayıtSorgusu() const

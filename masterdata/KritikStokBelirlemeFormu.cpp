@@ -5,6 +5,7 @@
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/SecilenKayit.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
@@ -224,6 +225,7 @@ void KritikStokBelirlemeFormu::DepoListesi_Click()
         ÜrünListesi->clear();
         return;
     }
+    if (!SeçilenKayıtDuruyor(DepoListesi, DepoKaydı())) return;
     DenetimliAdım([&] {
         İlerlemeGösterFormu::DepoNoBilgisi = SeçiliDepoNo();
         İlerlemeİşiniÇalıştır(kDepoÜrünleriİşi, this);
@@ -259,6 +261,7 @@ void KritikStokBelirlemeFormu::ÜrünListesi_Click()
         KritikStokMiktarıKutusu->clear();
         return;
     }
+    if (!SeçilenKayıtDuruyor(ÜrünListesi, ÜrünKaydı())) return;
     jet::Recordset kayıtlar;
     DenetimliAdım([&] {
         kayıtlar = AçıkVeritabanı().openRecordset(

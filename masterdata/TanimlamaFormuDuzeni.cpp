@@ -286,6 +286,11 @@ void TanımlamaFormuDüzeni::SeçiliKaydıGöster()
     if (d_.liste->listIndex() >= 0) DenetimliAdım([&] { gösterilen_ = KayıtlıAlanlarıOku(); });
 }
 
+bool TanımlamaFormuDüzeni::SeçiliKaydıAç()
+{
+    return SeçilenKaydıAç(d_.liste, ListelenenKayıtlar(), KayıtKümesi, KayıtSorgusu());
+}
+
 void TanımlamaFormuDüzeni::KapatİptalDüğmesi_Click()
 {
     if (İşlemKipi == 0) {

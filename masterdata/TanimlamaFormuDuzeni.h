@@ -30,9 +30,13 @@
 // list without a word, as the user wanted; one that a movement recorded meanwhile now blocks gets
 // the blocker's message.
 //
+// A record another desk deleted after it was listed is told as it is selected, and leaves the list
+// with nothing selected.
+//
 // A window derives from it, builds its own controls and hands them over with Düzeni() (and, with a
 // search side, AramaTarafı()); it gives what is its own by the virtual steps below.
 #include "app/shared/Pencere.h"
+#include "app/shared/SecilenKayit.h"
 #include "platform/jet/Jet.h"
 
 #include <QString>
@@ -126,6 +130,10 @@ protected:
     void KapatİptalDüğmesi_Click();
     // The list's click: the selected record shown, and kept as it is stored for a change.
     void SeçiliKaydıGöster();
+    // For SeçiliKaydıYükle: the selected record's fields (KayıtSorgusu) opened into KayıtKümesi;
+    // false when they cannot be read, and when another user deleted the record since it was
+    // listed, which is told and leaves the list, nothing selected.
+    bool SeçiliKaydıAç();
     // The search: the list and the record boxes emptied, the search box's text required, the rows
     // whose searched field begins with the text listed by that field. The text is taken literally:
     // its *, ?, # and [ are characters to find, whether typed, pasted or saved.
@@ -144,6 +152,7 @@ protected:
     // The window's own steps.
     virtual void KutularıBoşalt() = 0;
     virtual void SeçiliKaydıYükle() = 0;  // fills the boxes from the selected record
+    virtual const KayıtTürü& ListelenenKayıtlar() const = 0;
     // The text the list shows for the record in the boxes.
     virtual QString ListeMetni() const = 0;
     // The fields a change writes back, of the selected record, by its key.

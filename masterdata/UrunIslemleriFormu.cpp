@@ -233,9 +233,7 @@ void ÜrünİşlemleriFormu::SeçiliKaydıYükle()
     const int seçili = BulunanÜrünlerListesi->listIndex();
     if (seçili < 0) return;
     SeçiliÜrünNo = BulunanÜrünlerListesi->itemData(seçili);
-    if (DenetimliAdım([&] {
-            KayıtKümesi = AçıkVeritabanı().openRecordset(KayıtSorgusu(), jet::RecordsetType::ForwardOnly);
-        })) {
+    if (SeçiliKaydıAç()) {
         const auto alan = [](const char* ad) { return KayıtKümesi.field(QString::fromLatin1(ad)); };
         DenetimliAdım([&] { ÜrünKoduKutusu->setText(alan("UrunKodu").toText()); });
         DenetimliAdım([&] { ÜreticiKoduKutusu->setText(alan("UreticiKodu").toText()); });
@@ -292,6 +290,11 @@ bool ÜrünİşlemleriFormu::EksikFotoğrafıUnut() const
 QString ÜrünİşlemleriFormu::ListeMetni() const
 {
     return AramaAlanı == QStringLiteral("UrunKodu") ? ÜrünKoduKutusu->text() : ÜrünAdıKutusu->toPlainText();
+}
+
+const KayıtTürü& ÜrünİşlemleriFormu::ListelenenKayıtlar() const
+{
+    return ÜrünKaydı();
 }
 
 QString ÜrünİşlemleriFormu::KayıtSorgusu() const

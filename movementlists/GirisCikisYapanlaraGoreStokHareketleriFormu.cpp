@@ -2,6 +2,7 @@
 
 #include "app/shared/Ayarlar.h"
 #include "app/shared/ListeDoldurma.h"
+#include "app/shared/SecilenKayit.h"
 #include "app/shared/Yerlesim.h"
 #include "movements/HareketToplamlari.h"
 #include "platform/controls/ListBox.h"
@@ -166,7 +167,7 @@ void GirişÇıkışYapanlaraGöreStokHareketleriFormu::GirişÇıkışYapanlarL
     const HareketDökümü döküm = Döküm();
     DökümüBoşalt(döküm);
     const int seçili = GirişÇıkışYapanlarListesi->listIndex();
-    if (seçili < 0) return;
+    if (seçili < 0 || !SeçilenKayıtDuruyor(GirişÇıkışYapanlarListesi, KişiKaydı())) return;
     const std::int32_t n = GirişÇıkışYapanlarListesi->itemData(seçili);
 
     const HareketTürü tür = SeçiliHareketTürü(*HareketTürüSeçeneği);

@@ -106,8 +106,7 @@ void İadeEdilenÜrünlerListesiFormu::Form_Load()
 {
     for (int i = 0; i < ÇerçeveSayısı; ++i) AltlığıBoya(Altlık[i]);
     ListePenceresiDüzeni::Form_Load();
-    FirmalarıYükle(ListeKayıtKümesi,
-                   QStringLiteral("SELECT FirmaNo, FirmaAdi FROM AliciFirmaBilgileriTablosu ORDER BY FirmaNo"));
+    FirmalarıYükle(ListeKayıtKümesi, FirmaKaydı(HareketTürü::Çıkış), QStringLiteral("FirmaNo"));
 }
 
 void İadeEdilenÜrünlerListesiFormu::FirmasızListeyiBoşalt()

@@ -6,6 +6,7 @@
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/SecilenKayit.h"
 #include "app/shared/Yerlesim.h"
 #include "movements/CikisIslemiDegistirFormu.h"
 #include "movements/GirisIslemiDegistirFormu.h"
@@ -259,7 +260,7 @@ void ÜrünlereGöreStokHareketleriFormu::ÜrünListesi_Click()
 {
     const HareketDökümü döküm = Döküm();
     DökümüBoşalt(döküm);
-    if (ÜrünListesi->listIndex() < 0) return;
+    if (ÜrünListesi->listIndex() < 0 || !SeçilenKayıtDuruyor(ÜrünListesi, ÜrünKaydı())) return;
     const std::int32_t P = SeçiliÜrünNo();
 
     const HareketTürü tür = ListelenenTür();

@@ -46,9 +46,9 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 6},
                        {QStringLiteral("CikisMiktari"), 11}},
                       {}}};
-    p.AnılanKayıtlar = {{QStringLiteral("AliciFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"), 1, 7, QStringLiteral("müşteri firma")},
-                        {QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), 2, 9, QStringLiteral("ürün")},
-                        {QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 3, 10, QStringLiteral("depo")}};
+    p.AnılanKayıtlar = {{FirmaKaydı(HareketTürü::Çıkış), 1, 7},
+                        {ÜrünKaydı(), 2, 9},
+                        {DepoKaydı(), 3, 10}};
     p.KişiSütunu = 4;
     p.Aktarma = {.işKodu = ÇıkışİşlemleriFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Çıkış Fişi"), .başlık = QStringLiteral("Depo/Stok Çıkış Fişi")};
     p.Stok = {2, 3, QStringLiteral("Çıkış yapacağınız MİKTAR stok mevcudundan fazla olamaz!")};
@@ -121,6 +121,7 @@ void ÇıkışİşlemleriFormu::OlaylarıBağla()
     GirişKutusuKuralları(ÇıkışMiktarıKutusu, Etiket[10], Kural::F | Kural::E | Kural::S2);
     GirişKutusuKuralları(ÇıkışNedeniKutusu, nullptr, Kural::E);
 
+    SeçimleriDenetle(FirmaListesi, FirmaKaydı(HareketTürü::Çıkış));
     connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
     connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { DepoKoduAdıSeçeneği_Click(); });
     connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
@@ -186,7 +187,7 @@ void ÇıkışİşlemleriFormu::DepoListesi_Click()
     MevcutÜrünSayısıKutusu->clear();
     MevcutÜrünAğırlığıKutusu->clear();
     if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
-    else DepodakiÜrünleriListele(kDepodakiÜrünlerİşi);
+    else if (SeçilenKayıtDuruyor(DepoListesi, DepoKaydı())) DepodakiÜrünleriListele(kDepodakiÜrünlerİşi);
 }
 
 void ÇıkışİşlemleriFormu::DepoKoduAdıSeçeneği_Click()

@@ -55,9 +55,9 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("CikisMiktari"), 10}},
                       QStringLiteral("GirisIslemNo")}};
     // The firm fields of a transfer's rows hold its warehouses.
-    p.AnılanKayıtlar = {{QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 1, 6, QStringLiteral("depo")},
-                        {QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), 2, 8, QStringLiteral("ürün")},
-                        {QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 3, 9, QStringLiteral("depo")}};
+    p.AnılanKayıtlar = {{DepoKaydı(), 1, 6},
+                        {ÜrünKaydı(), 2, 8},
+                        {DepoKaydı(), 3, 9}};
     p.KişiSütunu = 4;
     p.Aktarma = {.işKodu = DepodanDepoyaTransferFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Transfer Fişi"), .başlık = QStringLiteral("Depo/Stok Transfer Fişi")};
     // A line takes its product out of the source warehouse.
@@ -137,6 +137,7 @@ void DepodanDepoyaTransferFormu::OlaylarıBağla()
     GirişKutusuKuralları(TransferTarihiKutusu, Etiket[10], Kural::L);
     GirişKutusuKuralları(TransferMiktarıKutusu, Etiket[11], Kural::F | Kural::E | Kural::S2);
 
+    SeçimleriDenetle(YeniDepoListesi, DepoKaydı());
     connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
     connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this](int seçenek) { DepoKoduAdıSeçeneği_Click(seçenek); });
     connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
@@ -199,7 +200,7 @@ void DepodanDepoyaTransferFormu::DepoListesi_Click()
     MevcutÜrünSayısıKutusu->clear();
     MevcutÜrünAğırlığıKutusu->clear();
     if (SeçimYok(*DepoListesi)) ÜrünListesi->clear();
-    else DepodakiÜrünleriListele(kDepodakiÜrünlerİşi);
+    else if (SeçilenKayıtDuruyor(DepoListesi, DepoKaydı())) DepodakiÜrünleriListele(kDepodakiÜrünlerİşi);
 }
 
 // Elements 0 and 1 list the sources again, 2 and 3 the targets; either way the product list

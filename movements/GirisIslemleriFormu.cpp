@@ -44,9 +44,9 @@ YapılacakListeParametreleri Parametreler()
                        {QStringLiteral("IslemTarihi"), 5},
                        {QStringLiteral("GirisMiktari"), 10}},
                       {}}};
-    p.AnılanKayıtlar = {{QStringLiteral("SaticiFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"), 1, 6, QStringLiteral("satıcı firma")},
-                        {QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"), 2, 8, QStringLiteral("ürün")},
-                        {QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"), 3, 9, QStringLiteral("depo")}};
+    p.AnılanKayıtlar = {{FirmaKaydı(HareketTürü::Giriş), 1, 6},
+                        {ÜrünKaydı(), 2, 8},
+                        {DepoKaydı(), 3, 9}};
     p.KişiSütunu = 4;
     p.Aktarma = {.işKodu = GirişİşlemleriFormu::kAktarmaİşi, .sayfaAdı = QStringLiteral("Giriş Fişi"), .başlık = QStringLiteral("Depo/Stok Giriş Fişi")};
     p.KapanışSorusu = QStringLiteral("Listenizde stoğa EKLENMEMİŞ ürünler var, devam ederseniz bu ürünler stoğa eklenmeyecek!"
@@ -117,6 +117,7 @@ void GirişİşlemleriFormu::OlaylarıBağla()
     GirişKutusuKuralları(GirişTarihiKutusu, Etiket[10], Kural::L);
     GirişKutusuKuralları(GirişMiktarıKutusu, Etiket[11], Kural::F | Kural::E | Kural::S2);
 
+    SeçimleriDenetle(FirmaListesi, FirmaKaydı(HareketTürü::Giriş));
     connect(DepoListesi, &controls::ListBox::clicked, this, [this] { DepoListesi_Click(); });
     connect(ÜrünKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { ÜrünKoduAdıSeçeneği_Click(); });
     connect(DepoKoduAdıSeçeneği, &controls::OptionArray::clicked, this, [this] { DepoKoduAdıSeçeneği_Click(); });
@@ -167,6 +168,7 @@ void GirişİşlemleriFormu::SeçimleriTemizle()
 
 void GirişİşlemleriFormu::DepoListesi_Click()
 {
+    if (!SeçimYok(*DepoListesi) && !SeçilenKayıtDuruyor(DepoListesi, DepoKaydı())) return;
     MevcutStokGöster();
 }
 

@@ -84,15 +84,6 @@ Kişi KişiyiBulYaDaEkle(const QString& ad)
     return kişi;
 }
 
-bool KayıtVar(const QString& tablo, const QString& anahtarAlanı, const QString& anahtar)
-{
-    jet::Recordset kayıt = AçıkVeritabanı().openRecordset(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %1= %3").arg(anahtarAlanı, tablo, anahtar), jet::RecordsetType::ForwardOnly);
-    const bool var = !kayıt.eof();
-    kayıt.close();
-    return var;
-}
-
 // The refusal of a commit whose line names a record that another user deleted.
 QString SilinmişKayıtMesajı(int sıraNo, const QString& ad, const QString& tür)
 {
@@ -199,15 +190,16 @@ void YapılacakListeDüzeni::ÜrünListesi_Click()
         return;
     }
     const int ürünNo = ÜrünListesi->itemData(ÜrünListesi->listIndex());
+    if (!SeçilenKaydıAç(ÜrünListesi, ÜrünKaydı(), KayıtKümesi,
+                        QStringLiteral("SELECT UrunKodu, BirimAgirligi FROM UrunBilgileriTablosu ") +
+                            QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo)))
+        return;
     DenetimliAdım([&] {
-        KayıtKümesi = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT UrunKodu, BirimAgirligi FROM UrunBilgileriTablosu ") +
-                                                         QStringLiteral("WHERE UrunNo= ") + QString::number(ürünNo),
-                                                     jet::RecordsetType::ForwardOnly);
         SeçiliBirimAğırlığı = KayıtKümesi.field(QStringLiteral("BirimAgirligi")).toDouble();
         SeçiliÜrünKodu = KayıtKümesi.field(QStringLiteral("UrunKodu")).toText();
         if (roller_.ürünKodu) roller_.ürünKodu->setText(SeçiliÜrünKodu);
-        KayıtKümesi.close();
     });
+    DenetimliAdım([&] { KayıtKümesi.close(); });
     if (DepoListesi->listIndex() >= 0) MevcutStokGöster();
 }
 
@@ -245,6 +237,9 @@ void YapılacakListeDüzeni::ListeyeEkleDüğmesi_Click()
         denetim.odak->setFocus();
         return;
     }
+    // A record chosen before another user deleted it is told as at its choice, and adds no line.
+    for (size_t i = 0; i < roller_.kimlikListeleri.size(); ++i)
+        if (!SeçilenKayıtDuruyor(roller_.kimlikListeleri[i], parametreler_.AnılanKayıtlar[i].tür)) return;
     if (!KişiNumarasıBul()) return;
     QStringList hücreler;
     if (!DenetimliAdım([&] { hücreler = YeniSatırHücreleri(); })) return;
@@ -439,7 +434,7 @@ void YapılacakListeDüzeni::ListeyiKaydet()
         const auto kalan = [](Yazım yazım) { return yazım != Yazım::Yazıldı; };
         const int sıraNo = static_cast<int>(std::count_if(yazımlar.begin(), önceki, kalan)) + 1;
         const AnılanKayıt& kayıt = *silinmiş->kayıt;
-        silinmişMesajı = SilinmişKayıtMesajı(sıraNo, liste.cellText(silinmiş->satır, kayıt.adSütunu), kayıt.tür);
+        silinmişMesajı = SilinmişKayıtMesajı(sıraNo, liste.cellText(silinmiş->satır, kayıt.adSütunu), kayıt.tür.ad);
     }
     // Only what was stored leaves the list: a line whose rows failed, or that takes more than its
     // warehouse holds by now, stays for another try.
@@ -467,7 +462,7 @@ std::optional<YapılacakListeDüzeni::SilinmişKayıt> YapılacakListeDüzeni::S
     const controls::ListView& liste = *roller_.liste;
     for (int satır = ilkSatır; satır < liste.rowCount(); ++satır)
         for (const AnılanKayıt& kayıt : parametreler_.AnılanKayıtlar)
-            if (!KayıtVar(kayıt.tablo, kayıt.anahtarAlanı, liste.cellText(satır, kayıt.anahtarSütunu)))
+            if (!KayıtVar(kayıt.tür.tablo, kayıt.tür.anahtarAlanı, liste.cellText(satır, kayıt.anahtarSütunu)))
                 return SilinmişKayıt{satır, &kayıt};
     return std::nullopt;
 }
@@ -484,7 +479,7 @@ YapılacakListeDüzeni::KişiEşlemesi YapılacakListeDüzeni::KayıtsızKişile
         const QString no = liste.cellText(satır, parametreler_.KişiSütunu);
         const std::int32_t kişiNo = no.toInt();
         if (kişiler.contains(kişiNo) ||
-            KayıtVar(QStringLiteral("GirisCikisYapanlarTablosu"), QStringLiteral("GirisCikisYapanNo"), no))
+            KayıtVar(KişiKaydı().tablo, KişiKaydı().anahtarAlanı, no))
             continue;
         for (int i = 0; i < kutu.count(); ++i)
             if (kutu.itemData(i) == kişiNo) {

@@ -12,6 +12,7 @@
 // every window names alike and every step the windows share.
 #include "app/lists/ListePenceresiDuzeni.h"
 #include "app/progress/IlerlemeHedefi.h"
+#include "app/shared/SecilenKayit.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
 
@@ -59,14 +60,13 @@ struct StokDenetimi {
 };
 
 // A record that every line names by one of its key columns (a firm, a product, a warehouse), read
-// again as the list is committed: the table and key field it stands in, and the line's column that
-// shows its name with what the record is called, which name it to the user when it is gone.
+// again as a line is added and as the list is committed: its kind, and the line's column that shows
+// its name, which with the kind's word names it to the user when it is gone. They stand in the
+// order of the window's identity lists (Roller::kimlikListeleri).
 struct AnılanKayıt {
-    QString tablo;
-    QString anahtarAlanı;
+    KayıtTürü tür;
     int anahtarSütunu = 0;
     int adSütunu = 0;
-    QString tür;
 };
 
 struct YapılacakListeParametreleri {

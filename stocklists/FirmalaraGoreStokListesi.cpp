@@ -100,8 +100,7 @@ void FirmalaraGöreStokListesi::Form_Load()
     AltlığıBoya(Altlık[DönemÇerçevesi]);
     AltlığıBoya(Altlık[FirmaÇerçevesi]);
     ListePenceresiDüzeni::Form_Load();
-    FirmalarıYükle(KayıtKümesi, QStringLiteral("SELECT FirmaNo, FirmaAdi FROM ") + FirmaKökü(Tür) +
-                                    QStringLiteral("FirmaBilgileriTablosu ORDER BY FirmaAdi"));
+    FirmalarıYükle(KayıtKümesi, FirmaKaydı(Tür), QStringLiteral("FirmaAdi"));
 }
 
 void FirmalaraGöreStokListesi::ListeOluştur()

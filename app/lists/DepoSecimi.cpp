@@ -3,6 +3,7 @@
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
+#include "app/shared/SecilenKayit.h"
 #include "platform/controls/ComboBox.h"
 
 #include <QCheckBox>
@@ -21,6 +22,10 @@ bool DepoAdımı(const QCheckBox& tümDepolar, controls::ComboBox& depoKutusu, s
     }
     if (depoKutusu.listIndex() < 0) {
         MesajGöster(QStringLiteral("Lütfen, bir DEPO seçiniz!"), controls::Icon::Information);
+        depoKutusu.setFocus();
+        return false;
+    }
+    if (!SeçilenKayıtDuruyor(&depoKutusu, DepoKaydı())) {
         depoKutusu.setFocus();
         return false;
     }

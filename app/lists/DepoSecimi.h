@@ -13,7 +13,8 @@ class ComboBox;
 // All warehouses: 1 to the largest DepoNo (numbers are given from 1 up, so the range covers every
 // warehouse whatever gaps deletions left). Otherwise the chosen warehouse's number at both ends;
 // none chosen is refused with "Lütfen, bir DEPO seçiniz!", the focus on the box, and returns false
-// with the range as it was.
+// with the range as it was; so does a warehouse that another user deleted since the box was filled,
+// which is told and leaves the box.
 bool DepoAdımı(const QCheckBox& tümDepolar, controls::ComboBox& depoKutusu, std::int32_t& ilkDepo, std::int32_t& sonDepo);
 
 // "Tüm Depolar", or the chosen warehouse's name.

@@ -24,9 +24,11 @@ FirmalıListeDüzeni::FirmalıListeDüzeni(ListePenceresiTanımı tanım, std::v
     connect(ListeleDüğmesi, &QPushButton::clicked, this, [this] { ListeleDüğmesi_Click(); });
 }
 
-void FirmalıListeDüzeni::FirmalarıYükle(jet::Recordset& kayıtlar, const QString& firmaSorgusu)
+void FirmalıListeDüzeni::FirmalarıYükle(jet::Recordset& kayıtlar, const KayıtTürü& firmalar, const QString& sıralama)
 {
-    ListeyiDoldur(FirmaListesi, kayıtlar, firmaSorgusu, QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
+    firmalar_ = &firmalar;
+    ListeyiDoldur(FirmaListesi, kayıtlar, QStringLiteral("SELECT FirmaNo, FirmaAdi FROM %1 ORDER BY %2").arg(firmalar.tablo, sıralama),
+                  QStringLiteral("FirmaAdi"), QStringLiteral("FirmaNo"));
     Dönem->Yükle();
 }
 
@@ -52,6 +54,7 @@ void FirmalıListeDüzeni::ListeleDüğmesi_Click()
         FirmaListesi->setFocus();
         return;
     }
+    if (!SeçilenKayıtDuruyor(FirmaListesi, *firmalar_)) return;
     if (!Dönem->DönemAdımı(BaşlangıçTarihi, BitişTarihi, tümTarihler_)) return;
     ListeİşiniÇalıştır();
 }

@@ -3,10 +3,13 @@
 // box captioned "Firma Bul :" by Etiket(0), the period choice captioned by Etiket(1) to Etiket(3),
 // and "&Listele". Choosing a firm (by click, keyboard or the find box) runs the list button; a find
 // text that begins no firm's name leaves no firm chosen and empties what the window lists. The list
-// button keeps the period it checked in BaşlangıçTarihi and BitişTarihi. A window places these
-// controls, gives the firms its list shows and builds its list for the chosen firm.
+// button keeps the period it checked in BaşlangıçTarihi and BitişTarihi. A firm that another user
+// deleted since the list was filled is told as the list button meets it, and leaves the list. A
+// window places these controls, gives the firms its list shows and builds its list for the chosen
+// firm.
 #include "app/lists/DonemSecimi.h"
 #include "app/lists/ListePenceresiDuzeni.h"
+#include "app/shared/SecilenKayit.h"
 
 #include <QDate>
 #include <QString>
@@ -41,9 +44,9 @@ protected:
     // was, for a list that has no date condition over all dates.
     FirmalıListeDüzeni(ListePenceresiTanımı tanım, std::vector<TarihAlanı> tümTarihler);
 
-    // Fills the firm list from the window's firm query (FirmaNo and FirmaAdi) read into kayıtlar,
-    // and loads the period choice; the window's own load runs this after its panels.
-    void FirmalarıYükle(jet::Recordset& kayıtlar, const QString& firmaSorgusu);
+    // Fills the firm list with the firms of that kind in the given order, read into kayıtlar, and
+    // loads the period choice; the window's own load runs this after its panels.
+    void FirmalarıYükle(jet::Recordset& kayıtlar, const KayıtTürü& firmalar, const QString& sıralama);
     // What a click that leaves no firm chosen empties: the list's rows; the count stays.
     virtual void FirmasızListeyiBoşalt();
 
@@ -52,4 +55,5 @@ protected:
 
 private:
     const std::vector<TarihAlanı> tümTarihler_;
+    const KayıtTürü* firmalar_ = nullptr;
 };

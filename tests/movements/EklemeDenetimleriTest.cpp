@@ -178,7 +178,9 @@ TEST_F(EklemeDenetimleri, TransferWindowRefusesTheSameWarehouseBeforeTheDuplicat
                 {"the box keeps what was typed", [&] { EXPECT_EQ(miktar->text(), QStringLiteral("6,01")); }, fazla, miktar},
                 {"all that is left", [&] { yazVeÇık(miktar, "6", p.ListeyeEkleDüğmesi); }, nullptr, nullptr},
             });
-    // With nothing left in the source every quantity is refused, the smallest too.
+    // With nothing left in the source every quantity is refused, the smallest too: to a warehouse
+    // added since the window opened.
+    db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D-4', 'YENİ DEPO')"));
     depoSeç(p, 1);
     seç(p.ÜrünListesi, 1);
     doldur(p.YeniDepoListesi, {{"MERKEZ DEPO", 1}, {"ŞUBE DEPO", 2}, {"ARKA DEPO", 3}, {"YENİ DEPO", 4}});
