@@ -4,8 +4,8 @@
 // in column A, a text in column B); the list's column heads, bold, centred and wrapped, in the head
 // row, each sheet column as wide as its list column; then one sheet row per list row with the texts
 // the list shows, its figures as numbers and its dates as dates; titles, heads, information rows
-// and the cells of names and codes are text whatever they look like. The windows differ only in the values of
-// ExcelDüzeniDeğerleri, one row of the table in ExcelListeDuzeni.cpp per window.
+// and the cells of names and codes are text whatever they look like. The windows differ only in
+// the values of ExcelDüzeniDeğerleri, one row of the table in ExcelListeDuzeni.cpp per window.
 //
 // An export runs in two halves. The window's button calls ExceleAktarmayıBaşlat; the progress job
 // it starts calls the window's MSExceleAktar back, which calls ExcelListeDüzeni with the window's

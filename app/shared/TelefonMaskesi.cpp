@@ -34,8 +34,9 @@ QString maskele(const QString& rakamlar)
     return ilkYer + gruplar[0] + u' ' + gruplar[1] + u' ' + gruplar[2] + u' ' + gruplar[3];
 }
 
-// The box takes its length limit from the rule's edit step: its own maxLength would cut a pasted
-// number before the separators are out.
+// The box has no maxLength of its own, which would cut a pasted number before its separators are
+// out: TelefonKutusuDüzenlendi limits the typing. A text is put in only when it differs, so that
+// an unchanged box keeps its selection.
 void metniVer(QLineEdit* kutu, const QString& metin)
 {
     if (kutu->text() != metin) kutu->setText(metin);
