@@ -4,6 +4,7 @@
 #include "app/shared/HataMesaji.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/system/TurkishText.h"
@@ -61,9 +62,8 @@ DepoİşlemleriFormu::DepoİşlemleriFormu(QWidget* sahip)
         placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1230, 240);
         placeInTwips(kayıtKutuları[i].kutu, 1290, kayıtKutuları[i].üst, 2745, kayıtKutuları[i].yükseklik);
     }
-    DepoKoduKutusu->setMaxLength(128);
-    DepoAdıKutusu->setMaxLength(255);
-    DepoYeriKutusu->setMaxLength(255);
+    controls::limitTyping(DepoKoduKutusu, 128);
+    for (QLineEdit* ad : {DepoAdıKutusu, DepoYeriKutusu}) controls::limitTyping(ad, 255);
     AçıklamaKutusu->setTabChangesFocus(true);
 
     placeInTwips(EkleDüğmesi, 3510, 3300, 2205, 345);

@@ -52,7 +52,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
     Etiket[0]->setParent(Altlık[0]);
     Etiket[0]->setText(QStringLiteral("Firma Bul :"));
     placeInTwips(Etiket[0], 150, 4410, 2475, 240);
-    FirmaBulKutusu->setMaxLength(255);
+    controls::limitTyping(FirmaBulKutusu, 255);
     placeInTwips(FirmaBulKutusu, 150, 4680, 2475, 315);
 
     // The record side: each box with its right-aligned caption to its left.
@@ -86,9 +86,7 @@ FirmaİşlemleriFormu::FirmaİşlemleriFormu(QWidget* sahip)
         const bool çokSatırlı = qobject_cast<QPlainTextEdit*>(kutular[i]) != nullptr;
         placeInTwips(kutular[i], 1350, kayıtKutuları[i].üst, 2715, çokSatırlı ? 495 : 315);
     }
-    for (QLineEdit* ad : {FirmaAdıKutusu, BirinciYetkiliAdıKutusu, İkinciYetkiliAdıKutusu}) ad->setMaxLength(255);
-    for (QLineEdit* telefon : {TelefonuKutusu, FaksıKutusu, BirinciYetkiliTelefonuKutusu, İkinciYetkiliTelefonuKutusu})
-        telefon->setMaxLength(14);
+    for (QLineEdit* ad : {FirmaAdıKutusu, BirinciYetkiliAdıKutusu, İkinciYetkiliAdıKutusu}) controls::limitTyping(ad, 255);
     controls::limitLength(AdresiKutusu, 255);
     AdresiKutusu->setTabChangesFocus(true);
     AçıklamaKutusu->setTabChangesFocus(true);

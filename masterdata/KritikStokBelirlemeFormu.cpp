@@ -52,15 +52,8 @@ QLineEdit* göstergeKutusu(QWidget* sahip)
     return kutu;
 }
 
-QLineEdit* metinKutusu(QWidget* sahip, int enÇok)
-{
-    auto* kutu = new QLineEdit(sahip);
-    kutu->setMaxLength(enÇok);
-    return kutu;
-}
-
-// A number box's limit bounds typing only: the level written anew on leaving stays whole.
-QLineEdit* sayıKutusu(QWidget* sahip, int enÇok)
+// A box's limit bounds typing only: the level written anew on leaving stays whole.
+QLineEdit* sınırlıKutu(QWidget* sahip, int enÇok)
 {
     auto* kutu = new QLineEdit(sahip);
     controls::limitTyping(kutu, enÇok);
@@ -70,12 +63,12 @@ QLineEdit* sayıKutusu(QWidget* sahip, int enÇok)
 }  // namespace
 
 KritikStokBelirlemeFormu::KritikStokBelirlemeFormu()
-    : DepoBulKutusu(metinKutusu(this, 255)),
-      ÜrünBulKutusu(metinKutusu(this, 255)),
+    : DepoBulKutusu(sınırlıKutu(this, 255)),
+      ÜrünBulKutusu(sınırlıKutu(this, 255)),
       ToplamÜrünAğırlığıKutusu(göstergeKutusu(this)),
       ToplamKritikStokAğırlığıKutusu(göstergeKutusu(this)),
       ÜrünKritikStokAğırlığıKutusu(göstergeKutusu(this)),
-      KritikStokMiktarıKutusu(sayıKutusu(this, 20)),
+      KritikStokMiktarıKutusu(sınırlıKutu(this, 20)),
       KaydetDüğmesi(new QPushButton(QStringLiteral("Kaydet"), this)),
       KapatDüğmesi(new QPushButton(QStringLiteral("Kapat (Esc)"), this))
 {

@@ -6,6 +6,7 @@
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/controls/ControlArrays.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/controls/WindowKeys.h"
@@ -345,7 +346,7 @@ void AramaTarafınıYerleştir(const AramaTarafıYerleşimi& y)
     y.arananEtiketi->setParent(y.altlık);
     y.arananEtiketi->setText(y.aranan);
     placeInTwips(y.arananEtiketi, 150, 120, 2475, 240);
-    y.kutu->setMaxLength(255);
+    controls::limitTyping(y.kutu, 255);
     placeInTwips(y.kutu, 150, 390, 2475, 315);
     y.seçenekler[0]->setParent(y.altlık);
     y.seçenekler[0]->setText(y.adaGöre);

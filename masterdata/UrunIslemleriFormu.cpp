@@ -15,6 +15,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Twips.h"
+#include "platform/system/EnteredText.h"
 #include "platform/system/Regional.h"
 
 #include <QFrame>
@@ -105,13 +106,12 @@ QString sayıMetni(const jet::Value& değer, int ondalık)
         placeInTwips(etiket, 0, kayıtKutuları[i].üst + 60, 1500, 240);
         placeInTwips(kayıtKutuları[i].kutu, 1530, kayıtKutuları[i].üst, 2205, kayıtKutuları[i].yükseklik);
     }
-    ÜrünKoduKutusu->setMaxLength(128);
-    ÜreticiKoduKutusu->setMaxLength(128);
+    for (QLineEdit* kod : {ÜrünKoduKutusu, ÜreticiKoduKutusu}) controls::limitTyping(kod, 128);
     controls::limitLength(ÜrünAdıKutusu, 255);
     for (QLineEdit* sayı : {BirimAğırlığıKutusu, PaketlemeAdediKutusu, AskılamaSayısıKutusu}) controls::limitTyping(sayı, 20);
     for (QPlainTextEdit* çokSatırlı : {ÜrünAdıKutusu, AçıklamaKutusu}) çokSatırlı->setTabChangesFocus(true);
     BirimTürüKutusu->setEditable(true);
-    BirimTürüKutusu->lineEdit()->setMaxLength(50);
+    controls::limitTyping(BirimTürüKutusu->lineEdit(), 50);
 
     // The photo: the fitted copy framed on the record side, the full picture hidden.
     KenarlıkKutusu->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -191,13 +191,8 @@ void ÜrünİşlemleriFormu::BulunanÜrünlerListesi_Click()
 
 void ÜrünİşlemleriFormu::ÜrünAdıKutusu_LostFocus()
 {
-    // A pasted name loses its tabs and line breaks; a lone carriage return stays.
-    QString ad = ÜrünAdıKutusu->toPlainText();
-    ad.replace(u'\t', u' ');
-    ad = KesmeİşaretiniDeğiştir(ad);
-    ad.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    ad.replace(u'\n', u' ');
-    ad = KesmeİşaretiniDeğiştir(ad);
+    // The name is one line however it was pasted: its tabs and line breaks become blanks.
+    const QString ad = KesmeİşaretiniDeğiştir(entered::oneLine(ÜrünAdıKutusu->toPlainText()));
     if (ad != ÜrünAdıKutusu->toPlainText()) ÜrünAdıKutusu->setPlainText(ad);
 }
 

@@ -7,6 +7,7 @@
 #include "movements/CikisNedenleri.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateBox.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/system/Regional.h"
@@ -74,7 +75,7 @@ YapılacakListeParametreleri Parametreler()
     setWindowTitle(QStringLiteral("Çıkış İşlemleri"));
     FirmaListesi = new controls::ListBox(this);
     for (controls::ListBox* liste : {DepoListesi, ÜrünListesi, FirmaListesi}) liste->setSorted(true);
-    FirmaBulKutusu->setMaxLength(255);
+    controls::limitTyping(FirmaBulKutusu, 255);
     ÇıkışıYapanKutusu->setEditable(true);
     ÇıkışıYapanKutusu->setSorted(true);
     ÇıkışNedenleriniDoldur(*ÇıkışNedeniKutusu);

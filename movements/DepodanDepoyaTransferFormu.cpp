@@ -8,6 +8,7 @@
 #include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateBox.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 
@@ -87,7 +88,7 @@ DepodanDepoyaTransferFormu::DepodanDepoyaTransferFormu()
     setWindowTitle(QStringLiteral("Depodan Depoya Transfer"));
     YeniDepoListesi = new controls::ListBox(this);
     for (controls::ListBox* liste : {DepoListesi, ÜrünListesi, YeniDepoListesi}) liste->setSorted(true);
-    YeniDepoBulKutusu->setMaxLength(255);
+    controls::limitTyping(YeniDepoBulKutusu, 255);
     ÜrünKoduKutusu->setEnabled(false);
     TransferiYapanKutusu->setEditable(true);
     TransferiYapanKutusu->setSorted(true);

@@ -7,6 +7,7 @@
 #include "movements/FisYazdirma.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateBox.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 
@@ -71,7 +72,7 @@ GirişİşlemleriFormu::GirişİşlemleriFormu()
 {
     setWindowTitle(QStringLiteral("Giriş İşlemleri"));
     FirmaListesi = new controls::ListBox(this);
-    FirmaBulKutusu->setMaxLength(255);
+    controls::limitTyping(FirmaBulKutusu, 255);
     ÜrünKoduKutusu->setEnabled(false);
     GirişiYapanKutusu->setEditable(true);
     RolleriVer({GirişiYapılacakÜrünListesi, GirişiYapanKutusu, GirişTarihiKutusu, GirişMiktarıKutusu, ÜrünKoduKutusu,

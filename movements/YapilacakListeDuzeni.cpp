@@ -120,8 +120,7 @@ YapılacakListeDüzeni::YapılacakListeDüzeni(YapılacakListeParametreleri para
     for (int i = 0; i < DepoKoduAdıSeçeneği->count(); ++i)
         (*DepoKoduAdıSeçeneği)[i]->setText(i % 2 == 0 ? QStringLiteral("Depo Adına Göre Listele ")
                                                       : QStringLiteral("Depo Koduna Göre Listele "));
-    ÜrünBulKutusu->setMaxLength(255);
-    DepoBulKutusu->setMaxLength(255);
+    for (QLineEdit* bul : {ÜrünBulKutusu, DepoBulKutusu}) controls::limitTyping(bul, 255);
     MevcutÜrünSayısıKutusu->setEnabled(false);
     MevcutÜrünAğırlığıKutusu->setEnabled(false);
     ToplamAğırlıkKutusu->setReadOnly(true);
@@ -142,7 +141,7 @@ void YapılacakListeDüzeni::RolleriVer(Roller roller)
     roller_ = std::move(roller);
     controls::limitTyping(roller_.miktar, 20);
     // A person's name takes no more than its field holds: a longer one typed or pasted is cut at the box.
-    roller_.kişi->lineEdit()->setMaxLength(255);
+    controls::limitTyping(roller_.kişi->lineEdit(), 255);
 
     connect(ÜrünListesi, &controls::ListBox::clicked, this, [this] { ÜrünListesi_Click(); });
     connect(ListeyeEkleDüğmesi, &QPushButton::clicked, this, [this] { ListeyeEkleDüğmesi_Click(); });

@@ -4,6 +4,7 @@
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/Yerlesim.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
@@ -19,7 +20,11 @@ const SütunTablosu kSütunlar = {
     {.başlık = QStringLiteral("Ürün Kodu"), .genişlik = 1400, .okuyucu = Alan(QStringLiteral("UrunKodu")), .baskı = Sol(15)},
     {.başlık = QStringLiteral("Ürün Adı"), .genişlik = 2000, .okuyucu = Alan(QStringLiteral("UrunAdi")), .baskı = Sarılı(50)},
     {.başlık = QStringLiteral("Deposu"), .genişlik = 1900, .okuyucu = Alan(QStringLiteral("DepoAdi")), .baskı = Sol(100)},
-    {.başlık = QStringLiteral("Tarihi"), .genişlik = 1200, .okuyucu = Tarih(QStringLiteral("IslemTarihi")), .baskı = Sol(155)},
+    {.başlık = QStringLiteral("Tarihi"),
+     .genişlik = 1200,
+     .içerik = SütunTürü::Tarih,
+     .okuyucu = Tarih(QStringLiteral("IslemTarihi")),
+     .baskı = Sol(155)},
     {.başlık = QStringLiteral("Miktarı"), .genişlik = 1200, .tür = SütunTürü::Sayı, .okuyucu = HareketMiktarı(),
      .baskı = Sağ(190)},
 };
@@ -55,7 +60,7 @@ FirmalaraGöreStokListesi::FirmalaraGöreStokListesi()
       GirişÇıkışListesi(new controls::ListView(this))
 {
     ListeyiVer(GirişÇıkışListesi, Etiket[ListeEtiketi]);
-    FirmaBulKutusu->setMaxLength(255);
+    controls::limitTyping(FirmaBulKutusu, 255);
     DenetimleriYerleştir();
 }
 

@@ -116,11 +116,14 @@ void ExcelSütunları(const SütunTablosu& sütunlar, ExcelDüzeniDeğerleri& d�
     int ilk = 0;
     int son = 0;
     düzen.rakamSütunları.clear();
+    düzen.tarihSütunları.clear();
     for (size_t i = 0; i < sütunlar.size(); ++i) {
         if (!sütunlar[i].aktarılır) continue;
         if (ilk == 0) ilk = static_cast<int>(i) + 1;
         son = static_cast<int>(i) + 1;
-        if (sütunlar[i].tür == SütunTürü::Sayı) düzen.rakamSütunları.push_back(son);
+        const SütunTürü içerik = sütunlar[i].içerik.value_or(sütunlar[i].tür);
+        if (içerik == SütunTürü::Sayı) düzen.rakamSütunları.push_back(son);
+        if (içerik == SütunTürü::Tarih) düzen.tarihSütunları.push_back(son);
     }
     düzen.ilkListeSütunu = ilk;
     düzen.sonListeSütunu = son;

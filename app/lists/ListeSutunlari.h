@@ -68,6 +68,9 @@ struct SütunTanımı {
     QString başlık;
     int genişlik;
     SütunTürü tür = SütunTürü::Metin;
+    // What the cells stand for where the sort kind does not say it (dates that sort by their text);
+    // an export writes figures as numbers, dates as dates and every other cell as text.
+    std::optional<SütunTürü> içerik = {};
     bool sağaDayalı = false;
     HücreOkuyucu okuyucu = {};
     std::optional<SütunBaskısı> baskı = {};
@@ -90,8 +93,8 @@ void RaporSütunları(const SütunTablosu& sütunlar, RaporDüzeni& düzen);
 // A head over the printed columns from creation index ilkSütun to sonSütun, left at x.
 RaporGrupBaşlığı GrupBaşlığı(const SütunTablosu& sütunlar, const QString& metin, double x, int ilkSütun, int sonSütun);
 
-// The exported columns, those of figures among them, the title's merged range over them and the
-// first data row under the heads.
+// The exported columns, those of figures and of dates among them, the title's merged range over
+// them and the first data row under the heads.
 void ExcelSütunları(const SütunTablosu& sütunlar, ExcelDüzeniDeğerleri& düzen);
 
 // The cells of one row from the current row of the source: each cell read in turn, a failing cell

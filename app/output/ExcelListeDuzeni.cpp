@@ -32,8 +32,8 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
     using spreadsheet::xlCenter;
     const std::int32_t n = liste.rowCount();
     const auto sayfaSütunu = [&](int listeSütunu) { return listeSütunu - düzen.ilkListeSütunu + 1; };
-    const auto rakamlı = [&](int listeSütunu) {
-        return std::ranges::find(düzen.rakamSütunları, listeSütunu) != düzen.rakamSütunları.end();
+    const auto içinde = [](const std::vector<int>& sütunlar, int listeSütunu) {
+        return std::ranges::find(sütunlar, listeSütunu) != sütunlar.end();
     };
 
     uygulama.addWorkbook();
@@ -45,9 +45,12 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
         for (int k = düzen.ilkListeSütunu; k <= düzen.sonListeSütunu; ++k) {
             const int satır = düzen.ilkVeriSatırı + OrtakSayaç - 1;
             const QString metin = liste.cellText(OrtakSayaç - 1, k);
-            const std::optional<double> rakam = rakamlı(k) ? regional::parseNumber(metin) : std::nullopt;
+            // A cell's kind comes from its column: a name or a code is never read as a number or a date.
+            const bool rakamlı = içinde(düzen.rakamSütunları, k);
+            const std::optional<double> rakam = rakamlı ? regional::parseNumber(metin) : std::nullopt;
             if (rakam) sayfa.setNumber(satır, sayfaSütunu(k), *rakam);
-            else sayfa.setValue(satır, sayfaSütunu(k), metin);
+            else if (rakamlı || içinde(düzen.tarihSütunları, k)) sayfa.setValue(satır, sayfaSütunu(k), metin);
+            else sayfa.setText(satır, sayfaSütunu(k), metin);
         }
     }
 
@@ -66,7 +69,7 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
         sayfa.setRowBold(1, true);
         sayfa.setRowFontSize(1, *düzen.başlıkBoyutu);
     }
-    sayfa.setValue(1, 1, düzen.başlık);
+    sayfa.setText(1, 1, düzen.başlık);
     sayfa.setRowHorizontalAlignment(1, xlCenter);
     sayfa.setRowVerticalAlignment(1, xlCenter);
     sayfa.setRowHeight(1, 30);
@@ -76,13 +79,13 @@ void SayfayıDoldur(spreadsheet::Application& uygulama, const ExcelDüzeniDeğer
     const int bilgiSayısı = static_cast<int>(düzen.bilgiSatırları.size());
     for (int i = 0; i < bilgiSayısı; ++i) sayfa.setCellBold(2 + i, 1, true);
     for (int i = 0; i < bilgiSayısı; ++i) {
-        sayfa.setValue(2 + i, 1, düzen.bilgiSatırları[i].etiket);
-        sayfa.setValue(2 + i, 2, düzen.bilgiSatırları[i].değer);
+        sayfa.setText(2 + i, 1, düzen.bilgiSatırları[i].etiket);
+        sayfa.setText(2 + i, 2, düzen.bilgiSatırları[i].değer);
     }
 
     for (int k = düzen.ilkListeSütunu; k <= düzen.sonListeSütunu; ++k) {
         const int c = sayfaSütunu(k);
-        sayfa.setValue(düzen.başlıkSatırı, c, liste.columnCaption(k));
+        sayfa.setText(düzen.başlıkSatırı, c, liste.columnCaption(k));
         sayfa.setColumnWidth(düzen.başlıkSatırı, c, liste.columnWidthTwips(k) / 100.0);
         sayfa.setCellHorizontalAlignment(düzen.başlıkSatırı, c, xlCenter);
         sayfa.setCellVerticalAlignment(düzen.başlıkSatırı, c, xlCenter);

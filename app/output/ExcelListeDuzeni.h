@@ -3,8 +3,9 @@
 // bold, centred title in row 1; information rows below it where the window has them (a bold label
 // in column A, a text in column B); the list's column heads, bold, centred and wrapped, in the head
 // row, each sheet column as wide as its list column; then one sheet row per list row with the texts
-// the list shows, its figures as numbers. The windows differ only in the values of
-// ExcelDüzeniDeğerleri, one row of the table in ExcelListeDuzeni.cpp per window.
+// the list shows, its figures as numbers and its dates as dates; titles, heads, information rows
+// and the cells of names and codes are text whatever they look like. The windows differ only in
+// the values of ExcelDüzeniDeğerleri, one row of the table in ExcelListeDuzeni.cpp per window.
 //
 // An export runs in two halves. The window's button calls ExceleAktarmayıBaşlat; the progress job
 // it starts calls the window's MSExceleAktar back, which calls ExcelListeDüzeni with the window's
@@ -43,6 +44,9 @@ struct ExcelDüzeniDeğerleri {
     // The list columns of figures, by creation index: their cells go to the sheet as numbers, shown
     // with two decimals, whatever form the list shows them in ("0" of a product without exits).
     std::vector<int> rakamSütunları = {};
+    // The list columns of dates, by creation index: their cells go to the sheet as dates. The cells
+    // of every other column go as text, whatever they hold ("1.234,50", "01.02.2026" as a name).
+    std::vector<int> tarihSütunları = {};
 };
 
 // A window that exports its list: its values, with what only it knows (a title or a heading text of

@@ -9,6 +9,7 @@
 #include "platform/controls/ModalRunner.h"
 #include "platform/printing/PrinterService.h"
 #include "platform/system/Clock.h"
+#include "platform/system/EnteredText.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RunTimeError.h"
 
@@ -416,9 +417,7 @@ QStringList Kes(const printing::Canvas& tuval, const QString& kelime, double sı
 QStringList SütunSatırları(const printing::Canvas& tuval, const QString& metin, double sarmaGenişliği, double sınır)
 {
     const double genişlik = std::min(sarmaGenişliği, sınır);
-    QString s = metin;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(u'\t', u' ');
+    QString s = entered::oneLine(metin);
     if (!(tuval.textWidth(s) > genişlik)) return {s.trimmed()};
     // A line that is empty once trimmed is never kept: a word wider than the column then begins
     // the text's line itself.

@@ -10,6 +10,7 @@
 #include "platform/controls/KeyRules.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/NumberBox.h"
+#include "platform/system/EnteredText.h"
 #include "platform/system/Regional.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextEdit>
+#include <memory>
 
 namespace {
 
@@ -47,7 +49,8 @@ void odakKuralı(QWidget* kutu, QLabel* etiket, bool tam)
 void kesmeİşaretiKuralı(QWidget* kutu)
 {
     QObject::connect(controls::FocusWatch::of(kutu), &controls::FocusWatch::left, kutu, [kutu] {
-        const QString yeni = KesmeİşaretiniDeğiştir(KutuMetni(kutu));
+        // A box of several lines keeps its line breaks, but not a letter in two pieces.
+        const QString yeni = KesmeİşaretiniDeğiştir(entered::composed(KutuMetni(kutu)));
         if (yeni != KutuMetni(kutu)) KutuMetniVer(kutu, yeni);
     });
 }
@@ -81,9 +84,10 @@ void bulKuralı(QLineEdit* kutu, controls::ListBox* liste)
     Q_ASSERT(liste);
     QPointer<controls::ListBox> korunan(liste);
     // The list's click loads a record or rebuilds a list: it runs only when the choice changes.
-    QObject::connect(kutu, &QLineEdit::textChanged, kutu, [kutu, korunan](const QString& metin) {
+    // The box's own text: a limited box mends an edit while it reports it (controls::limitTyping).
+    QObject::connect(kutu, &QLineEdit::textChanged, kutu, [kutu, korunan] {
         if (!korunan) return;
-        const int bulunan = ListedeBul(*korunan, metin);
+        const int bulunan = ListedeBul(*korunan, entered::composed(kutu->text()));
         if (bulunan == korunan->listIndex()) return;
         // Whatever the click starts, the box's text change started.
         const QScopedValueRollback<QPointer<const QLineEdit>> seçen(seçenBulKutusu(), kutu);
@@ -96,6 +100,10 @@ void telefonKuralınınTuşları(QLineEdit* kutu)
     controls::KeyRules::of(kutu)->add([](QChar& tuş) {
         if (!tuş.isNull() && !rakamMı(tuş) && tuş != u'\b') tuş = QChar();
     });
+    // The text before each edit: textEdited comes before textChanged for the same edit.
+    auto önceki = std::make_shared<QString>(kutu->text());
+    QObject::connect(kutu, &QLineEdit::textEdited, kutu, [kutu, önceki] { TelefonKutusuDüzenlendi(kutu, *önceki); });
+    QObject::connect(kutu, &QLineEdit::textChanged, kutu, [kutu, önceki] { *önceki = kutu->text(); });
     QObject::connect(controls::FocusWatch::of(kutu), &controls::FocusWatch::left, kutu,
                      [kutu] { TelefonKutusundanÇıkıldı(kutu); });
 }

@@ -1,12 +1,14 @@
 #include "app/shared/TelefonMaskesi.h"
 
+#include "app/shared/Mesajlar.h"
+#include "platform/system/EnteredText.h"
+
 #include <QLineEdit>
 #include <algorithm>
 
 namespace {
 
 constexpr int kYazarkenUzunluk = 11;
-constexpr int kMaskeliUzunluk = 14;
 
 bool rakamMı(QChar c)
 {
@@ -32,12 +34,23 @@ QString maskele(const QString& rakamlar)
     return ilkYer + gruplar[0] + u' ' + gruplar[1] + u' ' + gruplar[2] + u' ' + gruplar[3];
 }
 
-// The box's length limit bounds typing only: a text the program puts in is never cut by it.
-void metniVer(QLineEdit* kutu, const QString& metin, int enÇok)
+// The box has no maxLength of its own, which would cut a pasted number before its separators are
+// out: TelefonKutusuDüzenlendi limits the typing. A text is put in only when it differs, so that
+// an unchanged box keeps its selection.
+void metniVer(QLineEdit* kutu, const QString& metin)
 {
-    kutu->setMaxLength(std::max<int>(enÇok, std::max<int>(kutu->text().size(), metin.size())));
     if (kutu->text() != metin) kutu->setText(metin);
-    kutu->setMaxLength(std::max<int>(enÇok, metin.size()));
+}
+
+bool ayırıcıMı(QChar c)
+{
+    return c == u' ' || c == u'-' || c == u'.' || c == u'/' || c == u'(' || c == u')' ||
+           (c >= u'\u2010' && c <= u'\u2015') || c == u'\u2212';
+}
+
+bool rakamlarMı(const QString& metin)
+{
+    return std::ranges::all_of(metin, rakamMı);
 }
 
 }  // namespace
@@ -64,13 +77,55 @@ QString TelefonMaskesi(const QString& metin)
     return sonuç;
 }
 
+std::optional<QString> YapıştırılanTelefon(const QString& metin)
+{
+    QString rakamlar = entered::oneLine(metin);
+    rakamlar.removeIf(ayırıcıMı);
+    // The mask must give back every digit: a number of other digits is never kept.
+    if (!rakamlarMı(rakamlar) || rakamlar.size() > kYazarkenUzunluk ||
+        TelefonNumarası(TelefonMaskesi(rakamlar)) != TelefonNumarası(rakamlar))
+        return std::nullopt;
+    return rakamlar;
+}
+
+QString TelefonMesajı()
+{
+    return QStringLiteral("Girdiğiniz metin bir TELEFON NUMARASI olarak kaydedilemez!\r\n\r\n") +
+           QStringLiteral("Telefon numarası yalnız rakamlardan oluşur; başındaki 0 ile birlikte en çok 11 rakamdır.");
+}
+
 void TelefonKutusunaGirildi(QLineEdit* kutu)
 {
     const QString sayı = TelefonNumarası(kutu->text());
-    metniVer(kutu, sayı.isEmpty() ? kutu->text() : sayı, kYazarkenUzunluk);
+    metniVer(kutu, sayı.isEmpty() ? kutu->text() : sayı);
+}
+
+void TelefonKutusuDüzenlendi(QLineEdit* kutu, const QString& önceki)
+{
+    const QString metin = kutu->text();
+    // What the edit put in: the text between what it left alone before and after.
+    const qsizetype ortak = std::min(metin.size(), önceki.size());
+    qsizetype baş = 0;
+    while (baş < ortak && metin.at(baş) == önceki.at(baş)) ++baş;
+    qsizetype son = 0;
+    while (son < ortak - baş && metin.at(metin.size() - 1 - son) == önceki.at(önceki.size() - 1 - son)) ++son;
+    if (metin.size() - baş - son <= 1 && rakamlarMı(metin)) {
+        // A digit typed beyond the eleventh does not reach the box.
+        if (metin.size() > kYazarkenUzunluk) {
+            kutu->setText(önceki);
+            kutu->setCursorPosition(static_cast<int>(baş));
+        }
+        return;
+    }
+    if (const std::optional<QString> rakamlar = YapıştırılanTelefon(metin)) {
+        metniVer(kutu, *rakamlar);
+        return;
+    }
+    kutu->clear();
+    MesajGöster(TelefonMesajı(), controls::Icon::Information);
 }
 
 void TelefonKutusundanÇıkıldı(QLineEdit* kutu)
 {
-    metniVer(kutu, TelefonMaskesi(kutu->text()), kMaskeliUzunluk);
+    metniVer(kutu, TelefonMaskesi(kutu->text()));
 }

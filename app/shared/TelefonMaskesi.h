@@ -4,6 +4,7 @@
 // of a text is made of the digits at its start (blanks before and between them ignored, reading
 // stops at the first other character), so a masked text reads back as the digits it was made from.
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 
@@ -15,7 +16,20 @@ QString TelefonNumarası(const QString& metin);
 // the number in the mask, ten digits wide at most ("0312 555 12 34", "0 555 12 34").
 QString TelefonMaskesi(const QString& metin);
 
-// Entering the box: a masked number becomes plain digits, at most eleven of which may be typed.
+// A pasted text as the box keeps it: the blanks of the mask, line breaks, tabs and no-break spaces,
+// and the dashes, dots, slashes and parentheses people write numbers with, taken out; nothing
+// when what is left cannot stand in the box as digits whose mask keeps every one of them (another
+// character, more than eleven digits, eleven that do not begin with 0).
+std::optional<QString> YapıştırılanTelefon(const QString& metin);
+
+// The one message of a text the box cannot keep as a telephone number.
+QString TelefonMesajı();
+
+// Entering the box: a masked number becomes plain digits.
 void TelefonKutusunaGirildi(QLineEdit* kutu);
-// Leaving the box: the mask, at most fourteen characters.
+// The user's edit of the text önceki: one digit typed (or pasted) is kept while the box holds at
+// most eleven and dropped beyond them; any other edit keeps the digits of YapıştırılanTelefon, or
+// empties the box with TelefonMesajı.
+void TelefonKutusuDüzenlendi(QLineEdit* kutu, const QString& önceki);
+// Leaving the box: the mask.
 void TelefonKutusundanÇıkıldı(QLineEdit* kutu);

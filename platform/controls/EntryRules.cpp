@@ -2,6 +2,7 @@
 
 #include "platform/controls/FocusWatch.h"
 #include "platform/controls/KeyRules.h"
+#include "platform/system/EnteredText.h"
 #include "platform/system/TurkishText.h"
 
 #include <QAbstractSpinBox>
@@ -146,13 +147,19 @@ void limitTyping(QLineEdit* box, int maxLength)
     // The length before each change: textEdited comes before textChanged for the same edit.
     auto before = std::make_shared<qsizetype>(box->text().size());
     QObject::connect(box, &QLineEdit::textEdited, box, [box, maxLength, before] {
-        const QString text = box->text();
-        const qsizetype excess = text.size() - std::max<qsizetype>(maxLength, *before);
-        if (excess <= 0) return;
+        const QString edited = box->text();
         const qsizetype caret = box->cursorPosition();
-        const qsizetype from = std::max<qsizetype>(0, caret - excess);
-        box->setText(text.left(from) + text.mid(from + excess));
-        box->setCursorPosition(static_cast<int>(from));
+        QString text = entered::composed(entered::oneLine(edited));
+        qsizetype at = std::min(entered::composed(entered::oneLine(edited.left(caret))).size(), text.size());
+        const qsizetype excess = text.size() - std::max<qsizetype>(maxLength, *before);
+        if (excess > 0) {
+            const qsizetype from = entered::cutBefore(text, std::max<qsizetype>(0, at - excess));
+            text.remove(from, at - from);
+            at = from;
+        }
+        if (text == edited) return;
+        box->setText(text);
+        box->setCursorPosition(static_cast<int>(at));
     });
     QObject::connect(box, &QLineEdit::textChanged, box, [box, before] { *before = box->text().size(); });
 }
@@ -165,7 +172,7 @@ void limitLength(QPlainTextEdit* box, int maxLength)
         const int end = cursor.position();
         // The program's own text leaves the caret at the start: nothing stands before it to cut.
         if (excess <= 0 || end == 0) return;
-        cursor.setPosition(std::max(0, end - excess));
+        cursor.setPosition(static_cast<int>(entered::cutBefore(box->toPlainText(), std::max(0, end - excess))));
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     });

@@ -44,17 +44,20 @@ void oneTabStop(QWidget* box);
 // signs and pasted text stay as they are.
 void upperCaseTypedKeys(QWidget* box);
 
-// A multi-line box takes at most so many characters from the user: whatever typing or pasting adds
-// beyond them is cut off before the caret. Text the program puts in stays whole, as it does in a
+// A multi-line box takes at most so many characters (UTF-16 units, as the database counts them)
+// from the user: whatever typing or pasting adds beyond them is cut off before the caret, never
+// between the two halves of a character. Text the program puts in stays whole, as it does in a
 // one-line box whose limit bounds typing only.
 void limitLength(QPlainTextEdit* box, int maxLength);
 
-// A one-line box takes at most so many characters from the user: a typed key or a paste that would
-// make its text longer than that, or than it already is, is cut back to that length, the
-// characters it added going first. Text the program puts in (a number written anew on leaving, a
-// stored figure) stays whole, as the box's own maxLength would not leave it. The cut is made while
-// the box reports the user's edit, so a text-change handler of such a box reads the box's text,
-// not the text the signal carries.
+// What the user types or pastes into a one-line box: a line break, tab or no-break space becomes a
+// blank and the text takes its composed form (entered::oneLine, entered::composed), then at most
+// so many characters (UTF-16 units) are kept: an edit that would make the text longer than that,
+// or than it already is, is cut back, the characters it added going first and never half a
+// character. Text the program puts in (a number written anew on leaving, a stored name) stays
+// whole and as it is, as the box's own maxLength, which would cut a character in two, would not
+// leave it. The edit is mended while the box reports it, so a text-change handler of such a box
+// reads the box's text, not the text the signal carries. Every limited one-line box is limited so.
 void limitTyping(QLineEdit* box, int maxLength);
 
 // Only the digits 0 to 9 reach the box: other typed keys (Enter included) are dropped and the

@@ -1,5 +1,7 @@
 #include "platform/printing/Canvas.h"
 
+#include "platform/system/EnteredText.h"
+
 namespace printing {
 
 void Canvas::setFontName(const QString& name)
@@ -7,15 +9,20 @@ void Canvas::setFontName(const QString& name)
     font_.name = availableFace(name);
 }
 
+double Canvas::textWidth(const QString& text) const
+{
+    return measureWidth(font_, entered::oneLine(text));
+}
+
 void Canvas::printText(const QString& text)
 {
-    if (!text.isEmpty()) drawText(x_, y_, font_, text);
-    x_ += measureWidth(font_, text);
+    if (!text.isEmpty()) drawText(x_, y_, font_, entered::oneLine(text));
+    x_ += textWidth(text);
 }
 
 void Canvas::printLine(const QString& text)
 {
-    if (!text.isEmpty()) drawText(x_, y_, font_, text);
+    if (!text.isEmpty()) drawText(x_, y_, font_, entered::oneLine(text));
     x_ = 0;
     y_ += measureLineHeight(font_);
 }

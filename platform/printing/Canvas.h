@@ -11,7 +11,9 @@
 //    to the printer, after which the next output starts a new document on page 1;
 //    abandonDocument() throws the pages drawn so far away instead, never failing, so that a
 //    printer that refused an operation leaves no half document and the next one starts afresh.
-// The font face, size, bold and underline stay as set across pages and documents.
+// The font face, size, bold and underline stay as set across pages and documents. A text prints
+// on one line: a line break, a tab or a no-break space in it (a name stored so) prints and
+// measures as a blank.
 #include <QString>
 
 namespace printing {
@@ -53,7 +55,7 @@ public:
     const Font& font() const { return font_; }
 
     // Printed width of a text and line height, in the current font, in millimetres.
-    double textWidth(const QString& text) const { return measureWidth(font_, text); }
+    double textWidth(const QString& text) const;
     double textHeight() const { return measureLineHeight(font_); }
 
     void printText(const QString& text);

@@ -133,6 +133,11 @@ void Worksheet::setNumber(int row, int column, double number)
     assign(row, column, Cell{.kind = CellKind::Number, .text = {}, .number = number, .date = {}, .format = {}});
 }
 
+void Worksheet::setText(int row, int column, const QString& text)
+{
+    assign(row, column, Cell{.kind = CellKind::Text, .text = text, .number = 0, .date = {}, .format = {}});
+}
+
 const Cell* Worksheet::cell(int row, int column) const
 {
     const auto found = cells_.find({row, column});

@@ -78,6 +78,9 @@ public:
     void setValue(int row, int column, const QString& text);
     // Cells(row, column).Value = number: a number cell, shown as the numbers read from a text are.
     void setNumber(int row, int column, double number);
+    // Cells(row, column).Value = "'" & text: a text cell whatever the text looks like ("1.234,50",
+    // "05.03.2026"), holding the text exactly.
+    void setText(int row, int column, const QString& text);
     const Cell* cell(int row, int column) const;
     const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
 

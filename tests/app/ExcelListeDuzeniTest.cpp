@@ -157,6 +157,38 @@ TEST_F(ExcelListeDüzeniTesti, TheFiguresOfTheListAreNumbersInTheSheetAndItsText
     EXPECT_EQ(kitap.lastRow(), 9);
 }
 
+// A cell's kind comes from its column: a name or a code that looks like a figure or a date stays
+// the text it is, and so does an information row's text; figures are numbers and dates dates.
+TEST_F(ExcelListeDüzeniTesti, OnlyTheColumnsOfFiguresAndDatesHoldNumbersAndDates)
+{
+    pencere.düzen.bilgiSatırları[0].değer = QStringLiteral("1.234,50");
+    pencere.düzen.tarihSütunları = {4};
+    pencere.liste->addRow({QStringLiteral("01.02.2026"), QStringLiteral("1.234,50"), QStringLiteral("-5,00"),
+                           QStringLiteral("05.03.2026"), QStringLiteral("1.234,50"), QStringLiteral("0,10")});
+    aktar();
+
+    ASSERT_EQ(kabuk.opened.size(), 1);
+    const xlsx::ReadBack kitap(kabuk.opened[0].toLocalFile());
+    EXPECT_EQ(kitap.text(2, 2), QStringLiteral("1.234,50"));
+    for (const auto& [sütun, metin] : {std::pair(1, "01.02.2026"), std::pair(2, "1.234,50"), std::pair(3, "-5,00")}) {
+        const xlsx::ReadCell* hücre = kitap.cell(6, sütun);
+        ASSERT_TRUE(hücre) << "column " << sütun;
+        EXPECT_FALSE(hücre->isNumber) << "column " << sütun;
+        EXPECT_EQ(hücre->text, QString::fromUtf8(metin));
+    }
+    const struct {
+        int sütun;
+        const char* biçim;
+        double değer;
+    } sayılar[] = {{4, "dd.mm.yyyy", 46086}, {5, "#,##0.00", 1234.5}, {6, "#,##0.00", 0.1}};
+    for (const auto& d : sayılar) {
+        const xlsx::ReadCell* hücre = kitap.cell(6, d.sütun);
+        ASSERT_TRUE(hücre && hücre->isNumber) << "column " << d.sütun;
+        EXPECT_DOUBLE_EQ(hücre->number, d.değer);
+        EXPECT_EQ(kitap.format(6, d.sütun).numberFormat, QString::fromUtf8(d.biçim));
+    }
+}
+
 // The slips' values are read back from the workbooks their windows write (ExceleAktarma); a code
 // with no row in the table exports nothing.
 TEST_F(ExcelListeDüzeniTesti, AJobCodeThatExportsNothingHasNoLayout)

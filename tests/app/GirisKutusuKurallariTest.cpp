@@ -297,11 +297,10 @@ TEST_F(RakamKutuları, TelephoneBoxShowsPlainDigitsWhileEditingAndTheMaskAfterwa
     sürme::odakla(telefon);
     EXPECT_EQ(telefon->text(), QStringLiteral("3125551234"));
     EXPECT_EQ(telefon->selectedText(), QStringLiteral("3125551234")) << "the highlight selects the plain digits";
-    EXPECT_EQ(telefon->maxLength(), 11);
+    EXPECT_EQ(sürme::yazılabilenUzunluk(telefon), 11);
     sürme::enter();
     EXPECT_EQ(QApplication::focusWidget(), şifre);
-    EXPECT_EQ(telefon->text(), QStringLiteral("0312 555 12 34"));
-    EXPECT_EQ(telefon->maxLength(), 14);
+    EXPECT_EQ(telefon->text(), QStringLiteral("0312 555 12 34")) << "the mask stands whole";
 
     // Typing: digits and Backspace only, eleven at most.
     telefon->clear();

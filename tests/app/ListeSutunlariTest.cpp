@@ -66,16 +66,24 @@ TEST(ListeSütunları, TheExportTakesTheColumnsFromTheFirstToTheLastExportedUnde
         int ilk, son;
         const char* alan;
         std::vector<int> rakamlar;  // the exported number columns
+        std::vector<int> tarihler;  // the exported date columns
     } durumlar[] = {
-        {"after a key column", 2, kSütunlar, Ad, Not, "A1:D1", {Miktar}},
-        {"under information rows", 5, {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 100}}, 1, 2, "A1:B1", {}},
+        {"after a key column", 2, kSütunlar, Ad, Not, "A1:D1", {Miktar}, {TarihSütunu}},
+        {"under information rows", 5, {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 100}}, 1, 2, "A1:B1", {}, {}},
         {"a hidden column between exported ones goes too", 3,
          {{.başlık = QStringLiteral("A"), .genişlik = 100, .tür = SütunTürü::Sayı, .aktarılır = false},
           {.başlık = QStringLiteral("B"), .genişlik = 100, .sağaDayalı = true},
           {.başlık = QStringLiteral("C"), .genişlik = 1, .tür = SütunTürü::Sayı},
           {QStringLiteral("D"), 100, SütunTürü::Sayı},
           {.başlık = QStringLiteral("E"), .genişlik = 100, .tür = SütunTürü::Sayı, .aktarılır = false}},
-         2, 4, "A1:C1", {3, 4}},
+         2, 4, "A1:C1", {3, 4}, {}},
+        // A right-aligned text is no figure; a date that sorts by its text is still a date.
+        {"dates by their content, figures by their kind", 2,
+         {{.başlık = QStringLiteral("Kodu"), .genişlik = 100, .sağaDayalı = true},
+          {.başlık = QStringLiteral("Tarihi"), .genişlik = 100, .içerik = SütunTürü::Tarih},
+          {QStringLiteral("İade Tarihi"), 100, SütunTürü::Tarih},
+          {QStringLiteral("Miktarı"), 100, SütunTürü::Sayı}},
+         1, 4, "A1:D1", {4}, {2, 3}},
     };
     for (const auto& durum : durumlar) {
         SCOPED_TRACE(durum.ne);
@@ -86,6 +94,7 @@ TEST(ListeSütunları, TheExportTakesTheColumnsFromTheFirstToTheLastExportedUnde
         EXPECT_EQ(düzen.birleşikAlan, QString::fromUtf8(durum.alan));
         EXPECT_EQ(düzen.ilkVeriSatırı, durum.başlıkSatırı + 1);
         EXPECT_EQ(düzen.rakamSütunları, durum.rakamlar);
+        EXPECT_EQ(düzen.tarihSütunları, durum.tarihler);
     }
 }
 

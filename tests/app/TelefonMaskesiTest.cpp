@@ -39,4 +39,41 @@ TEST(TelefonMaskesi, TheNumberOfATextIsItsLeadingDigitsWithoutBlanksOrLeadingZer
     EXPECT_EQ(TelefonNumarası(QStringLiteral("x12")), QString());
 }
 
+// A pasted number keeps its digits in order: the separators people write go, what is left is
+// masked as typed digits are, and what the mask could not show digit for digit is refused.
+const struct {
+    const char* yapıştırılan;
+    const char* saklanan;  // the mask after leaving; nullptr: refused
+} kYapıştırılanlar[] = {
+    {"0212 555 12 34", "0212 555 12 34"},
+    {"0212 555 12 34\r\n", "0212 555 12 34"},  // a spreadsheet cell's line break
+    {"(0212) 555-12-34", "0212 555 12 34"},
+    {"0212.555.12.34", "0212 555 12 34"},
+    {"212/555 12 34", "0212 555 12 34"},
+    {"0212\u00A0555\t12 34", "0212 555 12 34"},
+    {"0212\u2013555\u201312\u201334", "0212 555 12 34"},  // en dashes
+    {"555 12 34", "0 555 12 34"},
+    {"05321234567", "0532 123 45 67"},
+    {"0000", ""},
+    {"", ""},
+    {"21255512345", nullptr},      // eleven digits without the leading zero: the mask drops one
+    {"002125551234", nullptr},     // twelve digits
+    {"+90 212 555 12 34", nullptr},
+    {"0212 555 12 34 dahili 5", nullptr},
+    {"TEL: 0212 555 12 34", nullptr},
+    {"0212 555 12 3\u0664", nullptr},  // a digit of another script
+};
+
+TEST(TelefonMaskesi, APastedNumberKeepsItsDigitsOrIsRefused)
+{
+    for (const auto& d : kYapıştırılanlar) {
+        SCOPED_TRACE(d.yapıştırılan);
+        const std::optional<QString> rakamlar = YapıştırılanTelefon(QString::fromUtf8(d.yapıştırılan));
+        ASSERT_EQ(rakamlar.has_value(), d.saklanan != nullptr);
+        if (!rakamlar) continue;
+        EXPECT_LE(rakamlar->size(), 11);
+        EXPECT_EQ(TelefonMaskesi(*rakamlar), QString::fromUtf8(d.saklanan));
+    }
+}
+
 }  // namespace

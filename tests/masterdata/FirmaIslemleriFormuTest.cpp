@@ -416,7 +416,7 @@ TEST_F(FirmaPenceresi, TelephoneBoxesShowDigitsWhileEditedAndTheMaskOtherwiseAnd
     for (const auto& [kutu, düz] : düzTelefonlar) {
         EXPECT_EQ(odak(), kutu);
         EXPECT_EQ(kutu->text(), düz);
-        EXPECT_EQ(kutu->maxLength(), 11);
+        EXPECT_EQ(sürme::yazılabilenUzunluk(kutu), 11);
         sürme::enter();
     }
     for (QWidget* sonraki : std::initializer_list<QWidget*>{p().AdresiKutusu, p().BirinciYetkiliAdıKutusu,
@@ -428,7 +428,6 @@ TEST_F(FirmaPenceresi, TelephoneBoxesShowDigitsWhileEditedAndTheMaskOtherwiseAnd
     EXPECT_EQ(odak(), p().SilKaydetDüğmesi);
     EXPECT_EQ(p().TelefonuKutusu->text(), QStringLiteral("0312 555 12 34"));
     EXPECT_EQ(p().FaksıKutusu->text(), QStringLiteral("0 555 12 34"));
-    EXPECT_EQ(p().TelefonuKutusu->maxLength(), 14);
     EXPECT_TRUE(p().BirinciYetkiliTelefonuKutusu->text().isEmpty()) << "a text not beginning with a digit is no number";
     EXPECT_TRUE(p().AdresiKutusu->toPlainText().isEmpty()) << "Enter makes no line break";
 

@@ -1,6 +1,9 @@
 // Texts a user may type or paste into the master-data windows: a search finds them as plain
 // characters, even those the database's patterns give a meaning to; every stored box keeps its
-// text within its field; and nothing typed reaches the error routine.
+// text within its field, never half a character; a pasted telephone number keeps its digits;
+// names that look the same are one name; and nothing typed reaches the error routine.
+#include "app/shared/GirisKutusuKurallari.h"
+#include "app/shared/TelefonMaskesi.h"
 #include "masterdata/DepoIslemleriFormu.h"
 #include "masterdata/FirmaIslemleriFormu.h"
 #include "masterdata/UrunIslemleriFormu.h"
@@ -157,7 +160,7 @@ TEST_F(GirilenMetinler, EveryWarehouseBoxStoresALongTextWithinItsField)
                  p.BulunanDepolarListesi);
 }
 
-TEST_F(GirilenMetinler, EveryFirmBoxStoresALongTextWithinItsFieldAndAPastedTelephoneItsMask)
+TEST_F(GirilenMetinler, EveryFirmBoxStoresALongTextWithinItsField)
 {
     auto& p = aç<FirmaİşlemleriFormu>([](FirmaİşlemleriFormu& f) { f.FirmaTürüBilgisi = QStringLiteral("Satici"); });
     uzunMetinler(p.EkleDüğmesi, p.SilKaydetDüğmesi, QStringLiteral("SaticiFirmaBilgileriTablosu"),
@@ -167,20 +170,174 @@ TEST_F(GirilenMetinler, EveryFirmBoxStoresALongTextWithinItsFieldAndAPastedTelep
                   {p.İkinciYetkiliAdıKutusu, "IkinciYetkiliAdi", 255},
                   {p.AçıklamaKutusu, "Aciklama", 0}},
                  p.FirmaListesi);
+}
 
-    sürme::odakla(p.FirmaListesi);
-    p.FirmaListesi->setListIndex(0);
-    sürme::tıkla(p.DeğiştirDüğmesi);
-    QString rakamlar = QStringLiteral("05321234567");
-    while (rakamlar.size() < 300) rakamlar += QStringLiteral("89");
-    for (QLineEdit* telefon : {p.TelefonuKutusu, p.FaksıKutusu, p.BirinciYetkiliTelefonuKutusu, p.İkinciYetkiliTelefonuKutusu})
-        yapıştır(telefon, rakamlar);
-    sürme::tıkla(p.SilKaydetDüğmesi);
-    EXPECT_TRUE(boxes.asked().isEmpty()) << boxes.texts().join(u'\n').toStdString();
-    for (const char* alan : {"Telefonu", "Faksi", "BirinciYetkiliTelefonu", "IkinciYetkiliTelefonu"})
-        EXPECT_EQ(db.value(QStringLiteral("SELECT %1 FROM SaticiFirmaBilgileriTablosu").arg(QString::fromLatin1(alan))).toText(),
-                  QStringLiteral("0532 123 45 67"))
-            << alan;
+// A number pasted into any of the four telephone boxes keeps its digits in order: the blanks and
+// the separators people write go and the rest is stored in the mask; a text that cannot be a
+// number of the mask, digit for digit, empties the box at once with a word, and nothing else of it
+// is stored.
+TEST_F(GirilenMetinler, APastedTelephoneKeepsItsDigitsInEveryTelephoneBoxOrEmptiesItWithAWord)
+{
+    firmaEkle(QStringLiteral("Satici"), QStringLiteral("ÇINAR"));
+    auto& p = aç<FirmaİşlemleriFormu>([](FirmaİşlemleriFormu& f) { f.FirmaTürüBilgisi = QStringLiteral("Satici"); });
+    QString uzun = QStringLiteral("05321234567");
+    while (uzun.size() < 300) uzun += QStringLiteral("89");
+    const struct {
+        QString yapıştırılan;
+        const char* saklanan;  // nullptr: refused
+    } durumlar[] = {
+        {QStringLiteral("0212 555 12 34"), "0212 555 12 34"},
+        {QStringLiteral("(0212) 555-12-34\r\n"), "0212 555 12 34"},
+        {QStringLiteral("0532.123.45.67"), "0532 123 45 67"},
+        {QStringLiteral("555 12 34"), "0 555 12 34"},
+        {QStringLiteral("21255512345"), nullptr},
+        {QStringLiteral("+90 212 555 12 34"), nullptr},
+        {QStringLiteral("TEL: 0212"), nullptr},
+        {uzun, nullptr},
+    };
+    QLineEdit* const kutular[] = {p.TelefonuKutusu, p.FaksıKutusu, p.BirinciYetkiliTelefonuKutusu, p.İkinciYetkiliTelefonuKutusu};
+    const char* const alanlar[] = {"Telefonu", "Faksi", "BirinciYetkiliTelefonu", "IkinciYetkiliTelefonu"};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yapıştırılan.toStdString());
+        p.FirmaListesi->setListIndex(0);
+        sürme::tıkla(p.DeğiştirDüğmesi);
+        for (QLineEdit* telefon : kutular) {
+            const qsizetype önce = boxes.asked().size();
+            yapıştır(telefon, d.yapıştırılan);
+            if (d.saklanan) {
+                EXPECT_EQ(boxes.asked().size(), önce);
+                continue;
+            }
+            EXPECT_TRUE(telefon->text().isEmpty()) << "emptied at once";
+            EXPECT_EQ(boxes.texts().mid(önce), QStringList{TelefonMesajı()});
+        }
+        sürme::tıkla(p.SilKaydetDüğmesi);
+        for (const char* alan : alanlar)
+            EXPECT_EQ(db.value(QStringLiteral("SELECT %1 FROM SaticiFirmaBilgileriTablosu").arg(QString::fromLatin1(alan))).toText(),
+                      QString::fromUtf8(d.saklanan ? d.saklanan : ""))
+                << alan;
+    }
+}
+
+// A text whose last character, outside the basic plane, would cross its box's limit is stored
+// without that character, never with half of it; a text of such characters only keeps as many
+// whole ones as the field holds. Every limited box of each window, one-line, multi-line and the
+// unit's combo box, with a new record for each text.
+class SınırdakiKarakterler : public GirilenMetinler {
+protected:
+    void sına(QPushButton* ekle, QPushButton* kaydet, const QString& tablo, const QString& anahtar, const std::vector<Kutu>& kutular)
+    {
+        const QString emoji = QStringLiteral("\U0001F600");
+        for (int tur = 0; tur < 2; ++tur) {
+            sürme::tıkla(ekle);
+            for (const Kutu& k : kutular) {
+                yapıştır(k.kutu, tur == 0 ? QString(k.boyut - 1, u'A') + emoji : emoji.repeated(k.boyut));
+                // The box holds what is stored: never a lone half.
+                const QString metin = KutuMetni(k.kutu);
+                EXPECT_FALSE(!metin.isEmpty() && metin.back().isHighSurrogate()) << k.alan;
+            }
+            sürme::tıkla(kaydet);
+            EXPECT_TRUE(boxes.asked().isEmpty()) << boxes.texts().join(u'\n').toStdString();
+            const int no = sayı(QStringLiteral("SELECT Max(%1) FROM %2").arg(anahtar, tablo));
+            for (const Kutu& k : kutular) {
+                const QString beklenen = tur == 0 ? QString(k.boyut - 1, u'A') : emoji.repeated(k.boyut / 2);
+                EXPECT_EQ(kayıtAlanları(tablo, anahtar, no, {QString::fromLatin1(k.alan)}), QStringList{beklenen})
+                    << k.alan << (tur == 0 ? " after letters" : " of emoji only");
+            }
+        }
+    }
+};
+
+TEST_F(SınırdakiKarakterler, NoProductBoxKeepsHalfACharacter)
+{
+    auto& p = aç<ÜrünİşlemleriFormu>();
+    sına(p.EkleDüğmesi, p.SilKaydetDüğmesi, QStringLiteral("UrunBilgileriTablosu"), QStringLiteral("UrunNo"),
+         {{p.ÜrünKoduKutusu, "UrunKodu", 128},
+          {p.ÜreticiKoduKutusu, "UreticiKodu", 128},
+          {p.ÜrünAdıKutusu, "UrunAdi", 255},
+          {p.BirimTürüKutusu, "BirimTuru", 50}});
+}
+
+TEST_F(SınırdakiKarakterler, NoWarehouseBoxKeepsHalfACharacter)
+{
+    auto& p = aç<DepoİşlemleriFormu>();
+    sına(p.EkleDüğmesi, p.SilKaydetDüğmesi, QStringLiteral("DepoBilgileriTablosu"), QStringLiteral("DepoNo"),
+         {{p.DepoKoduKutusu, "DepoKodu", 128}, {p.DepoAdıKutusu, "DepoAdi", 255}, {p.DepoYeriKutusu, "DepoYeri", 255}});
+}
+
+TEST_F(SınırdakiKarakterler, NoFirmBoxKeepsHalfACharacter)
+{
+    auto& p = aç<FirmaİşlemleriFormu>([](FirmaİşlemleriFormu& f) { f.FirmaTürüBilgisi = QStringLiteral("Alici"); });
+    sına(p.EkleDüğmesi, p.SilKaydetDüğmesi, QStringLiteral("AliciFirmaBilgileriTablosu"), QStringLiteral("FirmaNo"),
+         {{p.FirmaAdıKutusu, "FirmaAdi", 255},
+          {p.AdresiKutusu, "Adresi", 255},
+          {p.BirinciYetkiliAdıKutusu, "BirinciYetkiliAdi", 255},
+          {p.İkinciYetkiliAdıKutusu, "IkinciYetkiliAdi", 255}});
+}
+
+// Names that look the same are one name: a stored name, pasted again with the line break a
+// spreadsheet cell copies, a tab, a no-break space, or its accented letter decomposed, is refused by
+// the uniqueness check of the warehouse's and the firm's name and the product's code; a new one
+// pasted so is stored on one line, composed.
+class BenzerAdlar : public GirilenMetinler {
+protected:
+    // The stored names, and the look-alikes of each.
+    static inline const std::pair<const char*, const char*> kBenzerler[] = {
+        {"MERKEZ", "MERKEZ\r\n"}, {"MERKEZ", "MERKEZ\n"},   {"MERKEZ", "MERKEZ\t"},
+        {"MERKEZ", "\u00A0MERKEZ"}, {"ANA DEPO", "ANA\nDEPO"}, {"KAF\u00C9", "KAFE\u0301"},
+    };
+
+    // The window adds a record from the tekil box and the other boxes it requires; each look-alike
+    // gets the field's message and adds nothing, then a new name pasted so is stored as it looks.
+    void sına(QPushButton* ekle, QPushButton* kaydet, QPushButton* iptal, QWidget* tekil, const char* alan,
+              const QString& alanAdı, const QString& tablo, const std::vector<std::pair<QWidget*, QString>>& gerekliler)
+    {
+        const int önce = sayı(QStringLiteral("SELECT Count(*) FROM ") + tablo);
+        for (const auto& [kayıtlı, benzer] : kBenzerler) {
+            SCOPED_TRACE(QString::fromUtf8(benzer).toStdString());
+            sürme::tıkla(ekle);
+            for (const auto& [kutu, metin] : gerekliler) yapıştır(kutu, metin);
+            yapıştır(tekil, QString::fromUtf8(benzer));
+            const qsizetype sorulan = boxes.asked().size();
+            sürme::tıkla(kaydet);
+            EXPECT_EQ(boxes.texts().mid(sorulan),
+                      QStringList{QStringLiteral("Girmeye çalıştığınız ") + alanAdı +
+                                  QStringLiteral(" daha önce girilmiş!\r\n\r\nLütfen, değiştirip yeniden deneyiniz.")});
+            EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM ") + tablo), önce);
+            sürme::tıkla(iptal);
+        }
+        sürme::tıkla(ekle);
+        for (const auto& [kutu, metin] : gerekliler) yapıştır(kutu, metin);
+        yapıştır(tekil, QStringLiteral("YEN\u0130\tKAFE\u0301\r\n"));
+        sürme::tıkla(kaydet);
+        EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM ") + tablo), önce + 1);
+        EXPECT_EQ(db.value(QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE 'YEN*'").arg(QString::fromLatin1(alan), tablo)).toText(),
+                  QStringLiteral("YEN\u0130 KAF\u00C9"));
+    }
+};
+
+TEST_F(BenzerAdlar, AreOneWarehouseName)
+{
+    for (const char* ad : {"MERKEZ", "ANA DEPO", "KAF\u00C9"}) depoEkle(QStringLiteral("K"), QString::fromUtf8(ad));
+    auto& p = aç<DepoİşlemleriFormu>();
+    sına(p.EkleDüğmesi, p.SilKaydetDüğmesi, p.KapatİptalDüğmesi, p.DepoAdıKutusu, "DepoAdi", QStringLiteral("DEPO ADI"),
+         QStringLiteral("DepoBilgileriTablosu"), {{p.DepoKoduKutusu, QStringLiteral("K2")}});
+}
+
+TEST_F(BenzerAdlar, AreOneFirmName)
+{
+    for (const char* ad : {"MERKEZ", "ANA DEPO", "KAF\u00C9"}) firmaEkle(QStringLiteral("Satici"), QString::fromUtf8(ad));
+    auto& p = aç<FirmaİşlemleriFormu>([](FirmaİşlemleriFormu& f) { f.FirmaTürüBilgisi = QStringLiteral("Satici"); });
+    sına(p.EkleDüğmesi, p.SilKaydetDüğmesi, p.KapatİptalDüğmesi, p.FirmaAdıKutusu, "FirmaAdi", QStringLiteral("FİRMA ADI"),
+         QStringLiteral("SaticiFirmaBilgileriTablosu"), {});
+}
+
+TEST_F(BenzerAdlar, AreOneProductCode)
+{
+    for (const char* kod : {"MERKEZ", "ANA DEPO", "KAF\u00C9"}) ürünEkle(QString::fromUtf8(kod), QStringLiteral("VİDA"));
+    auto& p = aç<ÜrünİşlemleriFormu>();
+    sına(p.EkleDüğmesi, p.SilKaydetDüğmesi, p.KapatİptalDüğmesi, p.ÜrünKoduKutusu, "UrunKodu", QStringLiteral("ÜRÜN KODU"),
+         QStringLiteral("UrunBilgileriTablosu"), {{p.ÜrünAdıKutusu, QStringLiteral("VİDA")}});
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST_F(KritikStokPenceresi, Command111ShowsTheFilledWindowWithItsTextsAndEscUnlo
         EXPECT_EQ((*p.ÜrünKoduAdıSeçeneği)[1]->text(), QStringLiteral("Ürün Koduna Göre Listele "));
         EXPECT_EQ(p.KaydetDüğmesi->text(), QStringLiteral("Kaydet"));
         EXPECT_EQ(p.KapatDüğmesi->text(), QStringLiteral("Kapat (Esc)"));
-        EXPECT_EQ(p.DepoBulKutusu->maxLength(), 255);
-        EXPECT_EQ(p.ÜrünBulKutusu->maxLength(), 255);
+        EXPECT_EQ(sürme::yazılabilenUzunluk(p.DepoBulKutusu), 255);
+        EXPECT_EQ(sürme::yazılabilenUzunluk(p.ÜrünBulKutusu), 255);
         EXPECT_EQ(sürme::yazılabilenUzunluk(p.KritikStokMiktarıKutusu), 20);
         for (QLineEdit* gösterge : {p.ToplamÜrünAğırlığıKutusu, p.ToplamKritikStokAğırlığıKutusu, p.ÜrünKritikStokAğırlığıKutusu})
             EXPECT_TRUE(gösterge->isReadOnly() && gösterge->focusPolicy() == Qt::NoFocus);

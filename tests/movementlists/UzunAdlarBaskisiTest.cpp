@@ -1,6 +1,7 @@
 // Every print, slips and lists, over names as long as Turkish firms, warehouses and products carry,
 // on the recording canvas with the widths of paper: on each page no text covers another and every
-// text lies on the page, and each long name prints whole, wrapped within its column.
+// text lies on the page, and each long name prints whole, wrapped within its column; a name stored
+// over two lines prints on one.
 #include "stocklists/CikisNedenineGoreStokListesiFormu.h"
 #include "stocklists/FirmalaraGoreStokListesi.h"
 #include "stocklists/KritikStokListesiFormu.h"
@@ -166,6 +167,80 @@ TEST_F(UzunAdlarBaskısı, TheMovementListsWrapEveryNameAndShowTheWholeTitle)
         dönemSeç(*p.Dönem, -1);
         sürme::seç(p.FirmaListesi, static_cast<int>(alıcı));
         yazdırVeDenetle(p.YazdırDüğmesi, {QStringLiteral("İade Edilen Ürünler Listesi (") + kAlıcı + u')', kKod, kÜrün, kDepo});
+    });
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+// Names stored with a line break or a tab (pasted before the boxes made them one line, or written
+// by another program): on paper each prints with a blank in its place, on a slip, in a list's
+// columns and in a list's title, and never glues its words together.
+class SatırSonluAdlarBaskısı : public İşlemListeleriTest {
+protected:
+    SatırSonluAdlarBaskısı()
+    {
+        StokListesiPencereleriniKaydet();
+        satıcı = hareketler.supplier(QStringLiteral("FİRMA\r\nLTD"));
+        ürün = hareketler.product(QStringLiteral("K\t1"), QStringLiteral("VİDA\nSOMUN"));
+        depo = hareketler.warehouse(QStringLiteral("DEPO\nB"));
+        KayıtSayıları = {3, 4, 4};
+        hareketler.entry(ürün, depo, 5, QDate(2026, 1, 10), 1, satıcı);
+    }
+
+    // The texts of the print the button makes, the printer choice confirmed.
+    QStringList basılanlar(QPushButton* düğme)
+    {
+        const int belge = (tuval ? tuval->endedDocuments() : 0) + 1;
+        yazdır(düğme);
+        QStringList metinler;
+        if (!tuval || tuval->endedDocuments() != belge) {
+            ADD_FAILURE() << "nothing was printed";
+            return metinler;
+        }
+        for (const printing::RecordedText& t : tuval->texts())
+            if (t.document == belge) metinler << t.text;
+        return metinler;
+    }
+    static void blankla(const QStringList& metinler, const QStringList& adlar)
+    {
+        for (const QString& metin : metinler)
+            EXPECT_FALSE(metin.contains(u'\n') || metin.contains(u'\r') || metin.contains(u'\t')) << metin.toStdString();
+        const QString hepsi = metinler.join(u'|');
+        for (const QString& ad : adlar) EXPECT_TRUE(hepsi.contains(ad)) << ad.toStdString() << " in " << hepsi.toStdString();
+    }
+
+    StockRows hareketler{db};
+    qint64 satıcı = 0;
+    qint64 ürün = 0;
+    qint64 depo = 0;
+};
+
+TEST_F(SatırSonluAdlarBaskısı, ANameStoredWithALineBreakPrintsWithABlankInItsPlace)
+{
+    {
+        auto& p = girişPenceresi();
+        seç(p.FirmaListesi, static_cast<int>(satıcı)), seç(p.ÜrünListesi, static_cast<int>(ürün)), seç(p.DepoListesi, static_cast<int>(depo));
+        yazVeÇık(p.GirişiYapanKutusu, "AHMET YILMAZ", p.GirişMiktarıKutusu);
+        yazVeÇık(p.GirişMiktarıKutusu, "5", p.ListeyeEkleDüğmesi);
+        sürme::tıkla(p.ListeyeEkleDüğmesi);
+        boxes.answer(controls::Answer::No);
+        blankla(basılanlar(p.GirişFişiYazdırDüğmesi), {QStringLiteral("FİRMA LTD"), QStringLiteral("K 1"), QStringLiteral("DEPO B")});
+        EXPECT_EQ(sorulanlar(), QStringList{QStringLiteral("Listeyi şimdi STOĞA EKLEMEK ister misiniz?")});
+        p.YapılacakListe().clear();
+        Formlar::HepsiniKaldır();
+    }
+    {
+        auto& p = pencereAç<FirmalaraGöreStokListesi>(QStringLiteral("Satici"));
+        p.Dönem->TümTarihleriGösterOnayı->setChecked(true);
+        sürme::seç(p.FirmaListesi, static_cast<int>(satıcı));
+        blankla(basılanlar(p.YazdırDüğmesi), {QStringLiteral("FİRMA LTD ADLI FİRMAYA GÖRE STOK LİSTESİ"), QStringLiteral("VİDA SOMUN"),
+                                               QStringLiteral("DEPO B")});
+        Formlar::HepsiniKaldır();
+    }
+    komutla<GirişÇıkışİşlemleriListesiFormu>(206, [&](GirişÇıkışİşlemleriListesiFormu& p) {
+        p.TümDepolarıGösterOnayı->setChecked(true);
+        dönemSeç(*p.Dönem, -1);
+        sürme::tıkla(p.ListeleDüğmesi);
+        blankla(basılanlar(p.YazdırDüğmesi), {QStringLiteral("FİRMA LTD"), QStringLiteral("VİDA SOMUN"), QStringLiteral("K 1")});
     });
     EXPECT_EQ(sorulanlar(), QStringList());
 }

@@ -12,10 +12,12 @@ namespace calc {
 
 namespace {
 
-// A sheet saved as text: fields separated by commas, a field holding a comma, a quote or a line
-// break in quotes, a quote inside doubled.
-QList<QStringList> fromText(const QString& text)
+// A sheet saved as text: fields separated by commas (by tabs when text cells are marked, so that
+// a figure's decimal comma needs no quotes), a field holding the separator, a quote or a line
+// break in quotes (every text cell when they are marked), a quote inside doubled.
+QList<QStringList> fromText(const QString& text, TextCells textCells)
 {
+    const QChar separator = textCells == TextCells::Marked ? u'\t' : u',';
     QList<QStringList> rows;
     QStringList row;
     QString field;
@@ -27,8 +29,9 @@ QList<QStringList> fromText(const QString& text)
             else if (i + 1 < text.size() && text.at(i + 1) == u'"') field += text.at(++i);
             else quoted = false;
         } else if (c == u'"') {
+            if (textCells == TextCells::Marked && field.isEmpty()) field += u'\'';
             quoted = true;
-        } else if (c == u',') {
+        } else if (c == separator) {
             row << field;
             field.clear();
         } else if (c == u'\n') {
@@ -50,8 +53,10 @@ QString program()
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
-QList<QList<QStringList>> shownSheets(const QStringList& workbooks)
+QList<QList<QStringList>> shownSheets(const QStringList& workbooks, TextCells textCells)
 {
+    // Tabs between the fields, and the seventh option quotes every text cell.
+    const QString options = textCells == TextCells::Marked ? QStringLiteral("9,34,76,1,,0,true") : QStringLiteral("44,34,76");
     QTemporaryDir home;
     const QString out = home.filePath(QStringLiteral("out"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -64,7 +69,7 @@ QList<QList<QStringList>> shownSheets(const QStringList& workbooks)
     calc.start(program(), QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
                                       QStringLiteral("-env:UserInstallation=") +
                                           QUrl::fromLocalFile(home.filePath(QStringLiteral("profile"))).toString(),
-                                      QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                      QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):") + options,
                                       QStringLiteral("--outdir"), out} +
                               workbooks);
     if (!calc.waitForFinished(90000)) {
@@ -82,7 +87,7 @@ QList<QList<QStringList>> shownSheets(const QStringList& workbooks)
             sheets << QList<QStringList>();
             continue;
         }
-        sheets << fromText(QString::fromUtf8(text.readAll()));
+        sheets << fromText(QString::fromUtf8(text.readAll()), textCells);
     }
     return sheets;
 }

@@ -12,9 +12,14 @@ namespace calc {
 // The spreadsheet program's command; empty when it is not installed.
 QString program();
 
+// How the texts of the cells come back: as shown, or each text cell (a cell the program holds as
+// text, not as a number or a date) with "'" before it, as the program marks a text typed to stay
+// text.
+enum class TextCells { AsShown, Marked };
+
 // The first sheet of each workbook, in the order given, as the spreadsheet program shows it: its
 // rows from row 1, each the texts of its cells from column A. One run of the program reads them
 // all. A workbook it did not read fails the running test and gives no rows.
-QList<QList<QStringList>> shownSheets(const QStringList& workbooks);
+QList<QList<QStringList>> shownSheets(const QStringList& workbooks, TextCells textCells = TextCells::AsShown);
 
 }  // namespace calc

@@ -263,4 +263,76 @@ TEST(EntryRules, AOneLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProgra
     EXPECT_EQ(box.text(), "12345");
 }
 
+// A character outside the basic plane is two UTF-16 units: a limit that falls between them keeps
+// neither. Each case pastes into an empty box of five units.
+const struct {
+    const char* ne;
+    const char* yapıştırılan;
+    const char* kalan;
+} kSınırdakiKarakterler[] = {
+    {"an emoji across the limit", "ABCD\U0001F600", "ABCD"},
+    {"an emoji that fits", "ABC\U0001F600", "ABC\U0001F600"},
+    {"emoji only", "\U0001F600\U0001F600\U0001F600", "\U0001F600\U0001F600"},
+    {"a letter beyond them", "\U0001F600\U0001F600X\U0001F600", "\U0001F600\U0001F600X"},
+};
+
+TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
+{
+    for (const auto& d : kSınırdakiKarakterler) {
+        SCOPED_TRACE(d.ne);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(d.yapıştırılan));
+        QLineEdit satır;
+        controls::limitTyping(&satır, 5);
+        sürme::etkinGöster(satır);
+        satır.paste();
+        EXPECT_EQ(satır.text(), QString::fromUtf8(d.kalan));
+        QPlainTextEdit çok;
+        controls::limitLength(&çok, 5);
+        sürme::etkinGöster(çok);
+        çok.paste();
+        EXPECT_EQ(çok.toPlainText(), QString::fromUtf8(d.kalan));
+    }
+    // Typed over a full box: a cut after the added character's first half takes all of it.
+    QLineEdit satır;
+    controls::limitTyping(&satır, 5);
+    sürme::etkinGöster(satır);
+    sürme::yaz(&satır, "ABCD");
+    QGuiApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
+    satır.paste();
+    EXPECT_EQ(satır.text(), "ABCD");
+}
+
+// A one-line box is one line of composed letters, however the text came: a pasted line break, tab
+// or no-break space is a blank, a letter and its combining accent are the one letter, and the
+// shorter text is what the limit counts.
+TEST(EntryRules, AOneLineBoxTakesAPastedTextAsOneLineOfComposedLetters)
+{
+    const struct {
+        const char* yapıştırılan;
+        const char* kalan;
+    } durumlar[] = {
+        {"MERKEZ\r\n", "MERKEZ "},
+        {"A\nB\rC\tD", "A B C D"},
+        {"ANA\u00A0DEPO", "ANA DEPO"},
+        {"DEPE\u0301", "DEP\u00C9"},
+        {"ABCDEFGE\u0301", "ABCDEFG\u00C9"},  // eight units once composed: within the limit
+        {"A\r\nB\r\nCDEFG", "A B CDEF"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yapıştırılan);
+        QLineEdit box;
+        controls::limitTyping(&box, 8);
+        sürme::etkinGöster(box);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(d.yapıştırılan));
+        box.paste();
+        EXPECT_EQ(box.text(), QString::fromUtf8(d.kalan));
+        EXPECT_EQ(box.cursorPosition(), box.text().size());
+    }
+    // The program's own text stays as it is stored.
+    QLineEdit box;
+    controls::limitTyping(&box, 8);
+    box.setText(QStringLiteral("ESKİ\nAD"));
+    EXPECT_EQ(box.text(), QStringLiteral("ESKİ\nAD"));
+}
+
 }  // namespace

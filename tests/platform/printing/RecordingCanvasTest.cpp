@@ -169,4 +169,23 @@ TEST(RecordingCanvas, CountsPagesWithinADocumentAndStartsAgainAfterIt)
     EXPECT_EQ(canvas.lines()[0].page, 2);
 }
 
+// A text prints on one line: each line break (CR LF, CR or LF), tab or no-break space in it prints
+// and measures as the blank in its place, and the position moves on by that width.
+TEST(RecordingCanvas, PrintsALineBreakOrATabAsABlank)
+{
+    RecordingCanvas canvas;
+    canvas.setFontName(QStringLiteral("Arial Tur"));
+    const double genişlik = canvas.textWidth(QStringLiteral("DEPO B"));
+    for (const char* text : {"DEPO\nB", "DEPO\r\nB", "DEPO\rB", "DEPO\tB", "DEPO\u00A0B"}) {
+        const QString metin = QString::fromUtf8(text);
+        EXPECT_EQ(canvas.textWidth(metin), genişlik) << text;
+        canvas.setCurrentX(10);
+        canvas.printText(metin);
+        EXPECT_EQ(canvas.texts().back().text, QStringLiteral("DEPO B")) << text;
+        EXPECT_EQ(canvas.currentX(), 10 + genişlik) << text;
+    }
+    canvas.printLine(QStringLiteral("FİRMA\r\nLTD"));
+    EXPECT_EQ(canvas.texts().back().text, QStringLiteral("FİRMA LTD"));
+}
+
 }  // namespace

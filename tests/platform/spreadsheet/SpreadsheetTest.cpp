@@ -54,6 +54,22 @@ TEST(SpreadsheetValues, AreReadAsTheApplicationReadsAnAssignedText)
     }
 }
 
+// A text put in as text stays the text, whatever it looks like, in the cell's own format.
+TEST(SpreadsheetValues, ATextPutInAsTextIsNeverReadAsANumberOrADate)
+{
+    for (const ReadCase& c : {ReadCase{"1.234,50", CellKind::Number, 1234.5, {}}, ReadCase{"05.03.2026", CellKind::Date, 0, QDate(2026, 3, 5)}}) {
+        spreadsheet::Worksheet sheet;
+        sheet.setCellBold(1, 1, true);
+        sheet.setText(1, 1, QString::fromUtf8(c.text));
+        sheet.setValue(1, 2, QString::fromUtf8(c.text));
+        ASSERT_TRUE(sheet.cell(1, 1) && sheet.cell(1, 2));
+        EXPECT_EQ(sheet.cell(1, 1)->kind, CellKind::Text) << c.text;
+        EXPECT_EQ(sheet.cell(1, 1)->text, QString::fromUtf8(c.text));
+        EXPECT_TRUE(sheet.cell(1, 1)->format.bold);
+        EXPECT_EQ(sheet.cell(1, 2)->kind, c.kind) << c.text;
+    }
+}
+
 TEST(SpreadsheetModel, RowSettingsReachTheRowsCellsWrittenBeforeAndAfterButNoOtherRow)
 {
     spreadsheet::Worksheet sheet;
