@@ -55,7 +55,7 @@ std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plai
 // Keeps the list of what the process holds (Held.cpp): a connection as it opens and closes, a
 // file hold as it is taken and let go.
 void registerConnection(const Connection* connection, bool open);
-void registerHeldFile(const QString& path, bool held);
+void registerHeldFile(const FileHold* hold, const QString& path, bool held);
 
 // A file written beside its target before it takes the target's place: a name that is free, and
 // the file removed unless it was handed over.

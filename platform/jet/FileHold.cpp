@@ -79,12 +79,12 @@ void FileHold::Impl::keepEveryoneOut()
 
 FileHold::FileHold(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 {
-    detail::registerHeldFile(impl_->path, true);
+    detail::registerHeldFile(this, impl_->path, true);
 }
 
 FileHold::~FileHold()
 {
-    detail::registerHeldFile(impl_->path, false);
+    detail::registerHeldFile(this, impl_->path, false);
 }
 
 std::unique_ptr<FileHold> FileHold::take(const QString& path)

@@ -1,19 +1,21 @@
 #include "platform/jet/ConnectionImpl.h"
 
+#include <map>
 #include <mutex>
-#include <set>
 #include <sqlite3.h>
+#include <thread>
 #include <utility>
 
 namespace jet {
 
 namespace {
 
-// The connections and file holds alive in the process; other threads open and close their own.
+// The connections and file holds alive in the process, each with the thread that made it; other
+// threads open and close their own.
 struct Registry {
     std::mutex mutex;
-    std::set<const Connection*> connections;
-    std::multiset<QString> heldFiles;
+    std::map<const Connection*, std::thread::id> connections;
+    std::map<const FileHold*, std::pair<QString, std::thread::id>> holds;
 };
 
 Registry& registry()
@@ -32,16 +34,16 @@ void registerConnection(const Connection* connection, bool open)
 {
     Registry& r = registry();
     const std::lock_guard<std::mutex> guard(r.mutex);
-    if (open) r.connections.insert(connection);
+    if (open) r.connections[connection] = std::this_thread::get_id();
     else r.connections.erase(connection);
 }
 
-void registerHeldFile(const QString& path, bool held)
+void registerHeldFile(const FileHold* hold, const QString& path, bool held)
 {
     Registry& r = registry();
     const std::lock_guard<std::mutex> guard(r.mutex);
-    if (held) r.heldFiles.insert(path);
-    else if (const auto it = r.heldFiles.find(path); it != r.heldFiles.end()) r.heldFiles.erase(it);
+    if (held) r.holds[hold] = {path, std::this_thread::get_id()};
+    else r.holds.erase(hold);
 }
 
 }  // namespace detail
@@ -71,14 +73,20 @@ std::vector<const Connection*> openConnections()
 {
     Registry& r = registry();
     const std::lock_guard<std::mutex> guard(r.mutex);
-    return {r.connections.begin(), r.connections.end()};
+    std::vector<const Connection*> open;
+    for (const auto& [connection, thread] : r.connections)
+        if (thread == std::this_thread::get_id()) open.push_back(connection);
+    return open;
 }
 
 QStringList heldFiles()
 {
     Registry& r = registry();
     const std::lock_guard<std::mutex> guard(r.mutex);
-    return {r.heldFiles.begin(), r.heldFiles.end()};
+    QStringList held;
+    for (const auto& [hold, taken] : r.holds)
+        if (taken.second == std::this_thread::get_id()) held.append(taken.first);
+    return held;
 }
 
 HeldOnPurpose::HeldOnPurpose(QString reason) : reason_(std::move(reason)), outer_(std::exchange(latestMarker, this)) {}

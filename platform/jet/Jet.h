@@ -294,8 +294,9 @@ void rebuildDatabase(const QString& source, const QString& destination, const QS
 // in, or one that is not of this layer, does. A file that cannot be reached raises its error.
 bool readsAsDatabase(const QString& path);
 
-// Every connection of this layer open in this process at this moment, and the path of every file
-// held whole (FileHold): what a program may hold of its files while it waits for its user.
+// Every connection of this layer that the calling thread opened and has not closed yet, and the path
+// of every file it holds whole (FileHold): what a program, whose windows all run on one thread, may
+// hold of its files while it waits for its user.
 std::vector<const Connection*> openConnections();
 QStringList heldFiles();
 

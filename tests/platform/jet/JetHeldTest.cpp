@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -167,6 +169,35 @@ TEST(JetHeld, AClosedConnectionHoldsNothingAndLeavesTheListOfOpenConnections)
     }
     connection.reset();
     EXPECT_FALSE(listed());
+}
+
+// Another thread's connections and holds stand for another program's: each thread lists its own.
+TEST(JetHeld, EachThreadListsTheConnectionsAndHoldsItMadeAlone)
+{
+    TestDatabase db;
+    const QString path = QFileInfo(db.path()).absoluteFilePath();
+    std::promise<const jet::Connection*> opened;
+    std::promise<void> looked;
+    bool listedThere = false;
+    bool heldThere = false;
+    std::thread other([&] {
+        {
+            const auto hold = jet::FileHold::take(path);
+            heldThere = jet::heldFiles().contains(path);
+        }
+        const auto connection = db.openAnother();
+        const std::vector<const jet::Connection*> open = jet::openConnections();
+        listedThere = std::find(open.begin(), open.end(), connection.get()) != open.end();
+        opened.set_value(connection.get());
+        looked.get_future().wait();
+    });
+    const jet::Connection* theirs = opened.get_future().get();
+    const std::vector<const jet::Connection*> here = jet::openConnections();
+    EXPECT_EQ(std::find(here.begin(), here.end(), theirs), here.end());
+    looked.set_value();
+    other.join();
+    EXPECT_TRUE(listedThere);
+    EXPECT_TRUE(heldThere);
 }
 
 TEST(JetHeld, AFileHeldWholeIsListedWhileItIsHeld)
