@@ -303,28 +303,9 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
     if (SayıSınırınıAşanıReddet(KritikStokMiktarıKutusu)) return;
     KaydetDüğmesi->setEnabled(false);
 
-    const QString depoNo = QString::number(SeçiliDepoNo());
-    const QString ürünNo = QString::number(SeçiliÜrünNo());
-    // The level is read and written under the write lock: one that another user set after the
-    // window showed the pair's is not written over.
-    std::optional<jet::Transaction> işlem;
-    DenetimliAdım([&] { işlem.emplace(AçıkVeritabanı()); });
-    jet::Recordset kayıt;
-    DenetimliAdım([&] {
-        kayıt = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT KritikStokMiktari FROM KritikStokBilgileriTablosu ") +
-                                                   QStringLiteral("WHERE DepoNo= ") + depoNo + QStringLiteral(" AND ") +
-                                                   QStringLiteral("UrunNo=") + ürünNo,
-                                               jet::RecordsetType::Dynaset);
-    });
-    const bool değişmiş = DenetimliKoşul(
-        [&] {
-            return gösterilen_ && gösterilen_->depoNo == SeçiliDepoNo() && gösterilen_->ürünNo == SeçiliÜrünNo() &&
-                   seviye(kayıt) != gösterilen_->seviye;
-        },
-        false);
+    bool değişmiş = false;
+    DenetimliAdım([&] { değişmiş = !SeviyeyiYaz(miktar); });
     if (değişmiş) {
-        DenetimliAdım([&] { kayıt.close(); });
-        işlem.reset();
         // The level as it stands now, and the warehouse's critical weight that counts it.
         AğırlığıYaz(QStringLiteral("ToplamKritikStokAgirligiBulSorgusu"), ToplamKritikStokAğırlığıKutusu);
         ÜrünListesi_Click();
@@ -333,27 +314,39 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
         KritikStokMiktarıKutusu->setFocus();
         return;
     }
-    // A failed test takes the branch that, on a recordset that did not open, writes nothing.
-    if (DenetimliKoşul([&] { return !kayıt.eof(); })) {
-        DenetimliAdım([&] {
-            kayıt.edit();
-            kayıt.setField(QStringLiteral("KritikStokMiktari"), miktar);
-            kayıt.update();
-        });
-        DenetimliAdım([&] { kayıt.close(); });
-    } else {
-        DenetimliAdım([&] { kayıt.close(); });
-        DenetimliAdım([&] {
-            AçıkVeritabanı().execute(QStringLiteral("INSERT INTO KritikStokBilgileriTablosu (") + QStringLiteral("DepoNo, ") +
-                                     QStringLiteral("UrunNo, ") + QStringLiteral("KritikStokMiktari) ") +
-                                     QStringLiteral("VALUES (") + depoNo + QStringLiteral(", ") + ürünNo +
-                                     QStringLiteral(", ") + QStringLiteral("'") + miktar + QStringLiteral("')"));
-        });
-    }
-    DenetimliAdım([&] {
-        if (işlem) işlem->commit();
-    });
     DepoListesi_Click();
+}
+
+// The level is read and written under the write lock: one that another user set after the window
+// showed the pair's is not written over (false, nothing written). Run as one step, so that a
+// failure rolls it back before the error box waits for the user.
+bool KritikStokBelirlemeFormu::SeviyeyiYaz(const QString& miktar)
+{
+    const QString depoNo = QString::number(SeçiliDepoNo());
+    const QString ürünNo = QString::number(SeçiliÜrünNo());
+    jet::Connection& veritabanı = AçıkVeritabanı();
+    jet::Transaction işlem(veritabanı);
+    jet::Recordset kayıt = veritabanı.openRecordset(QStringLiteral("SELECT KritikStokMiktari FROM KritikStokBilgileriTablosu ") +
+                                                        QStringLiteral("WHERE DepoNo= ") + depoNo + QStringLiteral(" AND ") +
+                                                        QStringLiteral("UrunNo=") + ürünNo,
+                                                    jet::RecordsetType::Dynaset);
+    if (gösterilen_ && gösterilen_->depoNo == SeçiliDepoNo() && gösterilen_->ürünNo == SeçiliÜrünNo() &&
+        seviye(kayıt) != gösterilen_->seviye)
+        return false;
+    if (!kayıt.eof()) {
+        kayıt.edit();
+        kayıt.setField(QStringLiteral("KritikStokMiktari"), miktar);
+        kayıt.update();
+        kayıt.close();
+    } else {
+        kayıt.close();
+        veritabanı.execute(QStringLiteral("INSERT INTO KritikStokBilgileriTablosu (") + QStringLiteral("DepoNo, ") +
+                           QStringLiteral("UrunNo, ") + QStringLiteral("KritikStokMiktari) ") + QStringLiteral("VALUES (") +
+                           depoNo + QStringLiteral(", ") + ürünNo + QStringLiteral(", ") + QStringLiteral("'") + miktar +
+                           QStringLiteral("')"));
+    }
+    işlem.commit();
+    return true;
 }
 
 void KritikStokBelirlemeFormu::KapatDüğmesi_Click()

@@ -64,6 +64,7 @@ private:
     void AğırlığıYaz(const QString& sorguAdı, QLineEdit* kutu);
     int SeçiliDepoNo() const;
     int SeçiliÜrünNo() const;
+    bool SeviyeyiYaz(const QString& miktar);
 
     // The level of a warehouse and product as the window read it when the product was chosen, in
     // hundredths; none when the pair had no row.

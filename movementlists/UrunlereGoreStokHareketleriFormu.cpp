@@ -351,8 +351,9 @@ bool ÜrünlereGöreStokHareketleriFormu::Sil()
                 AçıkVeritabanı().openRecordset(transferGirişleriSorgusu(SeçiliÜrünNo()), jet::RecordsetType::ForwardOnly);
         });
         const bool transferVar = DenetimliKoşul([&] { return !transferler.eof(); });
-        if (transferVar) MesajGöster(kTransferVar, controls::Icon::Critical);
+        // Closed before the refusal or the question waits for the user.
         DenetimliAdım([&] { transferler.close(); });
+        if (transferVar) MesajGöster(kTransferVar, controls::Icon::Critical);
         if (transferVar || !evet(kSilmeSorusu)) return false;
     } else if (!evet(kSilmeSorusu)) {
         return false;

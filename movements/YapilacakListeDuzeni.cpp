@@ -402,6 +402,7 @@ void YapılacakListeDüzeni::ListeyiKaydet()
     while (sıradaki < satırSayısı) {
         const int ilk = sıradaki;
         std::exception_ptr hata;
+        std::exception_ptr işlemHatası;  // the commit's own, failing after a line's error
         try {
             jet::Transaction birlikte(AçıkVeritabanı());
             silinmiş = SilinmişKayıtBul(ilk);
@@ -418,13 +419,18 @@ void YapılacakListeDüzeni::ListeyiKaydet()
             kişiler.insert(bulunanlar.begin(), bulunanlar.end());
         } catch (const std::exception&) {
             // Nothing of this transaction stands, and nothing more is tried. A commit that fails
-            // after a line's error follows from it (a full disk may end the transaction): the
-            // line's error is the one told.
+            // after a line's error is told after it, unless it is the same error (a full disk met
+            // again): a damaged file met at the commit reaches the error routine all the same.
             std::fill(yazımlar.begin() + ilk, yazımlar.begin() + sıradaki, Yazım::Başarısız);
-            if (!hata) hata = std::current_exception();
+            (hata ? işlemHatası : hata) = std::current_exception();
             sıradaki = satırSayısı;
         }
         if (hata) HataMesajıGöster(HatayıÇöz(hata));
+        if (işlemHatası) {
+            const ÇalışmaHatası satırın = HatayıÇöz(hata);
+            const ÇalışmaHatası işleminki = HatayıÇöz(işlemHatası);
+            if (işleminki.numara != satırın.numara || işleminki.mesaj != satırın.mesaj) HataMesajıGöster(işleminki);
+        }
     }
     // Named by its place in the list as it stands once the stored lines have left it.
     QString silinmişMesajı;

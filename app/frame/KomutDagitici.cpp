@@ -57,18 +57,16 @@ bool geçer(const Denetim& denetim)
     jet::Recordset& küme = denetim.sayım.kritikSatırlar ? KritikStokKayıtKümesi : yerel;
     const auto tür = denetim.sayım.kritikSatırlar ? jet::RecordsetType::Snapshot : jet::RecordsetType::Dynaset;
     DenetimliAdım([&] { küme = AçıkVeritabanı().openRecordset(denetim.sayım.sorgu, tür); });
-    // A count that cannot be read refuses like a count of 0.
-    if (DenetimliKoşul([&] { return küme.field(denetim.sayım.alan).toInteger() == 0; })) {
+    // The count is taken and its recordset closed before the refusal waits for the user, so that no
+    // other desk's write waits on the box. A count that cannot be read refuses like a count of 0.
+    std::int32_t sayı = 0;
+    DenetimliAdım([&] { sayı = static_cast<std::int32_t>(küme.field(denetim.sayım.alan).toInteger()); });
+    DenetimliAdım([&] { küme.close(); });
+    if (sayı == 0) {
         MesajGöster(denetim.ret, controls::Icon::Exclamation);
-        DenetimliAdım([&] { küme.close(); });
         return false;
     }
-    if (denetim.kayıtSırası)
-        DenetimliAdım([&] {
-            KayıtSayıları[static_cast<size_t>(*denetim.kayıtSırası)] =
-                static_cast<std::int32_t>(küme.field(denetim.sayım.alan).toInteger());
-        });
-    DenetimliAdım([&] { küme.close(); });
+    if (denetim.kayıtSırası) KayıtSayıları[static_cast<size_t>(*denetim.kayıtSırası)] = sayı;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"
+#include "platform/jet/Jet.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Files.h"
 #include "platform/system/FolderLock.h"
@@ -330,9 +331,16 @@ enum class YedekÖnerisi { Yerinde, Hayır, Olmadı };
 YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
 {
     QString ad = HasarlıDosyaAdı(veritabanı);
-    if (MesajGöster(yedekSorusu(yedek, ad), controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No)
-        return YedekÖnerisi::Hayır;
-    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    QString kaynak;
+    {
+        // The one wait for the user at which the program may hold its file: no other program is to
+        // write the damaged file between the answer and the swap, or what it wrote would stay in the
+        // file kept aside alone.
+        const jet::HeldOnPurpose soruBoyunca(QStringLiteral("the backup question: nothing is written between the answer and the swap"));
+        if (MesajGöster(yedekSorusu(yedek, ad), controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No)
+            return YedekÖnerisi::Hayır;
+        kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    }
     if (kaynak.isEmpty()) return YedekÖnerisi::Hayır;
     const QString yeni = veritabanı + QStringLiteral(".yeni");
     try {

@@ -45,6 +45,12 @@ void yarımKalanAktarımıBırak()
 
 void HataMesajıGöster(const ÇalışmaHatası& hata)
 {
+    if (hata.numara == jet::errors::kExclusivelyLocked) return;
+    // Every path below waits for the user at a box. A read that the failed procedure left under way
+    // lets go of the file meanwhile, so that no other desk's write waits on the box; the procedure's
+    // recordsets read on from where they stood when it goes on. A transaction is not ended here:
+    // one runs whole inside one step, so that it is rolled back as its error leaves the step.
+    if (Veritabanı) Veritabanı->letGoOfReads();
     switch (hata.numara) {
     case jet::errors::kDiskOrNetwork:
     case jet::errors::kPathNotValid:
@@ -58,8 +64,6 @@ void HataMesajıGöster(const ÇalışmaHatası& hata)
     case jet::errors::kDatabaseDamaged:
         if (HasarlıVeritabanıYordamı()) HasarlıVeritabanıYordamı()();
         sys::endProgramNow();
-    case jet::errors::kExclusivelyLocked:
-        return;
     default:
         break;
     }

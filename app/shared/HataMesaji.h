@@ -12,6 +12,9 @@
 //         DenetimliAdım([&] { İlerlemeGösterFormu...; });
 //     }
 //
+// A transaction is begun and ended inside one step, so that a failure rolls it back before the
+// error box waits for the user: no other desk waits on the box for the file.
+//
 // Only std::exception and its kinds are caught: a test's stand-in for the immediate end passes.
 #include <QString>
 #include <exception>
@@ -30,7 +33,7 @@ struct ÇalışmaHatası {
 // immediate end. 3049, a damaged database file: what the frame does with it
 // (HasarlıVeritabanıYordamı), then the immediate end. 3356: nothing. Anything else: an export under
 // way is emptied and shown to the user, then the error box asks whether to go on; Yes returns, No
-// ends the program at once.
+// ends the program at once. Before any of its boxes, the program's reads under way let go of the file.
 void HataMesajıGöster(const ÇalışmaHatası& hata);
 
 // What is done when a step meets a damaged database file, before the program ends: the frame

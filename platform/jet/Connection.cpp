@@ -72,9 +72,15 @@ QStringList checkFindings(sqlite3* db, const QString& pragma)
 
 }  // namespace detail
 
-Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+    detail::registerConnection(this, true);
+}
 
-Connection::~Connection() = default;
+Connection::~Connection()
+{
+    detail::registerConnection(this, false);
+}
 
 std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOptions& options)
 {

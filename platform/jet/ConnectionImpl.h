@@ -52,6 +52,11 @@ struct IndexFields {
 // an index on an expression, on some of its rows only, or in an order of another kind. In Compact.cpp.
 std::vector<IndexFields> indexesOf(sqlite3* db, const QString& table, bool& plain);
 
+// Keeps the list of what the process holds (Held.cpp): a connection as it opens and closes, a
+// file hold as it is taken and let go.
+void registerConnection(const Connection* connection, bool open);
+void registerHeldFile(const FileHold* hold, const QString& path, bool held);
+
 // A file written beside its target before it takes the target's place: a name that is free, and
 // the file removed unless it was handed over.
 QString temporaryBeside(const QFileInfo& target);

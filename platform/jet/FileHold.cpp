@@ -77,9 +77,15 @@ void FileHold::Impl::keepEveryoneOut()
     lock(SQLITE_LOCK_EXCLUSIVE);
 }
 
-FileHold::FileHold(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FileHold::FileHold(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+    detail::registerHeldFile(this, impl_->path, true);
+}
 
-FileHold::~FileHold() = default;
+FileHold::~FileHold()
+{
+    detail::registerHeldFile(this, impl_->path, false);
+}
 
 std::unique_ptr<FileHold> FileHold::take(const QString& path)
 {

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace jet {
 
@@ -204,6 +205,22 @@ public:
     enum class Check { Quick, Whole, Compacted, InPlace };
     bool checkIntegrity(Check how = Check::Quick);
 
+    // What the connection holds of its file at this moment, which keeps another program's write
+    // waiting for as long as it lasts: a statement under way (a read neither read to its end nor
+    // closed, whose read lock SQLite keeps until then) and an open transaction (a savepoint too),
+    // whose locks last until it ends. A closed connection holds nothing.
+    struct Held {
+        QStringList statementsUnderWay;  // the SQLite text of each
+        bool transactionOpen = false;
+        bool any() const { return transactionOpen || !statementsUnderWay.isEmpty(); }
+    };
+    Held held() const;
+    QString path() const;  // the file's absolute path
+    // Lets go of every read under way outside a transaction, as a write does before it begins: a
+    // recordset still open reads its query again from its start, past the rows it has read, when
+    // its next row is wanted. A connection that is closed, or inside a transaction, is left as it is.
+    void letGoOfReads();
+
     struct Impl;
     Impl& impl() { return *impl_; }
 
@@ -276,6 +293,33 @@ void rebuildDatabase(const QString& source, const QString& destination, const QS
 // is empty, of another kind, or whose first page is damaged does not; a database damaged further
 // in, or one that is not of this layer, does. A file that cannot be reached raises its error.
 bool readsAsDatabase(const QString& path);
+
+// Every connection of this layer that the calling thread opened and has not closed yet, and the path
+// of every file it holds whole (FileHold): what a program, whose windows all run on one thread, may
+// hold of its files while it waits for its user.
+std::vector<const Connection*> openConnections();
+QStringList heldFiles();
+
+// Says, while it lives, that the program holds its database file on purpose as it waits for its
+// user, and why: a check that nothing is held while a user is asked something lets it pass. Where
+// the program waits for its user, it holds nothing of the file but for such a reason.
+//
+//     const jet::HeldOnPurpose marker(QStringLiteral("..., no other program may write the file before it is replaced"));
+//     ...the question...
+class HeldOnPurpose {
+public:
+    explicit HeldOnPurpose(QString reason);
+    ~HeldOnPurpose();
+    HeldOnPurpose(const HeldOnPurpose&) = delete;
+    HeldOnPurpose& operator=(const HeldOnPurpose&) = delete;
+
+    // The reason of the latest marker still alive; none when none lives.
+    static std::optional<QString> reason();
+
+private:
+    QString reason_;
+    const HeldOnPurpose* outer_;
+};
 
 // Makes two or more writes one: rolls back unless commit() was called.
 class Transaction {

@@ -6,6 +6,7 @@
 #include "tests/app/RuntimeFolder.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -267,6 +268,50 @@ TEST_F(Dispatcher, ACountThatCannotBeReadShowsTheErrorBoxAndThenRefuses)
     EXPECT_EQ(boxes.asked()[0].title, QStringLiteral("Hata oluştu!"));
     EXPECT_EQ(boxes.asked()[2].text, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için stok listesi görüntülenemez!"));
     EXPECT_TRUE(açılışlar.empty());
+}
+
+// A refusal waits for its user with its count read and closed: another desk's write goes through
+// while the box stands, whichever count refused (a dynaset, or the critical rows' snapshot).
+TEST_F(Dispatcher, AnotherDeskWritesWhileARefusalStands)
+{
+    const struct {
+        const char* ad;
+        std::int32_t komut;
+        unsigned veri;
+        QString ret;
+    } durumlar[] = {
+        {"F8 with no entry", 206, Boş, QStringLiteral("GİRİŞ İŞLEMİ yapılmadığı için liste görüntülenemez!")},
+        {"F2 with no supplier", 105, Ürünler | Depolar, işlemRet("FİRMA", "GİRİŞ")},
+        {"F2 with no product, after the firms' count", 105, Satıcılar | Depolar, işlemRet("ÜRÜN", "GİRİŞ")},
+        {"Ctrl+K with no warehouse, after the products' count", 111, Ürünler, kDepoYok},
+        {"F7 with no critical row", 205, KritikOlmayanSeviye, QStringLiteral("KRİTİK STOK bulunmadığı için liste görüntülenemez!")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TestDatabase veri;
+        doldur(veri.connection(), d.veri);
+        Veritabanı = veri.openAnother();
+        jet::OpenOptions sabırsız = TestDatabase::sharedOptions();
+        sabırsız.busyTimeoutMilliseconds = 200;
+        const std::unique_ptr<jet::Connection> başkaMasa = veri.openAnother(sabırsız);
+        ScriptedMessageBoxes asked;
+        bool yazıldı = false;
+        {
+            WhileAsked kutuDururken(d.ret, [&] {
+                try {
+                    başkaMasa->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YENİ')"));
+                    yazıldı = true;
+                } catch (const jet::Error& hata) {
+                    ADD_FAILURE() << hata.number() << ' ' << hata.text().toStdString();
+                }
+            });
+            KomutuÇalıştır(d.komut, &anaForm);
+        }
+        EXPECT_EQ(asked.texts(), QStringList{d.ret});
+        EXPECT_TRUE(yazıldı) << "the other desk's write does not wait for the box";
+        EXPECT_EQ(veri.value(QStringLiteral("SELECT Count(DepoNo) FROM DepoBilgileriTablosu WHERE DepoAdi= 'YENİ'")).toInteger(), 1);
+        EXPECT_TRUE(açılışlar.empty());
+    }
 }
 
 // A window of two modes, with a label array as the list windows have.

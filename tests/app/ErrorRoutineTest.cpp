@@ -2,6 +2,8 @@
 #include "platform/jet/Jet.h"
 #include "platform/system/RunTimeError.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -142,6 +144,45 @@ TEST_F(ErrorRoutine, AnErrorInARowLoopIsReportedOnceAndLeavesTheLoopWhileClosing
     EXPECT_EQ(boxes.asked().size(), 1);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(unloaded);
+}
+
+// A read that a failed step left under way lets go of the file while the error box waits: another
+// desk writes meanwhile, and going on, the procedure reads on from the row it stood on.
+TEST_F(ErrorRoutine, AReadLeftUnderWayLetsGoOfTheFileWhileTheBoxWaitsAndReadsOnAfter)
+{
+    TestDatabase db;
+    for (const char* ad : {"A", "B", "C"})
+        db.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('D', '%1')").arg(QString::fromUtf8(ad)));
+    Veritabanı = db.openAnother();
+    jet::OpenOptions impatient = TestDatabase::sharedOptions();
+    impatient.busyTimeoutMilliseconds = 200;
+    const std::unique_ptr<jet::Connection> otherDesk = db.openAnother(impatient);
+    boxes.answer(Answer::Yes);
+    bool written = false;
+    QStringList names;
+    jet::Recordset rows;
+    {
+        WhileAsked atTheBox([](const controls::MessageBoxRequest& box) { return box.title == QStringLiteral("Hata oluştu!"); },
+                            [&] {
+                                otherDesk->execute(QStringLiteral("UPDATE DepoBilgileriTablosu SET DepoYeri= 'YENİ YER'"));
+                                written = true;
+                            });
+        DenetimliAdım([&] {
+            rows = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT DepoAdi FROM DepoBilgileriTablosu ORDER BY DepoAdi"),
+                                                  jet::RecordsetType::ForwardOnly);
+            names << rows.field(QStringLiteral("DepoAdi")).toText();
+            throw std::runtime_error("a step that fails with the read on its first row");
+        });
+    }
+    DenetimliAdım([&] {
+        for (rows.moveNext(); !rows.eof(); rows.moveNext()) names << rows.field(QStringLiteral("DepoAdi")).toText();
+    });
+    DenetimliAdım([&] { rows.close(); });
+    Veritabanı.reset();
+
+    EXPECT_TRUE(written) << "another desk's write does not wait for the box";
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(boxes.asked().size(), 1);
 }
 
 TEST_F(ErrorRoutine, AFailedTestOfAConditionalRunsItsBranchUnlessTheCallerSaysOtherwise)

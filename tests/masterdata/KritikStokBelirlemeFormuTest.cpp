@@ -5,10 +5,12 @@
 #include "app/shared/GirisKutusuKurallari.h"
 #include "masterdata/TanimlamaPencereleri.h"
 #include "platform/controls/ListBox.h"
+#include "platform/jet/JetSchema.h"
 #include "tests/app/FrameFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WidgetDriving.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -375,6 +377,59 @@ TEST_F(KritikStokPenceresi, ASaveNeverWritesOverALevelAnotherDeskSetSinceTheProd
         }
         Formlar::HepsiniKaldır();
     }
+}
+
+// A save that the file refuses is rolled back before its error box waits for the user: another
+// desk saves while the box stands, and the pair keeps the level it had.
+TEST_F(KritikStokPenceresi, AFailedSaveLetsGoOfTheFileBeforeItsErrorBox)
+{
+    const struct {
+        const char* ne;
+        const char* ürün;  // SOMUN has a level in the main warehouse (an update), VİDA none (an insert)
+        const char* olay;
+        QList<double> önce;
+    } durumlar[] = {
+        {"a level changed", "SOMUN", "UPDATE", {1234.5}},
+        {"a first level", "VİDA", "INSERT", {}},
+    };
+    jet::OpenOptions sabırsız = TestDatabase::sharedOptions();
+    sabırsız.busyTimeoutMilliseconds = 200;
+    const std::unique_ptr<jet::Connection> masa = db.openAnother(sabırsız);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        // A fault of the file that refuses the level's row, as a full disk would.
+        jet::executeNative(db.connection(), QStringLiteral("CREATE TRIGGER deneme_hatasi BEFORE %1 ON KritikStokBilgileriTablosu "
+                                                          "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
+                                                .arg(QString::fromUtf8(d.olay)));
+        const QString ad = QString::fromUtf8(d.ürün);
+        auto& p = aç();
+        seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+        seç(p.ÜrünListesi, ad);
+        miktarYaz(p, QStringLiteral("7"));
+        const qsizetype önce = boxes.asked().size();
+        boxes.answer(controls::Answer::Yes);
+        bool kaydedildi = false;
+        {
+            WhileAsked kutuDururken([](const controls::MessageBoxRequest& kutu) { return kutu.title == QStringLiteral("Hata oluştu!"); },
+                                    [&] {
+                                        try {
+                                            masa->execute(QStringLiteral("UPDATE DepoBilgileriTablosu SET DepoYeri= 'YENİ YER'"));
+                                            kaydedildi = true;
+                                        } catch (const jet::Error& hata) {
+                                            ADD_FAILURE() << hata.number() << ' ' << hata.text().toStdString();
+                                        }
+                                    });
+            sürme::tıkla(p.KaydetDüğmesi);
+        }
+        ASSERT_EQ(boxes.asked().size(), önce + 1);
+        EXPECT_EQ(boxes.asked().last().title, QStringLiteral("Hata oluştu!"));
+        EXPECT_TRUE(kaydedildi) << "the other desk's save does not wait for the box";
+        EXPECT_EQ(seviyeler(merkez, ad), d.önce);
+        EXPECT_FALSE(AçıkVeritabanı().held().any());
+        jet::executeNative(db.connection(), QStringLiteral("DROP TRIGGER deneme_hatasi"));
+        Formlar::HepsiniKaldır();
+    }
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM DepoBilgileriTablosu WHERE DepoYeri= 'YENİ YER'")).toInteger(), 3);
 }
 
 // The level box shows a level whole whatever its length limit, keeps it to the hundredth up to

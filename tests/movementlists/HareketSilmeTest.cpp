@@ -183,6 +183,39 @@ TEST_F(HareketSilme, AnOrdinaryEntryGoesOnlyPastTheTransferGuardTheQuestionAndTh
     }
 }
 
+// The guard's refusal waits for its user with the guard's read closed: another desk saves while it
+// stands.
+TEST_F(HareketSilme, AnotherDeskSavesWhileTheTransferGuardsRefusalStands)
+{
+    giriş({1, 1, "10"});
+    const int silinecek = giriş({1, 1, "4"});
+    transfer(1, 1, 2, "1");
+    transfer(1, 1, 3, "1");
+    auto& p = hareketPenceresi();
+    listele(p, 1, 0);
+    jet::OpenOptions sabırsız = TestDatabase::sharedOptions();
+    sabırsız.busyTimeoutMilliseconds = 200;
+    const std::unique_ptr<jet::Connection> başkaMasa = db.openAnother(sabırsız);
+    bool kaydedildi = false;
+    const qsizetype önce = boxes.asked().size();
+    {
+        WhileAsked kutuDururken(kTransferVar, [&] {
+            try {
+                başkaMasa->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YENİ')"));
+                kaydedildi = true;
+            } catch (const jet::Error& hata) {
+                ADD_FAILURE() << hata.number() << ' ' << hata.text().toStdString();
+            }
+        });
+        sil(p, silinecek);
+    }
+    ASSERT_EQ(boxes.asked().size(), önce + 1);
+    EXPECT_EQ(boxes.asked().back().text, kTransferVar);
+    EXPECT_TRUE(kaydedildi) << "the other desk's save does not wait for the box";
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(DepoNo) FROM DepoBilgileriTablosu WHERE DepoAdi= 'YENİ'")).toInteger(), 1);
+    EXPECT_TRUE(girişNumaraları().contains(QStringList{QString::number(silinecek)}));
+}
+
 TEST_F(HareketSilme, AnOrdinaryExitGoesAfterTheQuestionAlone)
 {
     giriş({1, 1, "1"});

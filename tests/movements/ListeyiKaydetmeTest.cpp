@@ -185,4 +185,29 @@ TEST_F(ListeyiKaydetme, TheLinesBeforeAFailedOneStayStoredWhenTheUserEndsAtTheEr
               QList<QStringList>({{"1", "4"}}));
 }
 
+// A commit of the lines before a refused one that then fails too is told after the line's error:
+// a fault of the file met at the commit reaches the error routine as well. Nothing of it stands,
+// and every line stays pending.
+TEST_F(ListeyiKaydetme, ACommitThatFailsAfterARefusedLineIsToldAfterTheLinesError)
+{
+    auto& p = ikinciSatırıReddedilenListe();
+    jet::OpenOptions sabırsız = TestDatabase::sharedOptions();
+    sabırsız.busyTimeoutMilliseconds = 200;
+    Veritabanı = db.openAnother(sabırsız);
+    // Another program reads the file throughout: the commit cannot write it and fails past its wait.
+    jet::Recordset okuyan = db.connection().openRecordset(QStringLiteral("SELECT UrunNo FROM UrunBilgileriTablosu"),
+                                                          jet::RecordsetType::ForwardOnly);
+    boxes.answer(controls::Answer::Yes).answer(controls::Answer::Yes);
+    sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
+    okuyan.close();
+
+    const QStringList kutular = sorulanlar();
+    ASSERT_EQ(kutular.size(), 2);
+    EXPECT_TRUE(kutular[0].contains(QStringLiteral("disk dolu"))) << kutular[0].toStdString();
+    EXPECT_TRUE(kutular[1].contains(QStringLiteral("Hata Kodu: 3218"))) << kutular[1].toStdString();
+    for (const auto& kutu : boxes.asked()) EXPECT_EQ(kutu.title, QStringLiteral("Hata oluştu!"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM GirisIslemleriTablosu")).toInteger(), 0);
+    EXPECT_EQ(p.GirişiYapılacakÜrünListesi->rowCount(), 3);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 
+#include "tests/support/ProgramHold.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,7 @@ QStringList ScriptedMessageBoxes::texts() const
 
 controls::Answer ScriptedMessageBoxes::show(const controls::MessageBoxRequest& request)
 {
+    expectNothingHeldWhile(QStringLiteral("the box \"%1\"").arg(request.text));
     controls::Answer answer = controls::offers(request.buttons, request.defaultAnswer)
                                   ? request.defaultAnswer
                                   : controls::firstAnswer(request.buttons);

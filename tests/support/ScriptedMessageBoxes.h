@@ -3,7 +3,8 @@
 // each box from a script and records every box asked. A box beyond the script gets the box's
 // default button; it is scripted when the test then reads the boxes asked (asked(), texts()) to
 // check it. One neither answered nor read when the script goes away fails the running test;
-// under a script that nobody reads (Unread::FailAtOnce) it fails the test as it is asked.
+// under a script that nobody reads (Unread::FailAtOnce) it fails the test as it is asked. A box
+// asked while the program holds its database (ProgramHold.h) fails the test too.
 #include "platform/controls/MessageBoxes.h"
 
 #include <QList>

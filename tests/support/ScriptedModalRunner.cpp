@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedModalRunner.h"
 
+#include "tests/support/ProgramHold.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -42,6 +44,7 @@ int ScriptedModalRunner::run(QDialog& dialog)
     dialog.show();
     makeActive(&dialog);
     if (guarded && guarded->isVisible()) {
+        expectNothingHeldWhile(QStringLiteral("the window %1 \"%2\"").arg(QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle()));
         if (actions_.empty()) {
             ADD_FAILURE() << "a modal window that no test drives: " << dialog.metaObject()->className() << " \""
                           << dialog.windowTitle().toStdString() << '"';

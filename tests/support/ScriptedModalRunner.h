@@ -5,7 +5,8 @@
 // nested dialog that an action opens takes the action after; a dialog that closes itself as it
 // comes up, such as a progress window, takes none). A dialog still open after its action is closed
 // as by its close box. The call then returns the dialog's result, without ever waiting for input.
-// A dialog still open when no action is left fails the running test: nobody drives it.
+// A dialog still open when no action is left fails the running test: nobody drives it. So does one
+// that waits for its user while the program holds its database (ProgramHold.h).
 #include "platform/controls/ModalRunner.h"
 
 #include <QPointer>

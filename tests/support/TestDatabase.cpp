@@ -1,6 +1,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include "resources/DatabasePassword.h"
+#include "tests/support/ProgramHold.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,16 +16,23 @@ TestDatabase::TestDatabase(File file)
     QFile::setPermissions(path_, QFile::permissions(path_) | QFileDevice::WriteOwner);
 }
 
-TestDatabase::~TestDatabase() = default;
+TestDatabase::~TestDatabase()
+{
+    close();
+}
 
 jet::Connection& TestDatabase::connection()
 {
-    if (!connection_) connection_ = jet::Connection::open(path_, sharedOptions());
+    if (!connection_) {
+        connection_ = jet::Connection::open(path_, sharedOptions());
+        standsForAnotherDesk(*connection_);
+    }
     return *connection_;
 }
 
 void TestDatabase::close()
 {
+    if (connection_) noLongerAnotherDesk(*connection_);
     connection_.reset();
 }
 

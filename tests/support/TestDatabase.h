@@ -15,7 +15,8 @@ public:
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 
-    // The shared, read-write connection to the copy (opened again when it was closed).
+    // The shared, read-write connection to the copy (opened again when it was closed): the test's
+    // own, which stands for another desk and is never taken for the program's.
     jet::Connection& connection();
     const QString& path() const { return path_; }
     QString folder() const { return dir_.path(); }
