@@ -25,10 +25,10 @@ TEST_F(TarihReddiÖncesiTuşlar, AReturnTypedBeforeTheRefusalIsUpDoesNotAnswerIt
     if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed";
     const struct {
         const char* durum;
-        QStringList tuşlar;  // what xdotool presses after "29022025" typed 30 ms apart
+        QStringList tuşlar;  // what xdotool presses after "29022025" typed 100 ms apart, as a quick typist does
         bool görülür;        // the refusal is still up a second after the last key
     } durumlar[] = {
-        {"Return at once", {QStringLiteral("Return")}, true},
+        {"Return at typing speed", {QStringLiteral("Return")}, true},
         {"Return after a pause", {QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("key"), QStringLiteral("Return")}, false},
     };
     for (const auto& d : durumlar) {
@@ -61,7 +61,7 @@ TEST_F(TarihReddiÖncesiTuşlar, AReturnTypedBeforeTheRefusalIsUpDoesNotAnswerIt
             kutu->defaultButton()->click();
         });
         gözcü.start(20);
-        QStringList argümanlar = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+        QStringList argümanlar = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")};
         for (const char rakam : QByteArrayLiteral("29022025")) argümanlar << QString(QLatin1Char(rakam));
         argümanlar << d.tuşlar;
         klavye.start(xdotool, argümanlar);
@@ -73,7 +73,8 @@ TEST_F(TarihReddiÖncesiTuşlar, AReturnTypedBeforeTheRefusalIsUpDoesNotAnswerIt
         EXPECT_EQ(gösterilen, TarihMesajı(QStringLiteral("29.02.2025")));
         EXPECT_EQ(görüldü, d.görülür);
         EXPECT_EQ(p.GirişTarihiKutusu->date(), QDate(2026, 12, 13));
-        EXPECT_EQ(QApplication::focusWidget(), p.GirişTarihiKutusu);
+        // Back in the date box once the window manager has given the window the focus again.
+        EXPECT_TRUE(masaüstü::bekle([&] { return QApplication::focusWidget() == p.GirişTarihiKutusu; }));
         Formlar::HepsiniKaldır();
     }
 }
