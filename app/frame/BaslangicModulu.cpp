@@ -6,7 +6,7 @@
 #include "app/frame/KritikStokUyarisi.h"
 #include "app/frame/VeritabaniDosyasi.h"
 #include "app/frame/VeritabaniYukseltmeleri.h"
-#include "app/progress/TusSaklayici.h"
+#include "app/shared/TusSaklayici.h"
 #include "app/shared/Ayarlar.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Kaynaklar.h"

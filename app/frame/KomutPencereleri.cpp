@@ -1,7 +1,7 @@
 #include "app/frame/KomutPencereleri.h"
 
 #include "app/progress/IlerlemeGosterFormu.h"
-#include "app/progress/TusSaklayici.h"
+#include "app/shared/TusSaklayici.h"
 #include "app/shared/HataMesaji.h"
 
 #include <map>

@@ -14,7 +14,7 @@
 //                     {{FirmalaraGöreStokListesi::kListeİşi, ListeOluşturmaİşi()}, ...});
 // While nothing is registered for a window, its commands run their pre-checks and open nothing.
 #include "app/progress/IlerlemeIsleri.h"
-#include "app/progress/TusSaklayici.h"
+#include "app/shared/TusSaklayici.h"
 #include "app/shared/Pencere.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/output/RaporYazdirma.h"
 
 #include "app/output/YaziciSecmeFormu.h"
-#include "app/progress/TusSaklayici.h"
+#include "app/shared/TusSaklayici.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/Mesajlar.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"

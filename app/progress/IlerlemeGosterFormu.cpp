@@ -2,7 +2,7 @@
 
 #include "app/progress/IlerlemeIsleri.h"
 #include "app/progress/IlerlemeSimgeleri.h"
-#include "app/progress/TusSaklayici.h"
+#include "app/shared/TusSaklayici.h"
 #include "app/shared/GirisKutusuKurallari.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/ListeDoldurma.h"
@@ -299,7 +299,7 @@ void İlerlemeİşiniÇalıştır(İşKodu işKodu, QWidget* sahip)
     // Typing into a find box started the job when the box is choosing in its list now.
     const QLineEdit* yazılanKutu = SeçenBulKutusu();
     const İşSüresinceTuşlar tuşlar(yazılanKutu ? İşSüresinceTuşlar::Ne::KutuyaYazılanlarVerilir : İşSüresinceTuşlar::Ne::Atılır,
-                                   yazılanKutu);
+                                   yazılanKutu, &pencere);
     FormuGöster(pencere, sahip);
 }
 

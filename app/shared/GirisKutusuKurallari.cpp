@@ -4,6 +4,7 @@
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "app/shared/OrtakYordamlarModulu.h"
 #include "app/shared/TelefonMaskesi.h"
+#include "app/shared/TusSaklayici.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
 #include "platform/controls/FocusWatch.h"
@@ -124,8 +125,12 @@ void GirişKutusuKuralları(QWidget* kutu, QLabel* etiket, Kurallar kurallar, co
     controls::KeyRules::of(kutu);
     Q_ASSERT(!qobject_cast<QDateTimeEdit*>(kutu) || qobject_cast<controls::DateBox*>(kutu));
     if (auto* tarih = qobject_cast<controls::DateBox*>(kutu))
-        QObject::connect(tarih, &controls::DateBox::refused, tarih,
-                         [](const QString& yazılan) { MesajGöster(TarihMesajı(yazılan), controls::Icon::Information); });
+        QObject::connect(tarih, &controls::DateBox::refused, tarih, [](const QString& yazılan) {
+            // The keys typed on before the refusal is up (a Return after the last digit) go nowhere:
+            // they would answer it unseen.
+            const İşSüresinceTuşlar tuşlar(İşSüresinceTuşlar::Ne::UyarıGörülenedekAtılır);
+            MesajGöster(TarihMesajı(yazılan), controls::Icon::Information);
+        });
 
     // Typed keys, then the leaving rules, each in the order it is attached.
     if (kurallar & Kural::E) controls::enterMovesFocus(kutu);

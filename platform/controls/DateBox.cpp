@@ -20,9 +20,10 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Any other character typed between the parts (a dot, a blank, a slash, a letter) ends a part.
 bool isSeparator(QChar c)
 {
-    return c == u'.' || c == u',' || c == u'/' || c == u'-';
+    return c.isPrint() && !isDigit(c);
 }
 
 // The character a key types into the date, or nothing for every other key.

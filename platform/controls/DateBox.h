@@ -3,15 +3,16 @@
 // tab stop wide.
 //
 // Typed digits are read as one date, never a part at a time against the parts shown. The keys
-// typed since the typing began (digits, and a dot, comma, slash or dash that ends a part early) are
-// kept as they come and read as a whole each time:
+// typed since the typing began (digits, and any other character, a dot, a blank, a slash or a
+// letter, that ends a part early) are kept as they come and read as a whole each time:
 // - From the day, they fill the day, the month and the year in turn (two, two and four digits).
 //   The typing begins at the day whenever the box is entered from the keyboard (Tab, Shift+Tab,
 //   the caption's Alt key), after a click on the day and after each date taken.
 // - After a click on the month or the year, they are that part, typed over, and the parts after
 //   it: two digits after a click on the month are the month, four after a click on the year the
-//   year. A dot ends a part, complete or not, and the keys go on into the next (04.2025 after a
-//   click on the month is the month and the year); a dot with no part to end does nothing.
+//   year. A dot (or a blank, or any other character but a digit) ends a part, complete or not,
+//   and the keys go on into the next (04.2025 after a click on the month is the month and the
+//   year); a dot with no part to end does nothing. It never begins the reading again at the day.
 // - A digit beyond those parts (a third digit after a click on the month, a fifth after a click on
 //   the year, or any digit after the year has ended) makes it plain that a whole date is being
 //   typed: all the keys are then read again from the day. Eight digits in a row, or 1.4.2026

@@ -9,10 +9,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWindow>
-
-// Qt's own way in for a key from the window system, as Qt's test library declares it.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text = QString(),
-                                    bool autorep = false, ushort count = 1);
+// Declares Qt's own way in for a key from the window system, qt_handleKeyEvent.
+#include <QtTest/qtestkeyboard.h>
 
 namespace sürme {
 

@@ -1,6 +1,8 @@
 #pragma once
 // Entering a date box and typing into it with the keys and clicks a user makes, as the window's
 // own key handling (Tab, Shift+Tab, a caption's Alt key) and the mouse deliver them. Needs Qt Test.
+#include "tests/support/QueuedKeys.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -67,16 +69,21 @@ inline void tuşlarıYaz(const QString& tuşlar)
     }
 }
 
+// How the typing of a row ends: the box kept, a click on the day, Tab, or a Return typed at typing
+// speed, all the keys queued before the program handles the first.
+enum class TarihSonu { Yok, GüneTıklama, Sekme, ArdındanEnter };
+
 // Whole dates typed after a click on the year, the month and the day, with and without their dots,
 // into a box that shows 05.03.2026 before the first: each is taken or refused at once, as typed.
 // Between them, the part clicked and the part after it typed with the dot that ends a part: those
-// wait, and a click on the day takes them.
+// wait, and a click on the day takes them. A blank or any other key that is not a digit ends a part
+// as a dot does; a Return typed before the refusal is up answers nothing.
 struct TamTarih {
     TarihGirişi giriş;
     const char* tuşlar;
-    QDate tarih;              // what the box holds afterwards
-    const char* reddedilen;   // the date the message names, when it is refused
-    bool tıklayınca = false;  // taken by the click on the day that follows the keys
+    QDate tarih;             // what the box holds afterwards
+    const char* reddedilen;  // the date the message names, when it is refused
+    TarihSonu son = TarihSonu::Yok;
 };
 inline const TamTarih kTamTarihler[] = {
     {TarihGirişi::YılaTıklama, "31042026", QDate(2026, 3, 5), "31.04.2026"},
@@ -84,15 +91,23 @@ inline const TamTarih kTamTarihler[] = {
     {TarihGirişi::GüneTıklama, "15.01.2025", QDate(2025, 1, 15), nullptr},
     {TarihGirişi::AyaTıklama, "31.02.2026", QDate(2025, 1, 15), "31.02.2026"},
     {TarihGirişi::YılaTıklama, "1.12.2025", QDate(2025, 12, 1), nullptr},
-    {TarihGirişi::AyaTıklama, "04.", QDate(2025, 4, 1), nullptr, true},
-    {TarihGirişi::YılaTıklama, "2026.", QDate(2026, 4, 1), nullptr, true},
-    {TarihGirişi::AyaTıklama, "09.2025", QDate(2025, 9, 1), nullptr, true},
-    {TarihGirişi::AyaTıklama, "02.20251", QDate(2025, 9, 1), "02.20.251", true},
+    {TarihGirişi::AyaTıklama, "04.", QDate(2025, 4, 1), nullptr, TarihSonu::GüneTıklama},
+    {TarihGirişi::YılaTıklama, "2026.", QDate(2026, 4, 1), nullptr, TarihSonu::GüneTıklama},
+    {TarihGirişi::AyaTıklama, "09.2025", QDate(2025, 9, 1), nullptr, TarihSonu::GüneTıklama},
+    {TarihGirişi::AyaTıklama, "02.20251", QDate(2025, 9, 1), "02.20.251", TarihSonu::GüneTıklama},
+    {TarihGirişi::GüneTıklama, "04 05 26", QDate(2025, 9, 1), "04.05.26", TarihSonu::Sekme},
+    {TarihGirişi::GüneTıklama, "04 05 2026", QDate(2026, 5, 4), nullptr, TarihSonu::Sekme},
+    {TarihGirişi::GüneTıklama, "29022025", QDate(2026, 5, 4), "29.02.2025", TarihSonu::ArdındanEnter},
+    {TarihGirişi::GüneTıklama, "07;08;2025", QDate(2025, 8, 7), nullptr},
+    {TarihGirişi::AyaTıklama, "09:10:2025", QDate(2025, 10, 9), nullptr},
+    {TarihGirişi::YılaTıklama, "1\\11\\2025", QDate(2025, 11, 1), nullptr},
+    {TarihGirişi::GüneTıklama, "3a12a2025", QDate(2025, 12, 3), nullptr},
+    {TarihGirişi::AyaTıklama, "06 2026", QDate(2026, 6, 3), nullptr, TarihSonu::GüneTıklama},
     {TarihGirişi::YılaTıklama, "28022026", QDate(2026, 2, 28), nullptr},
 };
 
-// Types kTamTarihler into the box, the box never left; sorulanlar gives the texts of the messages
-// shown since it was last asked, mesaj the refusal's text for a date.
+// Types kTamTarihler into the box; sorulanlar gives the texts of the messages shown since it was
+// last asked, mesaj the refusal's text for a date.
 inline void tamTarihleriYaz(QDateEdit* kutu, const std::function<QStringList()>& sorulanlar,
                             QString (*mesaj)(const QString&))
 {
@@ -100,12 +115,23 @@ inline void tamTarihleriYaz(QDateEdit* kutu, const std::function<QStringList()>&
     for (const TamTarih& t : kTamTarihler) {
         SCOPED_TRACE(std::string("typed ") + t.tuşlar);
         tarihKutusunaGir(kutu, t.giriş, nullptr, nullptr, Qt::Key_unknown);
-        tuşlarıYaz(QString::fromLatin1(t.tuşlar));
-        if (t.tıklayınca) tarihKısmınaTıkla(kutu, 0);
+        const QString tuşlar = QString::fromLatin1(t.tuşlar);
+        switch (t.son) {
+        case TarihSonu::Yok: tuşlarıYaz(tuşlar); break;
+        case TarihSonu::GüneTıklama: tuşlarıYaz(tuşlar), tarihKısmınaTıkla(kutu, 0); break;
+        case TarihSonu::Sekme: tuşlarıYaz(tuşlar), sekmeyeBas(); break;
+        case TarihSonu::ArdındanEnter: {
+            kuyruğaYaz(kutu->window()->windowHandle(), tuşlar + u'\r');
+            bool yazıldı = false;
+            QMetaObject::invokeMethod(qApp, [&] { yazıldı = true; }, Qt::QueuedConnection);
+            while (!yazıldı) QCoreApplication::processEvents();
+            break;
+        }
+        }
         EXPECT_EQ(kutu->date(), t.tarih);
         EXPECT_EQ(kutu->text(), t.tarih.toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(sorulanlar(), t.reddedilen ? QStringList{mesaj(QString::fromLatin1(t.reddedilen))} : QStringList());
-        EXPECT_EQ(QApplication::focusWidget(), kutu);
+        EXPECT_EQ(QApplication::focusWidget() == kutu, t.son != TarihSonu::Sekme);
     }
 }
 

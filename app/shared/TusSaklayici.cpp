@@ -1,12 +1,11 @@
-#include "app/progress/TusSaklayici.h"
-
-#include "app/progress/IlerlemeGosterFormu.h"
+#include "app/shared/TusSaklayici.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <deque>
 #include <memory>
@@ -21,6 +20,9 @@ using Kapsam = İşSüresinceTuşlar::Kapsam;
 // How long kept keys wait for the window on top to become active, as the window manager gives a
 // window just shown the focus a moment later.
 constexpr int kEtkinleşmeSüresi = 1000;
+// How long a refusal is up before the user can have seen it: a key typed on at typing speed after
+// the key that brought it comes within this.
+constexpr int kGörülmeSüresi = 300;
 
 // Qt throws away a key meant for a window that a modal window blocks (the window system keeps
 // sending keys to the window behind until the window manager has moved the focus, and a key typed
@@ -39,10 +41,11 @@ public:
         return saklayıcı;
     }
 
-    Kapsam başladı(Ne ne, const QWidget* yazılanKutu)
+    Kapsam başladı(Ne ne, const QWidget* yazılanKutu, const QWidget* ilerleme)
     {
         if (derinlik_++ == 0 && QApplication::activeWindow()) öndeki_ = QApplication::activeWindow();
-        Kapsam yeni{ne, yazılanKutu ? yazılanKutu->window() : nullptr, QApplication::activeModalWidget()};
+        Kapsam yeni{ne, yazılanKutu ? yazılanKutu->window() : nullptr, QApplication::activeModalWidget(), ilerleme,
+                    QDeadlineTimer(ne == Ne::UyarıGörülenedekAtılır ? kGörülmeSüresi : 0)};
         if (ne == Ne::Atılır && derinlik_ > 1 && kapsam_.ne == Ne::AçılanPencereyeVerilir) yeni.ne = Ne::AçılanPencereyeVerilir;
         Kapsam önceki = std::exchange(kapsam_, std::move(yeni));
         if (!kurulu_) {
@@ -111,24 +114,28 @@ private:
         }
     }
 
-    // A window that opened over the span (an error box) takes its own input.
+    // A window that opened over the span (an error box) takes its own input; a refusal only once the
+    // user can see it.
     bool üstündekiPencere(const QObject* alıcı) const
     {
         const QWidget* üstteki = QApplication::activeModalWidget();
-        return üstteki && üstteki != kapsam_.alttaki.data() && üstteki != Formlar::Açık<İlerlemeGösterFormu>() &&
-               üstteki->windowHandle() == alıcı;
+        if (!üstteki || üstteki == kapsam_.alttaki.data() || üstteki == kapsam_.ilerleme.data() ||
+            üstteki->windowHandle() != alıcı)
+            return false;
+        return kapsam_.ne != Ne::UyarıGörülenedekAtılır ||
+               (üstteki->windowHandle()->isExposed() && üstteki->isActiveWindow() && kapsam_.görülme.hasExpired());
     }
 
     bool saklanır(const QObject* alıcı) const
     {
         switch (kapsam_.ne) {
-        case Ne::Atılır: return false;
+        case Ne::Atılır:
+        case Ne::UyarıGörülenedekAtılır: return false;
         case Ne::AçılanPencereyeVerilir: return true;
         case Ne::KutuyaYazılanlarVerilir: {
             // Typed into the box's window, or into the progress window over it.
-            const İlerlemeGösterFormu* ilerleme = Formlar::Açık<İlerlemeGösterFormu>();
             return kapsam_.yazılanPencere && (alıcı == kapsam_.yazılanPencere->windowHandle() ||
-                                              (ilerleme && alıcı == ilerleme->windowHandle()));
+                                              (kapsam_.ilerleme && alıcı == kapsam_.ilerleme->windowHandle()));
         }
         }
         return false;
@@ -194,8 +201,8 @@ private:
 
 }  // namespace
 
-İşSüresinceTuşlar::İşSüresinceTuşlar(Ne ne, const QWidget* yazılanKutu)
-    : önceki_(TuşSaklayıcı::tek().başladı(ne, yazılanKutu))
+İşSüresinceTuşlar::İşSüresinceTuşlar(Ne ne, const QWidget* yazılanKutu, const QWidget* ilerleme)
+    : önceki_(TuşSaklayıcı::tek().başladı(ne, yazılanKutu, ilerleme))
 {
 }
 
