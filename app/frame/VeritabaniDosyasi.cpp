@@ -20,7 +20,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+#include <functional>
 #include <future>
+#include <map>
 
 namespace {
 
@@ -99,8 +101,10 @@ void kendiParolasıyla(const Adım& adım)
     }
 }
 
-// A database found damaged while the program ran and not put right then is marked so, by an empty
-// file beside it: the next start looks at it whatever the date.
+// A database found damaged is marked so, by an empty file beside it, as soon as the damage is found,
+// and the mark goes only once a sound file is in its place: a start cut short in between, or a
+// damage met while the program ran and not put right then, has the next start look at it whatever
+// the date.
 QString hasarİşareti(const QString& veritabanı)
 {
     return veritabanı + QStringLiteral(".hasarli");
@@ -226,6 +230,38 @@ bool yedekHasarlı(const QString& yedek)
     return hasarlı;
 }
 
+// The checks of the backups, each made once: the backup that serves is known before the user is
+// told of it or asked about it, and is not checked again once they agree.
+class YedekDenetimi {
+public:
+    explicit YedekDenetimi(QString yedek) : yedek_(std::move(yedek)) {}
+
+    const QString& yedek() const { return yedek_; }
+    bool hasarlı(const QString& dosya)
+    {
+        const auto [yer, yeni] = sonuçlar_.try_emplace(dosya, false);
+        if (yeni) yer->second = yedekHasarlı(dosya);
+        return yer->second;
+    }
+    std::function<bool(const QString&)> denetim()
+    {
+        return [this](const QString& dosya) { return hasarlı(dosya); };
+    }
+    // The backup itself, or the newest older one that passes where it does not; empty when none does.
+    QString sağlam() { return SağlamYedekBul(yedek_, denetim()); }
+
+private:
+    QString yedek_;
+    std::map<QString, bool> sonuçlar_;
+};
+
+// A backup found damaged is set aside in its folder under a name that says so, as a damaged database
+// is, so that no refresh ever keeps it as an older backup; whether it was.
+bool hasarlıYedeğiKenaraAl(const QString& yedek)
+{
+    return sys::files().moveFile(yedek, QFileInfo(yedek).absoluteDir().filePath(HasarlıDosyaAdı(yedek)));
+}
+
 // Whether the backup is due: the database was not written today and no backup has been written
 // today yet. A database that is only read keeps its date, so by the database's date alone every
 // start of a day without writes would refresh again. A date after the present moment, left by a
@@ -255,8 +291,9 @@ bool yenilemeZamanı(const QString& veritabanı, const QString& yedek)
 // the compaction and the copy's check run, rather than after them. The compacted copy is checked
 // beside the backup and moved into its place, so the refresh needs room for one copy. On a failure
 // the copy is removed and the error passed on; kendisiHasarlı tells whether the database itself
-// failed its check.
-void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendisiHasarlı)
+// failed its check. Where the database was found damaged (öncekiDenetlensin), the backup about to be
+// kept as an older one is checked first, and set aside where it is damaged too.
+void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendisiHasarlı, bool öncekiDenetlensin)
 {
     const QString yeniYedek = yedek + QStringLiteral(".yeni");
     // A journal that a write cut short left beside the database is rolled back by the first
@@ -272,12 +309,14 @@ void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendis
             throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Yeni yedek denetimden geçmedi."));
         kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged;
         if (kendisiHasarlı) throw jet::Error(jet::errors::kDatabaseDamaged, QStringLiteral("Veritabanı denetimden geçmedi."));
+        if (öncekiDenetlensin && DosyaVarMı(yedek) && yedekHasarlı(yedek) && !hasarlıYedeğiKenaraAl(yedek)) erişimHatası(yedek);
         const bool yerinde = DosyaVarMı(yedek) ? sys::replaceKeepingOld(yedek, yeniYedek, öncekiYedeğinAdı(yedek))
                                                : sys::files().moveFile(yeniYedek, yedek);
         if (!yerinde) erişimHatası(yedek);
         eskiYedekleriAt(yedek);
     } catch (...) {
         if (kendiDenetimi.valid()) HatasızAdım([&] { kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged; });
+        if (kendisiHasarlı) hasarıİşaretle(veritabanı);
         sys::files().removeFile(yeniYedek);
         throw;
     }
@@ -302,8 +341,22 @@ YenilemeHatası yenilemeHatasınınNedeni(const ÇalışmaHatası& hata, const Q
     return {hata.mesaj};
 }
 
-// The question names the time the backup was made, and the name under which the damaged file,
-// the only place of what was entered after that, is to be kept.
+// What became of the backups when a refresh failed. Where the database is damaged and its backup
+// is to be offered, the backup kept is the one that serves: the newest older one, named by its date,
+// where the backup itself is damaged too.
+QString yenilenemediMetni(bool öncekiVar, YedekDenetimi* yedekler)
+{
+    if (!öncekiVar) return QStringLiteral("Veritabanınızın yedeği alınamadı.");
+    const QString sağlam = yedekler ? yedekler->sağlam() : QString();
+    const QString günü = sağlam.isEmpty() || sağlam == yedekler->yedek()
+                             ? QString()
+                             : sys::files().lastWriteTime(sağlam).value_or(QDateTime()).toString(QStringLiteral("dd.MM.yyyy")) +
+                                   QStringLiteral(" tarihli ");
+    return QStringLiteral("Veritabanınızın yedeği yenilenemedi; ") + günü + QStringLiteral("önceki yedek korundu.");
+}
+
+// The question names the time the backup that serves was made, and the name under which the
+// damaged file, the only place of what was entered after that, is to be kept.
 QString yedekSorusu(const QString& yedek, const QString& ad)
 {
     const QString yapıldığıAn = sys::files().lastWriteTime(yedek).value_or(QDateTime()).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
@@ -321,15 +374,34 @@ QString boştaKalanAd(const QString& veritabanı, const QString& ad)
 
 enum class YedekÖnerisi { Yerinde, Hayır, Olmadı };
 
-// A database found damaged inside, with rows that no longer read: the user is offered its backup
-// in its place. Yes copies the backup beside the database, or the newest older backup that passes
-// its check when the backup does not, and puts the copy in its place, the damaged file kept beside
-// it under a dated name; with none that passes, the program ends after its box, since going on
-// would only meet the damage again, and so does a copy that could not be written. A database that
-// another program has open or that cannot be replaced is told and left as it is. No, and each of
-// those, goes on with the damaged database.
-YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, const QString& yedek)
+void yedektenOluşturulamadı(std::exception_ptr hata)
 {
+    MesajGöster(HatayıÇöz(hata).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."), controls::Icon::Exclamation);
+}
+
+// A database found damaged inside, with rows that no longer read: the user is offered its backup
+// in its place. The file is held from before the question until the backup is in its place, so
+// that no other program writes into the file about to be kept aside: another program's save waits
+// and, past its wait, is refused; one that waited is written into the file that takes its place.
+// That file hands out no number that the damaged one handed out, where its counters still read. A
+// database that another program has open cannot be held: the user is told, and nothing is asked.
+// Yes copies the backup beside the database, or the newest older backup that passes its check
+// when the backup does not (the damaged backup then set aside), and puts the copy in its place, the
+// damaged file kept beside it under a dated name, and the mark goes; with none that passes, the
+// program ends after its box, since going on would only meet the damage again, and so does a copy
+// that could not be written. A file that cannot be replaced is told and left as it is, marked. No,
+// and each of those, goes on with the damaged database.
+YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, YedekDenetimi& yedekler)
+{
+    const QString& yedek = yedekler.yedek();
+    std::unique_ptr<jet::FileHold> kimseYok;
+    try {
+        kimseYok = jet::FileHold::take(veritabanı);
+    } catch (const std::exception&) {
+        yedektenOluşturulamadı(std::current_exception());
+        return YedekÖnerisi::Olmadı;
+    }
+    const QString sağlam = yedekler.sağlam();
     QString ad = HasarlıDosyaAdı(veritabanı);
     QString kaynak;
     {
@@ -337,27 +409,33 @@ YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, 
         // write the damaged file between the answer and the swap, or what it wrote would stay in the
         // file kept aside alone.
         const jet::HeldOnPurpose soruBoyunca(QStringLiteral("the backup question: nothing is written between the answer and the swap"));
-        if (MesajGöster(yedekSorusu(yedek, ad), controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No)
+        if (MesajGöster(yedekSorusu(sağlam.isEmpty() ? yedek : sağlam, ad), controls::Icon::Question,
+                        controls::Buttons::YesNo) == controls::Answer::No)
             return YedekÖnerisi::Hayır;
-        kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+        // Where no backup passes, nothing takes the file's place: it is let go before the box that
+        // ends the program.
+        if (sağlam.isEmpty()) kimseYok.reset();
+        kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekler.denetim());
     }
     if (kaynak.isEmpty()) return YedekÖnerisi::Hayır;
     const QString yeni = veritabanı + QStringLiteral(".yeni");
     try {
-        // No other program may have the file open while it is replaced: one that had would go on
-        // writing into the file kept aside.
-        const std::unique_ptr<jet::FileHold> kimseYok = jet::FileHold::take(veritabanı);
         ad = boştaKalanAd(veritabanı, ad);
-        if (!sys::files().copyFile(kaynak, yeni)) geriYüklenemedi(veritabanı, kaynak);
-        if (!sys::replaceKeepingOld(veritabanı, yeni, ad)) {
-            sys::files().removeFile(yeni);
-            erişimHatası(veritabanı);
+        if (!sys::files().copyFile(kaynak, yeni)) {
+            kimseYok.reset();
+            geriYüklenemedi(veritabanı, kaynak);
         }
+        jet::carryCounters(*kimseYok, yeni);
+        if (!sys::replaceKeepingOld(veritabanı, yeni, ad)) erişimHatası(veritabanı);
     } catch (const std::exception&) {
-        MesajGöster(HatayıÇöz(std::current_exception()).mesaj + QStringLiteral("\nVeritabanınız yedekten oluşturulamadı."),
-                    controls::Icon::Exclamation);
+        kimseYok.reset();
+        sys::files().removeFile(yeni);
+        yedektenOluşturulamadı(std::current_exception());
         return YedekÖnerisi::Olmadı;
     }
+    kimseYok.reset();
+    // A damaged backup not yet aside leaves the mark, and the next start sets it aside.
+    if (kaynak == yedek || hasarlıYedeğiKenaraAl(yedek)) hasarİşaretiniKaldır(veritabanı);
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
     return YedekÖnerisi::Yerinde;
 }
@@ -384,12 +462,14 @@ QString YedekDosyasıYolu()
     return YedekKlasörü() + kYedekAdı;
 }
 
-QString HasarlıDosyaAdı(const QString& veritabanı)
+QString HasarlıDosyaAdı(const QString& dosya)
 {
-    const QDir klasör = QFileInfo(veritabanı).absoluteDir();
-    const QString zaman = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString ad = QStringLiteral("Qlm-hasarli-%1.vtb").arg(zaman);
-    for (int sıra = 2; sys::files().exists(klasör.filePath(ad)); ++sıra) ad = QStringLiteral("Qlm-hasarli-%1-%2.vtb").arg(zaman).arg(sıra);
+    const QFileInfo bilgi(dosya);
+    const QDir klasör = bilgi.absoluteDir();
+    const QString kök = bilgi.completeBaseName() + QStringLiteral("-hasarli-") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString ad = kök + u'.' + bilgi.suffix();
+    for (int sıra = 2; sys::files().exists(klasör.filePath(ad)); ++sıra) ad = QStringLiteral("%1-%2.%3").arg(kök).arg(sıra).arg(bilgi.suffix());
     return ad;
 }
 
@@ -402,22 +482,23 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
         // A database that does not open is damaged like any other: marked, it is looked at by the
         // refresh, which rebuilds it from its rows where they all read whole and offers the backup
         // only where they do not.
-        if (!veritabanıDeğil(veritabanı) || !DosyaVarMı(yedek)) {
-            hasarıİşaretle(veritabanı);
-            return;
-        }
+        hasarıİşaretle(veritabanı);
+        if (!veritabanıDeğil(veritabanı) || !DosyaVarMı(yedek)) return;
         // A file that is no database at all has no rows to rebuild from: its backup is offered in
         // its place, and the file is moved aside only once the user agrees.
-        if (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek) != YedekÖnerisi::Yerinde) yenidenDenetlenmekÜzereKapat(veritabanı);
+        YedekDenetimi yedekler(yedek);
+        if (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler) != YedekÖnerisi::Yerinde) yenidenDenetlenmekÜzereKapat(veritabanı);
         return;
     }
     if (!DosyaVarMı(yedek)) veritabanınaUlaşılamıyor();
 
     const QString soru = tırnaklı(kVeritabanıAdı) + QStringLiteral(" adlı veritabanı dosyanız bulunamadı.\r\nYedekten oluşturulsun mu?");
     if (MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::No) sys::endProgramNow();
-    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekHasarlı);
+    YedekDenetimi yedekler(yedek);
+    const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekler.denetim());
     if (kaynak.isEmpty()) sys::endProgramNow();
     if (!sys::files().copyFile(kaynak, veritabanı)) geriYüklenemedi(veritabanı, kaynak);
+    if (kaynak != yedek) hasarlıYedeğiKenaraAl(yedek);
 }
 
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
@@ -443,13 +524,16 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
             // backup of a database that was put right meanwhile. A database rebuilt just now from
             // its rows has its backup written from the rebuilt file.
             if (öncekiVar && !onarıldı && !hasarİşaretli(veritabanı) && !yenilemeZamanı(veritabanı, yedek)) return;
-            yeniYedekYaz(veritabanı, yedek, kendisiHasarlı);
+            yeniYedekYaz(veritabanı, yedek, kendisiHasarlı, hasarİşaretli(veritabanı));
             hasarİşaretiniKaldır(veritabanı);
             return;
         } catch (const std::exception&) {
             hata = HatayıÇöz(std::current_exception());
         }
         const YenilemeHatası neden = yenilemeHatasınınNedeni(hata, veritabanı, kendisiHasarlı);
+        // The damage is marked before anything is done about it, so that a start cut short before a
+        // sound file is in its place has the next one look again.
+        if (neden.veritabanıHasarlı) hasarıİşaretle(veritabanı);
         // A damaged database whose rows all read whole is rebuilt from them in its place; only one
         // whose rows do not is offered its backup. A rebuild that could not be put in place has
         // told why, and the mark has the next start look again.
@@ -457,7 +541,6 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
             const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, yedek, parolaBağlantısı(), OnarımAnı::Başlangıçta);
             if (onarım == OnarımSonucu::Olmadı) {
                 if (veritabanıOlarakAçılamıyor(veritabanı)) yenidenDenetlenmekÜzereKapat(veritabanı);
-                hasarıİşaretle(veritabanı);
                 return;
             }
             onarıldı = onarım == OnarımSonucu::Onarıldı;
@@ -466,13 +549,18 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
         // Every other failure is the refresh's own: the user is told why, the backups stay as they
         // were, and the start-up goes on; a damaged database is offered its backup in its place,
         // and one that does not open, kept, ends the program.
-        const QString sonuç = öncekiVar ? QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")
-                                        : QStringLiteral("Veritabanınızın yedeği alınamadı.");
-        MesajGöster(neden.neden + u'\n' + sonuç, controls::Icon::Exclamation);
-        if (neden.veritabanıHasarlı && öncekiVar && hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek) != YedekÖnerisi::Yerinde &&
-            veritabanıOlarakAçılamıyor(veritabanı))
-            yenidenDenetlenmekÜzereKapat(veritabanı);
-        hasarİşaretiniKaldır(veritabanı);
+        const bool önerilecek = neden.veritabanıHasarlı && öncekiVar;
+        YedekDenetimi yedekler(yedek);
+        MesajGöster(neden.neden + u'\n' + yenilenemediMetni(öncekiVar, önerilecek ? &yedekler : nullptr), controls::Icon::Exclamation);
+        if (!önerilecek) {
+            hasarİşaretiniKaldır(veritabanı);
+            return;
+        }
+        const YedekÖnerisi öneri = hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler);
+        if (öneri != YedekÖnerisi::Yerinde && veritabanıOlarakAçılamıyor(veritabanı)) yenidenDenetlenmekÜzereKapat(veritabanı);
+        // No goes on with the damaged database; a backup that could not be put in its place leaves
+        // the mark for the next start.
+        if (öneri == YedekÖnerisi::Hayır) hasarİşaretiniKaldır(veritabanı);
         return;
     }
 }
@@ -499,11 +587,11 @@ void HasarlıVeritabanınıBildir()
         MesajGöster(hasarlıMetni() + QStringLiteral("\nLütfen, kontrol edip tekrar deneyiniz."), controls::Icon::Exclamation);
         return;
     }
-    switch (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedek)) {
+    YedekDenetimi yedekler(yedek);
+    switch (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler)) {
     case YedekÖnerisi::Hayır: kapanacağınıBildir(); return;
     case YedekÖnerisi::Olmadı: return;
     case YedekÖnerisi::Yerinde: break;
     }
-    hasarİşaretiniKaldır(veritabanı);
     MesajGöster(QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız."), controls::Icon::Information);
 }

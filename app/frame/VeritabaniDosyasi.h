@@ -13,14 +13,15 @@ QString ÜreticiKlasörü();
 QString YedekKlasörü();
 QString YedekDosyasıYolu();
 
-// The name under which a damaged database file is kept beside it: "Qlm-hasarli-" and the time it
-// was found so, numbered on where that name is taken.
-QString HasarlıDosyaAdı(const QString& veritabanı);
+// The name under which a damaged database file, or a damaged backup, is kept beside it: "Qlm-hasarli-"
+// and the time it was found so, numbered on where that name is taken, then its own extension.
+QString HasarlıDosyaAdı(const QString& dosya);
 
 // A missing database: with a backup the user is asked whether to restore it. A backup that fails its
 // check is passed over for the newest older one that passes, which the user is asked about by its
-// date. No, no backup that passes (after its own box, nothing written), a copy that fails, or no
-// backup at all ends the program at once (the last two after the string-70 box). A database file
+// date, the damaged backup then set aside under a name that says so. No, no backup that passes
+// (after its own box, nothing written), a copy that fails, or no backup at all ends the program at
+// once (the last two after the string-70 box). A database file
 // that the program cannot open is damaged: it is marked for the refresh to rebuild it from its rows,
 // or to offer the backup where rows are lost. A file that is no database at all is offered the
 // backup in its place at once when there is one, as a damaged database is, and kept aside under a
@@ -38,11 +39,16 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 // any reason tells the user why and keeps the backups as they were; neither stops the start-up.
 // A database found damaged is rebuilt from its rows where they all read whole; otherwise it is
 // offered the backup in its place, or the newest older one that passes its check when the backup
-// does not (the damaged file kept beside it under a dated name in either case); No goes on with
-// it, and no backup that passes ends the program after its box. A damaged database that the
-// program cannot open and that is neither rebuilt nor replaced stays where it is, and the program
-// ends, the user told that the next start looks again. A database marked damaged, while the
-// program ran or because it did not open, is looked at so whatever the date. One refresh runs at a time: a start while another program
+// does not (the damaged file kept beside it under a dated name in either case, and a damaged backup
+// set aside under a name that says so, never kept as an older one); the messages name the backup
+// that serves. The file is held from the question to the swap: no other program's save lands in
+// the file kept aside, and the file put in its place hands out no number that the damaged one
+// handed out. No goes on with it, and no backup that passes ends the program after its box. A
+// damaged database that the program cannot open and that is neither rebuilt nor replaced stays
+// where it is, and the program ends, the user told that the next start looks again. The damage is
+// marked as soon as it is found, and the mark goes once a sound file is in its place, or on No: a
+// database marked damaged, by a start cut short, while the program ran or because it did not open,
+// is looked at so whatever the date. One refresh runs at a time: a start while another program
 // refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
 // has run.
 void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
@@ -54,7 +60,7 @@ void VeritabanınıAç(const QString& veritabanı);
 // What the program does when a step meets a damaged database file: the damage is marked for the
 // next start and the program's own connection closed; a database whose rows all read whole is
 // rebuilt from them in its place; otherwise, with a backup, the user is offered it in the
-// database's place at once, and asked to start the program again once it is there, or told on
+// database's place at once, the file held from the question to the swap as at the start, and asked to start the program again once it is there, or told on
 // No that the program closes and the next start looks again; without one, told that the file is
 // damaged. The caller then ends the program.
 void HasarlıVeritabanınıBildir();

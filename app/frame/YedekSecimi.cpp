@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -43,20 +44,28 @@ QStringList ÖncekiYedekler(const QString& yedek)
     return yollar;
 }
 
-QString GeriYüklenecekYedeğiSeç(const QString& yedek, const std::function<bool(const QString& dosya)>& hasarlı)
+QString SağlamYedekBul(const QString& yedek, const std::function<bool(const QString& dosya)>& hasarlı)
 {
     if (!hasarlı(yedek)) return yedek;
     const QStringList öncekiler = ÖncekiYedekler(yedek);
-    for (auto önceki = öncekiler.rbegin(); önceki != öncekiler.rend(); ++önceki) {
-        if (hasarlı(*önceki)) continue;
+    const auto sağlam = std::find_if(öncekiler.rbegin(), öncekiler.rend(), [&](const QString& önceki) { return !hasarlı(önceki); });
+    return sağlam == öncekiler.rend() ? QString() : *sağlam;
+}
+
+QString GeriYüklenecekYedeğiSeç(const QString& yedek, const std::function<bool(const QString& dosya)>& hasarlı)
+{
+    const QString sağlam = SağlamYedekBul(yedek, hasarlı);
+    if (sağlam == yedek) return yedek;
+    if (!sağlam.isEmpty()) {
         // An older backup lacks what was entered after it was made: the user chooses knowing its date.
         const QString soru = tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız hasarlı.\r\n") +
-                             yapıldığıGün(*önceki).toString(QStringLiteral("dd.MM.yyyy")) +
+                             yapıldığıGün(sağlam).toString(QStringLiteral("dd.MM.yyyy")) +
                              QStringLiteral(" tarihli önceki yedekten oluşturulsun mu?");
-        return MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::Yes ? *önceki : QString();
+        return MesajGöster(soru, controls::Icon::Question, controls::Buttons::YesNo) == controls::Answer::Yes ? sağlam : QString();
     }
-    const QString hasarlılar = öncekiler.isEmpty() ? tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız")
-                                                   : tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız ve önceki yedekleriniz");
+    const QString hasarlılar = ÖncekiYedekler(yedek).isEmpty()
+                                   ? tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız")
+                                   : tırnaklıAd(yedek) + QStringLiteral(" adlı yedek dosyanız ve önceki yedekleriniz");
     MesajGöster(hasarlılar + QStringLiteral(" hasarlı olduğu için veritabanınız yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz."),
                 controls::Icon::Critical);
     sys::endProgramNow();

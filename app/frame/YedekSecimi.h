@@ -13,6 +13,10 @@ QString ÖncekiYedekAdı(const QDate& gün);
 // The backups kept before the given one, beside it, oldest first.
 QStringList ÖncekiYedekler(const QString& yedek);
 
+// The backup that serves: the backup itself when it passes the check, otherwise the newest older one
+// that passes; empty when none does. Nothing is asked.
+QString SağlamYedekBul(const QString& yedek, const std::function<bool(const QString& dosya)>& hasarlı);
+
 // The backup to make the database from, asked once the user agreed to make it from its backup: the
 // backup itself when it passes the check; otherwise the user is told that it is damaged and asked
 // whether the newest older one that passes, named by its date, should serve. Empty when the user

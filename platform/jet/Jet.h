@@ -289,6 +289,13 @@ void rebuildDatabase(FileHold& source, const QString& destination, const QString
 void rebuildDatabase(const QString& source, const QString& destination, const QString& connect,
                      const QStringList& earlierCopies = {}, const std::map<QString, QStringList>& namingFields = {});
 
+// Makes the counters of the keys in a database file about to take the held file's place no lower
+// than the held file's, where those still read, so that the file that replaces it hands out no
+// number that the held one handed out. The held file is read under the hold, as a rebuild reads it;
+// a held file that does not read as a database, or whose counters no longer read, carries none.
+// 3045 as for a rebuild, when another program's read keeps the hold from closing the file again.
+void carryCounters(FileHold& source, const QString& destination);
+
 // Whether SQLite reads the file as a database at all: its head and its list of tables. A file that
 // is empty, of another kind, or whose first page is damaged does not; a database damaged further
 // in, or one that is not of this layer, does. A file that cannot be reached raises its error.

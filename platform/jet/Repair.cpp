@@ -173,6 +173,30 @@ std::optional<QString> counterSource(sqlite3* db, const QStringList& earlierCopi
     return std::nullopt;
 }
 
+// Makes the counters of the keys in the file opened as main no lower than those of the file read
+// under the schema, for every table that main has.
+void raiseCountersTo(sqlite3* db, const QString& schema)
+{
+    detail::runScript(db, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT max(kept.seq) FROM %1.sqlite_sequence "
+                                         "AS kept WHERE kept.name = sqlite_sequence.name), seq));"
+                                         "INSERT INTO main.sqlite_sequence (name, seq) SELECT name, max(seq) FROM %1.sqlite_sequence "
+                                         "WHERE name NOT IN (SELECT name FROM main.sqlite_sequence) "
+                                         "AND name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table') GROUP BY name;"
+                                         "DELETE FROM main.sqlite_sequence WHERE seq = 0 AND name NOT IN (SELECT name FROM %1.sqlite_sequence)")
+                              .arg(schema));
+}
+
+// Whether a counter of the keys of a table that the file opened as main has is lower there than in
+// the file read under the schema.
+bool countersBelow(sqlite3* db, const QString& schema)
+{
+    return detail::queryValue(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1.sqlite_sequence AS kept WHERE kept.name IN "
+                                                 "(SELECT name FROM main.sqlite_schema WHERE type = 'table') AND kept.seq > "
+                                                 "coalesce((SELECT max(seq) FROM main.sqlite_sequence WHERE name = kept.name), 0))")
+                                      .arg(schema))
+               .toInteger() == 1;
+}
+
 // Makes the counter of a table's keys in the new file no lower than any number that a field of
 // another table ("table.field") names it by. A table or field the file lacks names nothing.
 void raiseToNamedNumbers(sqlite3* db, const QString& table, const QString& namingField)
@@ -214,14 +238,7 @@ void copyRows(sqlite3* db, const QString& source, const QStringList& earlierCopi
                                .arg(sql::quoteIdentifier(kDamaged));
     for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type = 'table'")))) detail::runScript(db, create);
     for (const QString& table : tablesOf(db, kDamaged)) detail::runScript(db, rowCopy(db, table));
-    if (counters && hasCounters(db, QStringLiteral("main")))
-        detail::runScript(db, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT max(kept.seq) FROM %1.sqlite_sequence "
-                                             "AS kept WHERE kept.name = sqlite_sequence.name), seq));"
-                                             "INSERT INTO main.sqlite_sequence (name, seq) SELECT name, max(seq) FROM %1.sqlite_sequence "
-                                             "WHERE name NOT IN (SELECT name FROM main.sqlite_sequence) "
-                                             "AND name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table') GROUP BY name;"
-                                             "DELETE FROM main.sqlite_sequence WHERE seq = 0 AND name NOT IN (SELECT name FROM %1.sqlite_sequence)")
-                                  .arg(*counters));
+    if (counters && hasCounters(db, QStringLiteral("main"))) raiseCountersTo(db, *counters);
     if (counters != kDamaged && hasCounters(db, QStringLiteral("main")))
         for (const auto& [table, fields] : namingFields)
             for (const QString& field : fields) raiseToNamedNumbers(db, table, field);
@@ -288,6 +305,35 @@ void rebuildDatabase(FileHold& held, const QString& destination, const QString& 
     if (QFileInfo::exists(destination)) detail::fail(errors::kDatabaseExists);
     if (!sys::moveDurably(copy.path, destination)) detail::fail(errors::kDiskOrNetwork);
     copy.path.clear();
+}
+
+void carryCounters(FileHold& held, const QString& destination)
+{
+    // The held file is read by a connection of this program, as a rebuild reads it, and closed to
+    // every other user again once it is read.
+    held.impl().shareWithReaders();
+    {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(destination).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
+        if (rc != SQLITE_OK) detail::failSqlite(db, rc);
+        detail::configureConnection(db);
+        // A held file that no longer reads as a database, or whose counters no longer read, has
+        // none to carry.
+        bool read = false;
+        try {
+            attach(db, held.impl().path, kDamaged);
+            read = hasCounters(db, kDamaged) && countersRead(db, kDamaged);
+        } catch (const Error&) {
+        }
+        // A file whose counters are already as high is left as it is, byte for byte.
+        if (read && hasCounters(db, QStringLiteral("main")) && countersBelow(db, kDamaged)) {
+            detail::runScript(db, QStringLiteral("BEGIN"));
+            raiseCountersTo(db, kDamaged);
+            detail::runScript(db, QStringLiteral("COMMIT"));
+        }
+    }
+    held.impl().keepEveryoneOut();
 }
 
 void rebuildDatabase(const QString& source, const QString& destination, const QString& connect, const QStringList& earlierCopies,

@@ -350,17 +350,25 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
         if (!c.refused.isEmpty()) {
             EXPECT_EQ(shown[2], c.refused.contains(u'%') ? c.refused.arg(database()) : c.refused);
             EXPECT_EQ(contentOf(database()), damaged);
-            EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList());
+            EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("Qlm-hasarli")), QStringList());
+            EXPECT_TRUE(QFile::exists(database() + QStringLiteral(".hasarli"))) << "marked: the next start looks again";
             continue;
         }
         const QRegularExpressionMatch kept = keptAside.match(shown[2]);
         ASSERT_TRUE(kept.hasMatch()) << shown[2].toStdString();
         EXPECT_EQ(asked.asked()[2].icon, Icon::Exclamation);
         EXPECT_EQ(contentOf(programFolder() + kept.captured(1)), damaged) << "the damaged file is kept, never deleted";
-        EXPECT_EQ(contentOf(database()), contentOf(backup()));
+        QStringList restored = damage::rowsOf(database());
+        EXPECT_EQ(restored.removeAll(QStringLiteral("sqlite_sequence|DepoBilgileriTablosu|2")), 1)
+            << "the two warehouse numbers the damaged file handed out are not handed out again";
+        QStringList backedUp = damage::rowsOf(backup());
+        backedUp.removeIf([](const QString& row) { return row.startsWith(QLatin1String("sqlite_sequence|DepoBilgileriTablosu|")); });
+        EXPECT_EQ(restored, backedUp) << "the backup's rows";
     }
 }
 
+// Where an older backup serves, the damaged Qlm.ydk is set aside under a name that says so, to be
+// kept as an older backup by no refresh, and the messages speak of the backup that serves.
 TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPassesNamedByItsDateAndNoneIsEverRemoved)
 {
     enum class Db { Missing, DoesNotOpen, DamagedInside };
@@ -373,6 +381,8 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
     };
     const QString allDamaged = QStringLiteral("\"Qlm.ydk\" adlı yedek dosyanız ve önceki yedekleriniz hasarlı olduğu için veritabanınız "
                                               "yedekten oluşturulamadı! \nLütfen kontrol edip tekrar deneyiniz.");
+    const QString damagedDatabase = QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\nVeritabanınızın yedeği yenilenemedi; %1 "
+                                                   "tarihli önceki yedek korundu.");
     // Stands for the box that names where the database that did not serve was kept.
     const QString kept = QStringLiteral("kept aside");
     // Stands for the offer of the backup, which names when Qlm.ydk was made and the kept file.
@@ -398,7 +408,7 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
         {"a database that does not open: the newest older backup that passes", Db::DoesNotOpen, {false, true, false}, Answer::Yes, 1,
          {offered, olderQuestion(1), kept}},
         {"a database damaged inside: the newest older backup that passes", Db::DamagedInside, {true, false, true}, Answer::Yes, 2,
-         {kDamagedDatabase, offered, olderQuestion(2), kept}},
+         {damagedDatabase.arg(made[2].toString(QStringLiteral("dd.MM.yyyy"))), offered, olderQuestion(2), kept}},
         {"a database damaged inside, every backup damaged: told once, the end", Db::DamagedInside, {false, false, false}, Answer::Yes,
          -1, {kDamagedDatabase, offered, allDamaged}},
     };
@@ -433,7 +443,8 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
             shape(database(), File::Truncated);
         }
         const QByteArray databaseBefore = contentOf(database());
-        const auto backupsBefore = folderState(backupFolder());
+        const QByteArray damagedBackup = contentOf(backup());
+        auto backupsBefore = folderState(backupFolder());
         ScriptedMessageBoxes asked;
         if (c.db == Db::DamagedInside) asked.answer(Answer::Ok);
         asked.answer(Answer::Yes).answer(c.olderAnswer);
@@ -446,7 +457,12 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
         QString keptAs;
         for (qsizetype i = 0; i < shown.size(); ++i) {
             if (c.boxes[i] == offered) {
-                EXPECT_TRUE(hasar::kYedekSorusu.match(shown[i]).hasMatch()) << shown[i].toStdString();
+                const QRegularExpressionMatch question = hasar::kYedekSorusu.match(shown[i]);
+                EXPECT_TRUE(question.hasMatch()) << shown[i].toStdString();
+                if (c.served >= 0) {
+                    EXPECT_EQ(question.captured(1), QDateTime(made[c.served], QTime(9, 0)).toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                        << "the time of the backup that serves";
+                }
                 continue;
             }
             if (c.boxes[i] != kept) {
@@ -457,7 +473,22 @@ TEST_F(DamagedDatabase, ADamagedBackupIsPassedOverForTheNewestOlderOneThatPasses
             ASSERT_TRUE(match.hasMatch()) << shown[i].toStdString();
             keptAs = match.captured(2);
         }
-        EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "every backup stays as it was, the damaged ones too";
+        if (c.served >= 0) {
+            const QStringList setAside = QDir(backupFolder()).entryList({QStringLiteral("Qlm-hasarli-*.ydk")}, QDir::Files);
+            ASSERT_EQ(setAside.size(), 1) << setAside.join(u'|').toStdString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^Qlm-hasarli-\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.ydk$")).match(setAside[0]).hasMatch())
+                << setAside[0].toStdString();
+            backupsBefore[setAside[0]] = backupsBefore.extract(QStringLiteral("Qlm.ydk")).mapped();
+            EXPECT_EQ(contentOf(backupFolder() + setAside[0]), damagedBackup);
+            // A start that restored a missing database or one that did not open goes on to write the
+            // backup of what it restored.
+            if (c.db != Db::DamagedInside) {
+                EXPECT_EQ(warehousesIn(backup()), QStringList{QStringLiteral("YEDEK %1").arg(c.served)});
+                backupsBefore[QStringLiteral("Qlm.ydk")] = folderState(backupFolder())[QStringLiteral("Qlm.ydk")];
+            }
+        }
+        EXPECT_EQ(folderState(backupFolder()), backupsBefore)
+            << "every backup stays as it was, the damaged ones too, a damaged Qlm.ydk that an older one served in place of set aside";
         if (c.served < 0) {
             EXPECT_EQ(contentOf(database()), databaseBefore) << "nothing is written";
             continue;

@@ -8,8 +8,11 @@
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
+#include "tests/support/WhileAsked.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
+#include <memory>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -350,6 +353,18 @@ protected:
 
     bool marked() const { return QFile::exists(database() + QStringLiteral(".hasarli")); }
 
+    // Whether the file holds the backup's rows, with the counters of the keys that the database
+    // had: no number that the damaged file handed out is handed out again.
+    bool holdsTheBackupsRows(const QString& file) const
+    {
+        const QStringList now = rowsOf(file);
+        const auto counters = [](QStringList all) {
+            all.removeIf([](const QString& row) { return !row.startsWith(QLatin1String("sqlite_sequence|")); });
+            return all;
+        };
+        return withoutCounters(now) == withoutCounters(backupRows) && counters(now) == counters(rows);
+    }
+
     QStringList rows;
     QStringList backupRows;
     QByteArray backupBefore;
@@ -394,7 +409,7 @@ TEST_F(PageDamageMet, TheFirstStartOfADayRepairsWhatLeavesEveryRowWholeAndOffers
         EXPECT_EQ(shown[2], hasar::kenaraAlındı(question.captured(2))) << "kept under the name the question gave";
         expectKeptAside(question.captured(2));
         EXPECT_EQ(contentOf(backup()), backupBefore) << "the backup stays as it was, byte for byte";
-        EXPECT_TRUE(rowsOf(database()) == backupRows) << "the backup is in the database's place";
+        EXPECT_TRUE(holdsTheBackupsRows(database())) << "the backup is in the database's place";
     }
 }
 
@@ -616,7 +631,7 @@ TEST_F(PageDamageMet, AStartKilledAtAnyStepOfARestoreOrOfARepairWithoutHardLinks
             }
             ASSERT_TRUE(QFile::exists(database())) << "a database is in its place";
             if (contentOf(database()) == damaged) continue;
-            EXPECT_TRUE(rowsOf(database()) == (c.remedy == Remedy::Repair ? rows : backupRows)) << "the one that replaces it";
+            EXPECT_TRUE(c.remedy == Remedy::Repair ? rowsOf(database()) == rows : holdsTheBackupsRows(database())) << "the one that replaces it";
             EXPECT_TRUE(keptAsideWhole());
         }
     }
@@ -647,7 +662,7 @@ TEST_F(PageDamageMet, AKeptFileIsNeverReplacedForTheNameIsChosenWhileTheDatabase
     ASSERT_EQ(kept.size(), 1) << kept.join(u'|').toStdString();
     EXPECT_EQ(shown[2], hasar::kenaraAlındı(kept[0])) << "the user is told the name it is kept under";
     expectKeptAside(kept[0]);
-    EXPECT_TRUE(rowsOf(database()) == backupRows);
+    EXPECT_TRUE(holdsTheBackupsRows(database()));
 }
 
 TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffersTheBackup)
@@ -691,7 +706,7 @@ TEST_F(PageDamageMet, AListMeetingTheDamageRepairsWhatLeavesEveryRowWholeOrOffer
         EXPECT_EQ(shown[1], hasar::kenaraAlındı(question.captured(2)));
         EXPECT_EQ(shown[2], QStringLiteral("Veritabanınız yedekten oluşturuldu. Lütfen, programı yeniden başlatınız."));
         expectKeptAside(question.captured(2));
-        EXPECT_TRUE(rowsOf(database()) == backupRows);
+        EXPECT_TRUE(holdsTheBackupsRows(database()));
     }
 }
 
@@ -790,7 +805,8 @@ TEST_F(PageDamageMet, AFileThatDoesNotOpenIsAskedAboutBeforeAnythingIsMovedAndNo
             expectKeptAside(name);
             EXPECT_TRUE(Veritabanı);
             Veritabanı.reset();
-            EXPECT_TRUE(rowsOf(database()) == backupRows) << "the backup is in the database's place";
+            EXPECT_TRUE(c.readsAsADatabase ? holdsTheBackupsRows(database()) : rowsOf(database()) == backupRows)
+                << "the backup is in the database's place, with the counters of the file kept aside where they still read";
             expectNoBackupHoldsOtherRows();
             EXPECT_FALSE(marked());
         }
@@ -859,6 +875,204 @@ TEST_F(PageDamageMet, KeyCountersThatNoLongerReadAreRepairedNoLowerThanTheNewest
         Veritabanı.reset();
         EXPECT_FALSE(marked());
     }
+}
+
+// A start cut short anywhere between finding the damage and a sound file in its place leaves the
+// damage marked: the next start looks again though another desk wrote the file today meanwhile,
+// and repairs it or offers the backup. A damaged newest backup that an older one served in place of
+// is set aside under a name that says so and never kept as an older backup, also where the start
+// was cut short before it was.
+TEST_F(PageDamageMet, AStartCutShortBeforeASoundFileIsInPlaceHasTheNextStartLookAgainWhateverTheFilesDate)
+{
+    const struct {
+        const char* what;
+        Remedy remedy;
+        bool backupDamaged;
+    } cases[] = {
+        {"a repair", Remedy::Repair, false},
+        {"the backup put in place", Remedy::Backup, false},
+        {"an older backup put in place", Remedy::Backup, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageDamage kind = pageDamages().at(c.remedy == Remedy::Repair ? 7 : 0);
+        const auto answerTheOffer = [&](ScriptedMessageBoxes& asked) {
+            asked.answer(Answer::Ok).answer(Answer::Yes);
+            if (c.backupDamaged) asked.answer(Answer::Yes);
+        };
+        bool killed = true;
+        for (int killedAt = 1; killed; ++killedAt) {
+            SCOPED_TRACE(killedAt);
+            placeDamaged(kind, yesterday());
+            QByteArray damagedBackup;
+            if (c.backupDamaged) {
+                damage::writeContent(backup(), backupBefore.left(backupBefore.size() / 2));
+                setWritten(backup(), backupMade());
+                damagedBackup = contentOf(backup());
+            }
+            {
+                const FilesKilledAt files(killedAt);
+                ScriptedMessageBoxes asked;
+                answerTheOffer(asked);
+                try {
+                    EXPECT_TRUE(startUpToTheDatabase(false));
+                    killed = false;
+                } catch (const Killed&) {
+                }
+                asked.texts();
+            }
+            const bool stillDamaged = contentOf(database()) == damaged;
+            if (stillDamaged) {
+                EXPECT_TRUE(marked()) << "the damage is marked as soon as it is found";
+                setWritten(database(), todayEarly());
+            }
+            {
+                ScriptedMessageBoxes next;
+                if (stillDamaged) answerTheOffer(next);
+
+                EXPECT_TRUE(startUpToTheDatabase(true));
+
+                Veritabanı.reset();
+                if (stillDamaged) {
+                    EXPECT_FALSE(next.texts().isEmpty()) << "the next start looks again";
+                }
+                next.texts();
+            }
+            EXPECT_TRUE(c.remedy == Remedy::Repair ? rowsOf(database()) == rows : holdsTheBackupsRows(database()));
+            EXPECT_TRUE(keptAsideWhole());
+            EXPECT_FALSE(marked());
+            if (!c.backupDamaged) continue;
+            // The next day's refresh keeps the backup it replaces as an older one.
+            setWritten(database(), yesterday());
+            if (QFile::exists(backup())) setWritten(backup(), yesterday());
+            ScriptedMessageBoxes nextDay;
+            EXPECT_TRUE(startUpToTheDatabase(false));
+            EXPECT_TRUE(nextDay.texts().isEmpty());
+            QStringList backups = ÖncekiYedekler(backup());
+            backups.append(backup());
+            for (const QString& kept : backups) EXPECT_NE(contentOf(kept), damagedBackup) << kept.toStdString() << " is no damaged backup";
+            const QStringList setAside = QDir(backupFolder()).entryList({QStringLiteral("Qlm-hasarli-*.ydk")}, QDir::Files);
+            ASSERT_EQ(setAside.size(), 1) << setAside.join(u'|').toStdString();
+            EXPECT_EQ(contentOf(backupFolder() + setAside[0]), damagedBackup);
+        }
+    }
+}
+
+// Another desk saves over and over from the moment the backup is offered, at the first start of a
+// day or where a list meets the damage. While the question stands a save waits, and is then
+// refused with the layer's message; none lands in the file kept aside, every save stored after the
+// answer is in the database that takes its place, and none got a number that the damaged file had
+// handed out. The damage stays marked while the question stands.
+TEST_F(PageDamageMet, NoSaveOfAnotherDeskWhileTheBackupIsOfferedLandsInTheFileKeptAsideOrGetsANumberHandedOutBefore)
+{
+    const PageDamage kind = pageDamages().at(0);
+    ASSERT_FALSE(kind.read.isEmpty());
+    const QString entry = QStringLiteral("INSERT INTO GirisIslemleriTablosu (SaticiFirmaNo, UrunNo, DepoNo, GirisiYapan, GirisNedeni, "
+                                         "IslemTarihi, GirisMiktari) VALUES (0, 1, 2, 1, 1, #1/2/2025#, '1')");
+    for (const bool whileRunning : {false, true}) {
+        SCOPED_TRACE(whileRunning ? "a list meets the damage" : "the first start of a day");
+        // The backup holds the rows the other desk's entries name; the database was given entries
+        // after it, whose numbers it handed out.
+        const QDateTime written = whileRunning ? todayEarly() : yesterday();
+        emptyFolders();
+        placeDatabase(written);
+        damage::fillForPageDamage(*jet::Connection::open(database(), TestDatabase::sharedOptions()));
+        QDir().mkpath(backupFolder());
+        place(database(), backup(), backupMade());
+        {
+            const auto db = jet::Connection::open(database(), TestDatabase::sharedOptions());
+            for (int i = 0; i < 20; ++i) db->execute(entry);
+        }
+        rows = rowsOf(database());
+        kind.make(database());
+        setWritten(database(), written);
+        damaged = contentOf(database());
+        qint64 handedOut = 0;
+        for (const QString& row : rows)
+            if (row.startsWith(QLatin1String("sqlite_sequence|GirisIslemleriTablosu|"))) handedOut = row.section(u'|', 2).toLongLong();
+        ASSERT_GT(handedOut, 0);
+        if (whileRunning) {
+            setWritten(backup(), todayEarly());
+            ASSERT_TRUE(startUpToTheDatabase(true)) << "no refresh is due";
+        }
+        ScriptedMessageBoxes asked;
+        if (!whileRunning) asked.answer(Answer::Ok);
+        asked.answer(Answer::Yes);
+        std::unique_ptr<AnotherProgramWriting> otherDesk;
+        bool markedWhileAsked = false;
+        QString refused;
+        qint64 waited = 0;
+        {
+            WhileAsked offered(hasar::kYedekSorusu, [&] {
+                markedWhileAsked = marked();
+                otherDesk = std::make_unique<AnotherProgramWriting>(database());
+                QElapsedTimer clock;
+                clock.start();
+                try {
+                    jet::Connection::open(database(), TestDatabase::sharedOptions())->execute(entry);
+                } catch (const jet::Error& error) {
+                    refused = error.text();
+                }
+                waited = clock.elapsed();
+            });
+            if (whileRunning) {
+                EXPECT_THROW(DenetimliAdım([&] {
+                                 jet::Recordset read = AçıkVeritabanı().openRecordset(kind.read, jet::RecordsetType::ForwardOnly);
+                                 for (; !read.eof(); read.moveNext()) read.field(read.fieldName(0));
+                             }),
+                             ProgramEnded);
+            } else {
+                EXPECT_TRUE(startUpToTheDatabase(true));
+            }
+        }
+        Veritabanı.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(otherDesk);
+        const std::vector<std::pair<qint64, int>> committed = otherDesk->stop();
+
+        EXPECT_TRUE(markedWhileAsked);
+        EXPECT_FALSE(marked());
+        EXPECT_EQ(refused, QStringLiteral("'%1' dosyası başka bir kullanıcı tarafından özel olarak açılmış; şu anda kullanılamaz.")
+                               .arg(QFileInfo(database()).absoluteFilePath()));
+        EXPECT_GE(waited, 150) << "the save waited before it was refused";
+        const QStringList shown = asked.texts();
+        const QRegularExpressionMatch question = hasar::kYedekSorusu.match(shown.value(whileRunning ? 0 : 1));
+        ASSERT_TRUE(question.hasMatch()) << shown.join(u'|').toStdString();
+        expectKeptAside(question.captured(2));
+        EXPECT_FALSE(committed.empty()) << "saves that waited are stored once the backup is in place";
+        std::set<qint64> numbers;
+        const auto restored = jet::Connection::open(database(), TestDatabase::sharedOptions());
+        for (const auto& [number, quantity] : committed) {
+            EXPECT_TRUE(numbers.insert(number).second) << number << " was handed out twice";
+            EXPECT_GT(number, handedOut) << "the damaged file had handed out " << number;
+            jet::Recordset stored =
+                restored->openRecordset(QStringLiteral("SELECT GirisMiktari FROM GirisIslemleriTablosu WHERE IslemNo = %1").arg(number));
+            ASSERT_FALSE(stored.eof()) << "the stored entry " << number << " is in the database";
+            EXPECT_EQ(stored.field(QStringLiteral("GirisMiktari")).toInteger(), quantity) << number;
+        }
+    }
+}
+
+// No to the offer goes on with the damaged database, as it always did: the mark, there while the
+// question stands, goes, and the file stays as it was.
+TEST_F(PageDamageMet, NoToTheOfferGoesOnWithTheDamagedDatabaseUnmarked)
+{
+    placeDamaged(pageDamages().at(0), yesterday());
+    ScriptedMessageBoxes asked;
+    asked.answer(Answer::Ok).answer(Answer::No);
+    bool markedWhileAsked = false;
+    {
+        WhileAsked offered(hasar::kYedekSorusu, [&] { markedWhileAsked = marked(); });
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+    }
+    EXPECT_EQ(asked.texts().size(), 2);
+    EXPECT_TRUE(Veritabanı) << "the start-up goes on with the damaged database";
+    Veritabanı.reset();
+    EXPECT_TRUE(markedWhileAsked);
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(contentOf(database()), damaged);
+    EXPECT_EQ(contentOf(backup()), backupBefore);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
 // Another program's work done while the user has a message box in front of them: the action runs
-// once, the first time a box with the given text (or a box the given test picks) is asked, before
-// the box is handed on to the service installed before this one (a script), which this puts back as
-// it goes. Where the program still holds its database as the box is asked, the test fails, and the
+// once, the first time a box with the given text (or one the pattern matches, or one the given test
+// picks) is asked, before the box is handed on to the service installed before this one (a script),
+// which this puts back as it goes. Where the program still holds its database as the box is asked, the test fails, and the
 // action is not run: its writes would only wait for the program's hold and fail past their wait.
 #include "platform/controls/MessageBoxes.h"
 #include "tests/support/ProgramHold.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 #include <functional>
@@ -22,6 +23,12 @@ public:
     }
     WhileAsked(Which which, std::function<void()> action)
         : which_(std::move(which)), action_(std::move(action)), next_(controls::installMessageBoxService(this))
+    {
+    }
+    WhileAsked(QRegularExpression pattern, std::function<void()> action)
+        : WhileAsked([pattern = std::move(pattern)](const controls::MessageBoxRequest& request) {
+              return pattern.match(request.text).hasMatch();
+          }, std::move(action))
     {
     }
     ~WhileAsked() override { controls::installMessageBoxService(next_); }
