@@ -147,12 +147,53 @@ private:
     sys::Files* previous_;
 };
 
+// The moment the start has read when the database was last written: a write by another program
+// before it would make the file one written today, which the start does not look at.
+class DateOfTheDatabaseRead : public sys::Files {
+public:
+    explicit DateOfTheDatabaseRead(QString database)
+        : database_(std::move(database)), real_(sys::files()), previous_(sys::installFiles(this))
+    {
+    }
+    ~DateOfTheDatabaseRead() override { sys::installFiles(previous_); }
+    DateOfTheDatabaseRead(const DateOfTheDatabaseRead&) = delete;
+    DateOfTheDatabaseRead& operator=(const DateOfTheDatabaseRead&) = delete;
+
+    bool exists(const QString& path) const override { return real_.exists(path); }
+    std::optional<QDateTime> lastWriteTime(const QString& path) const override
+    {
+        const auto written = real_.lastWriteTime(path);
+        if (path == database_) read = true;
+        return written;
+    }
+    QStringList fileNames(const QString& folder, const QStringList& patterns) const override { return real_.fileNames(folder, patterns); }
+    bool copyFile(const QString& source, const QString& target) override { return real_.copyFile(source, target); }
+    bool moveFile(const QString& source, const QString& target) override { return real_.moveFile(source, target); }
+    bool linkFile(const QString& existing, const QString& newName) override { return real_.linkFile(existing, newName); }
+    bool createFolder(const QString& path) override { return real_.createFolder(path); }
+    bool removeFile(const QString& path) override { return real_.removeFile(path); }
+
+    mutable std::atomic<bool> read{false};
+
+private:
+    QString database_;
+    sys::Files& real_;
+    sys::Files* previous_;
+};
+
 // Another program that follows the layer's locks: over and over it opens the database, writes one
 // entry and closes it, and notes the number of every entry whose write was committed, with the
-// quantity that marks it. A write refused while the file is held is no entry.
+// quantity that marks it. A write refused while the file is held is no entry. Given a moment to
+// wait for, it writes from that moment on.
 class AnotherProgramWriting {
 public:
-    explicit AnotherProgramWriting(const QString& database) : writer_([this, database] { write(database); }) {}
+    explicit AnotherProgramWriting(const QString& database, const std::atomic<bool>* from = nullptr)
+        : writer_([this, database, from] {
+              while (from && !*from && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              write(database);
+          })
+    {
+    }
     ~AnotherProgramWriting() { stop(); }
     AnotherProgramWriting(const AnotherProgramWriting&) = delete;
     AnotherProgramWriting& operator=(const AnotherProgramWriting&) = delete;
@@ -491,12 +532,13 @@ TEST_F(PageDamageMet, WhatAnotherProgramWritesWhileTheFirstStartRepairsStaysInTh
         ScriptedMessageBoxes asked;
         std::vector<std::pair<qint64, int>> committed;
         {
-            AnotherProgramWriting other(database());
+            const DateOfTheDatabaseRead dateRead(database());
+            AnotherProgramWriting other(database(), &dateRead.read);
 
             EXPECT_TRUE(startUpToTheDatabase(true));
 
             Veritabanı.reset();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
             committed = other.stop();
         }
         ASSERT_EQ(asked.texts().size(), 1);
