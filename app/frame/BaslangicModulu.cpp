@@ -88,9 +88,7 @@ void YazıcılarıDenetle()
 
 void AnaFormaKadarBaşlat(const QString& veritabanı, const QString& yedek)
 {
-    EksikVeritabanınıGeriYükle(veritabanı, yedek);
-    YedeğiGüncelle(veritabanı, yedek);
-    VeritabanınıAç(veritabanı);
+    VeritabanınaKadarBaşlat(veritabanı, yedek);
     VeritabanınıYükselt();
 
     AyarUygulamaAdı = AyarUygulamaAdınıOluştur();

@@ -1,5 +1,7 @@
 #include "app/frame/VeritabaniDosyasi.h"
 
+#include "app/frame/BeklemeFormu.h"
+#include "app/frame/HasarIsareti.h"
 #include "app/frame/VeritabaniOnarimi.h"
 #include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
@@ -14,6 +16,7 @@
 #include "platform/system/ImmediateEnd.h"
 #include "platform/system/RunTimeError.h"
 #include "resources/DatabasePassword.h"
+#include "resources/schema/NamedKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,30 +104,6 @@ void kendiParolasıyla(const Adım& adım)
     }
 }
 
-// A database found damaged is marked so, by an empty file beside it, as soon as the damage is found,
-// and the mark goes only once a sound file is in its place: a start cut short in between, or a
-// damage met while the program ran and not put right then, has the next start look at it whatever
-// the date.
-QString hasarİşareti(const QString& veritabanı)
-{
-    return veritabanı + QStringLiteral(".hasarli");
-}
-
-void hasarıİşaretle(const QString& veritabanı)
-{
-    QFile(hasarİşareti(veritabanı)).open(QIODevice::WriteOnly);
-}
-
-bool hasarİşaretli(const QString& veritabanı)
-{
-    return QFile::exists(hasarİşareti(veritabanı));
-}
-
-void hasarİşaretiniKaldır(const QString& veritabanı)
-{
-    QFile::remove(hasarİşareti(veritabanı));
-}
-
 [[noreturn]] void erişimHatası(const QString& yol)
 {
     throw sys::RunTimeError(sys::runtime::kPathFileAccess, QStringLiteral("Yol/dosya erişim hatası: %1").arg(yol));
@@ -173,7 +152,7 @@ void kapanacağınıBildir()
 // marked for the next start to look at again, and the program closes: there is nothing to go on with.
 [[noreturn]] void yenidenDenetlenmekÜzereKapat(const QString& veritabanı)
 {
-    hasarıİşaretle(veritabanı);
+    HasarBulundu(veritabanı);
     kapanacağınıBildir();
     sys::endProgramNow();
 }
@@ -259,7 +238,20 @@ private:
 // is, so that no refresh ever keeps it as an older backup; whether it was.
 bool hasarlıYedeğiKenaraAl(const QString& yedek)
 {
-    return sys::files().moveFile(yedek, QFileInfo(yedek).absoluteDir().filePath(HasarlıDosyaAdı(yedek)));
+    if (!sys::files().moveFile(yedek, QFileInfo(yedek).absoluteDir().filePath(HasarlıDosyaAdı(yedek)))) return false;
+    SağlamDosyaYerinde(yedek);
+    return true;
+}
+
+// A damaged backup, marked so since an older backup was chosen to take the database's place in its
+// stead, is set aside once the older one is in place. Where it cannot be, the user is told, and the
+// mark has the next refresh check it before it is kept as an older backup.
+void hasarlıYedekKenaraAlınsın(const QString& yedek)
+{
+    if (hasarlıYedeğiKenaraAl(yedek)) return;
+    MesajGöster(tırnaklı(kYedekAdı) + QStringLiteral(" adlı yedeğiniz hasarlı olduğu halde kenara alınamadı.\n"
+                                                     "Bu dosya, bir sonraki yedeklemede saklanmadan önce yeniden denetlenecek."),
+                controls::Icon::Exclamation);
 }
 
 // Whether the backup is due: the database was not written today and no backup has been written
@@ -316,7 +308,7 @@ void yeniYedekYaz(const QString& veritabanı, const QString& yedek, bool& kendis
         eskiYedekleriAt(yedek);
     } catch (...) {
         if (kendiDenetimi.valid()) HatasızAdım([&] { kendisiHasarlı = kendiDenetimi.get() == jet::Soundness::Damaged; });
-        if (kendisiHasarlı) hasarıİşaretle(veritabanı);
+        if (kendisiHasarlı) HasarBulundu(veritabanı);
         sys::files().removeFile(yeniYedek);
         throw;
     }
@@ -372,7 +364,7 @@ QString boştaKalanAd(const QString& veritabanı, const QString& ad)
     return sys::files().exists(QFileInfo(veritabanı).absoluteDir().filePath(ad)) ? HasarlıDosyaAdı(veritabanı) : ad;
 }
 
-enum class YedekÖnerisi { Yerinde, Hayır, Olmadı };
+enum class YedekÖnerisi { Yerinde, Hayır, BaşkaProgramlardaAçık, Olmadı };
 
 void yedektenOluşturulamadı(std::exception_ptr hata)
 {
@@ -383,21 +375,24 @@ void yedektenOluşturulamadı(std::exception_ptr hata)
 // in its place. The file is held from before the question until the backup is in its place, so
 // that no other program writes into the file about to be kept aside: another program's save waits
 // and, past its wait, is refused; one that waited is written into the file that takes its place.
-// That file hands out no number that the damaged one handed out, where its counters still read. A
-// database that another program has open cannot be held: the user is told, and nothing is asked.
+// That file hands out no number that the damaged one handed out. A database that other programs
+// have open cannot be held: nothing is asked, nothing said, and the caller tells the user.
 // Yes copies the backup beside the database, or the newest older backup that passes its check
-// when the backup does not (the damaged backup then set aside), and puts the copy in its place, the
-// damaged file kept beside it under a dated name, and the mark goes; with none that passes, the
-// program ends after its box, since going on would only meet the damage again, and so does a copy
-// that could not be written. A file that cannot be replaced is told and left as it is, marked. No,
-// and each of those, goes on with the damaged database.
+// when the backup does not (the damaged backup then marked, and set aside once the copy is in
+// place), and puts the copy in its place, the damaged file kept beside it under a dated name, and
+// the mark goes; with none that passes, the program ends after its box, since going on would only
+// meet the damage again, and so does a copy that could not be written. A file that cannot be
+// replaced is told and left as it is, marked. No, and each of those, goes on with the damaged
+// database, still marked.
 YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, YedekDenetimi& yedekler)
 {
     const QString& yedek = yedekler.yedek();
     std::unique_ptr<jet::FileHold> kimseYok;
     try {
-        kimseYok = jet::FileHold::take(veritabanı);
+        kimseYok = VeritabanınıTut(veritabanı);
     } catch (const std::exception&) {
+        const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
+        if (BaşkaProgramlardaAçık(hata.numara)) return YedekÖnerisi::BaşkaProgramlardaAçık;
         yedektenOluşturulamadı(std::current_exception());
         return YedekÖnerisi::Olmadı;
     }
@@ -418,6 +413,7 @@ YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, 
         kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekler.denetim());
     }
     if (kaynak.isEmpty()) return YedekÖnerisi::Hayır;
+    if (kaynak != yedek) HasarBulundu(yedek);
     const QString yeni = veritabanı + QStringLiteral(".yeni");
     try {
         ad = boştaKalanAd(veritabanı, ad);
@@ -425,7 +421,7 @@ YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, 
             kimseYok.reset();
             geriYüklenemedi(veritabanı, kaynak);
         }
-        jet::carryCounters(*kimseYok, yeni);
+        jet::carryCounters(*kimseYok, yeni, AnahtarNumarasıTutanAlanlar());
         if (!sys::replaceKeepingOld(veritabanı, yeni, ad)) erişimHatası(veritabanı);
     } catch (const std::exception&) {
         kimseYok.reset();
@@ -434,10 +430,27 @@ YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, 
         return YedekÖnerisi::Olmadı;
     }
     kimseYok.reset();
-    // A damaged backup not yet aside leaves the mark, and the next start sets it aside.
-    if (kaynak == yedek || hasarlıYedeğiKenaraAl(yedek)) hasarİşaretiniKaldır(veritabanı);
+    SağlamDosyaYerinde(veritabanı);
+    if (kaynak != yedek) hasarlıYedekKenaraAlınsın(yedek);
     kenaraAlındığınıBildir(ad, QStringLiteral("hasarlı olduğu için"));
     return YedekÖnerisi::Yerinde;
+}
+
+// A damaged database that cannot be put right now because other programs have it open: the user is
+// told, the mark stays for the next start, and the program ends, since it would only go on with
+// the damage. A start never goes on to the main window on it.
+[[noreturn]] void başkaMasalardaAçıkOlduğuİçinKapat()
+{
+    BaşkaMasalardaAçıkOlduğuİçinDüzeltilemediniBildir();
+    sys::endProgramNow();
+}
+
+// Whether another desk keeps the start from going on: it holds the database file whole (its repair,
+// its backup question, a restore), or it refreshes the backup, which it may end with either.
+bool başkaMasaDosyaylaUğraşıyor(const QString& veritabanı)
+{
+    if (jet::isHeldWhole(veritabanı)) return true;
+    return DosyaVarMı(YedekKlasörü()) && !sys::FolderLock::take(YedekKlasörü());
 }
 
 }  // namespace
@@ -482,12 +495,14 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
         // A database that does not open is damaged like any other: marked, it is looked at by the
         // refresh, which rebuilds it from its rows where they all read whole and offers the backup
         // only where they do not.
-        hasarıİşaretle(veritabanı);
+        HasarBulundu(veritabanı);
         if (!veritabanıDeğil(veritabanı) || !DosyaVarMı(yedek)) return;
         // A file that is no database at all has no rows to rebuild from: its backup is offered in
         // its place, and the file is moved aside only once the user agrees.
         YedekDenetimi yedekler(yedek);
-        if (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler) != YedekÖnerisi::Yerinde) yenidenDenetlenmekÜzereKapat(veritabanı);
+        const YedekÖnerisi öneri = hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler);
+        if (öneri == YedekÖnerisi::BaşkaProgramlardaAçık) başkaMasalardaAçıkOlduğuİçinKapat();
+        if (öneri != YedekÖnerisi::Yerinde) yenidenDenetlenmekÜzereKapat(veritabanı);
         return;
     }
     if (!DosyaVarMı(yedek)) veritabanınaUlaşılamıyor();
@@ -497,11 +512,12 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
     YedekDenetimi yedekler(yedek);
     const QString kaynak = GeriYüklenecekYedeğiSeç(yedek, yedekler.denetim());
     if (kaynak.isEmpty()) sys::endProgramNow();
+    if (kaynak != yedek) HasarBulundu(yedek);
     if (!sys::files().copyFile(kaynak, veritabanı)) geriYüklenemedi(veritabanı, kaynak);
-    if (kaynak != yedek) hasarlıYedeğiKenaraAl(yedek);
+    if (kaynak != yedek) hasarlıYedekKenaraAlınsın(yedek);
 }
 
-void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
+bool YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
 {
     std::unique_ptr<sys::FolderLock> kilit;
     bool öncekiVar = false;
@@ -515,73 +531,106 @@ void YedeğiGüncelle(const QString& veritabanı, const QString& yedek)
                 klasörOluştur(YedekKlasörü());
             }
             // One refresh at a time: a program started at the same moment that holds the lock is
-            // refreshing, or clearing what an earlier refresh left, and is left to it without a word.
+            // refreshing, or clearing what an earlier refresh left; the start waits for it, since
+            // that refresh may find the database damaged and put it right.
             if (!kilit) kilit = sys::FolderLock::take(YedekKlasörü());
-            if (!kilit) return;
+            if (!kilit) return false;
             yarımKalanlarıTemizle(YedekKlasörü(), kYedekAdı);
             öncekiVar = DosyaVarMı(yedek);
             // A database marked damaged is looked at now: the refresh finds the damage, or writes a
-            // backup of a database that was put right meanwhile. A database rebuilt just now from
-            // its rows has its backup written from the rebuilt file.
-            if (öncekiVar && !onarıldı && !hasarİşaretli(veritabanı) && !yenilemeZamanı(veritabanı, yedek)) return;
-            yeniYedekYaz(veritabanı, yedek, kendisiHasarlı, hasarİşaretli(veritabanı));
-            hasarİşaretiniKaldır(veritabanı);
-            return;
+            // backup of a database that was put right meanwhile. A backup marked damaged is checked
+            // before it is kept as an older one. A database rebuilt just now from its rows has its
+            // backup written from the rebuilt file.
+            const bool işaretli = Hasarİşaretli(veritabanı);
+            const bool yedekİşaretli = Hasarİşaretli(yedek);
+            if (öncekiVar && !onarıldı && !işaretli && !yedekİşaretli && !yenilemeZamanı(veritabanı, yedek)) return true;
+            yeniYedekYaz(veritabanı, yedek, kendisiHasarlı, işaretli || yedekİşaretli);
+            // The database passed its own check, and the backup is a checked copy of it.
+            if (işaretli) SağlamDosyaYerinde(veritabanı);
+            SağlamDosyaYerinde(yedek);
+            return true;
         } catch (const std::exception&) {
             hata = HatayıÇöz(std::current_exception());
         }
+        // Another desk took the file whole meanwhile: the start waits for it, then begins again.
+        if (hata.numara == jet::errors::kExclusivelyLocked) return false;
         const YenilemeHatası neden = yenilemeHatasınınNedeni(hata, veritabanı, kendisiHasarlı);
         // The damage is marked before anything is done about it, so that a start cut short before a
         // sound file is in its place has the next one look again.
-        if (neden.veritabanıHasarlı) hasarıİşaretle(veritabanı);
+        if (neden.veritabanıHasarlı) HasarBulundu(veritabanı);
         // A damaged database whose rows all read whole is rebuilt from them in its place; only one
         // whose rows do not is offered its backup. A rebuild that could not be put in place has
         // told why, and the mark has the next start look again.
         if (neden.veritabanıHasarlı && !onarıldı) {
             const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, yedek, parolaBağlantısı(), OnarımAnı::Başlangıçta);
+            if (onarım == OnarımSonucu::BaşkaProgramlardaAçık) başkaMasalardaAçıkOlduğuİçinKapat();
             if (onarım == OnarımSonucu::Olmadı) {
                 if (veritabanıOlarakAçılamıyor(veritabanı)) yenidenDenetlenmekÜzereKapat(veritabanı);
-                return;
+                HasarlıVeritabanıylaDevamEdilsin();
+                return true;
             }
             onarıldı = onarım == OnarımSonucu::Onarıldı;
             if (onarıldı) continue;
         }
         // Every other failure is the refresh's own: the user is told why, the backups stay as they
-        // were, and the start-up goes on; a damaged database is offered its backup in its place,
-        // and one that does not open, kept, ends the program.
+        // were, the mark stays where the database is damaged, and the start-up goes on; a damaged
+        // database is offered its backup in its place, and one that does not open, kept, ends the
+        // program. A start that goes on with a damaged database, told so, writes into it.
         const bool önerilecek = neden.veritabanıHasarlı && öncekiVar;
         YedekDenetimi yedekler(yedek);
         MesajGöster(neden.neden + u'\n' + yenilenemediMetni(öncekiVar, önerilecek ? &yedekler : nullptr), controls::Icon::Exclamation);
-        if (!önerilecek) {
-            hasarİşaretiniKaldır(veritabanı);
-            return;
+        if (önerilecek) {
+            const YedekÖnerisi öneri = hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler);
+            if (öneri == YedekÖnerisi::BaşkaProgramlardaAçık) başkaMasalardaAçıkOlduğuİçinKapat();
+            if (öneri == YedekÖnerisi::Yerinde) return true;
+            if (veritabanıOlarakAçılamıyor(veritabanı)) yenidenDenetlenmekÜzereKapat(veritabanı);
         }
-        const YedekÖnerisi öneri = hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler);
-        if (öneri != YedekÖnerisi::Yerinde && veritabanıOlarakAçılamıyor(veritabanı)) yenidenDenetlenmekÜzereKapat(veritabanı);
-        // No goes on with the damaged database; a backup that could not be put in its place leaves
-        // the mark for the next start.
-        if (öneri == YedekÖnerisi::Hayır) hasarİşaretiniKaldır(veritabanı);
-        return;
+        if (neden.veritabanıHasarlı) HasarlıVeritabanıylaDevamEdilsin();
+        return true;
     }
 }
 
-void VeritabanınıAç(const QString& veritabanı)
+bool VeritabanınıAç(const QString& veritabanı)
 {
     jet::OpenOptions seçenekler;
     seçenekler.connect = parolaBağlantısı();
-    DenetimliAdım([&] { kendiParolasıyla([&] { Veritabanı = jet::Connection::open(veritabanı, seçenekler); }); });
+    try {
+        kendiParolasıyla([&] { Veritabanı = jet::Connection::open(veritabanı, seçenekler); });
+    } catch (const std::exception&) {
+        const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
+        // Another desk holds the file whole: the start waits for it.
+        if (hata.numara == jet::errors::kExclusivelyLocked) return false;
+        HataMesajıGöster(hata);
+        return true;
+    }
+    Veritabanı->setWriteCheck(HasarlıVeritabanınaYazmaDenetimi(veritabanı));
+    return true;
+}
+
+void VeritabanınaKadarBaşlat(const QString& veritabanı, const QString& yedek)
+{
+    for (;;) {
+        if (!SerbestKalıncayaKadarBekle(QStringLiteral("Veritabanınız, başka bir bilgisayarda denetleniyor ya da düzeltiliyor; bu iş "
+                                                       "bitince program açılacak.\nBeklemek istemiyorsanız, Vazgeç düğmesine "
+                                                       "basınız; program kapanacak."),
+                                        [&] { return başkaMasaDosyaylaUğraşıyor(veritabanı); }))
+            sys::endProgramNow();
+        HasarlıVeritabanıylaDevamEdilsin(false);
+        EksikVeritabanınıGeriYükle(veritabanı, yedek);
+        if (YedeğiGüncelle(veritabanı, yedek) && VeritabanınıAç(veritabanı)) return;
+    }
 }
 
 void HasarlıVeritabanınıBildir()
 {
     const QString veritabanı = VeritabanıDosyasıYolu();
     const QString yedek = YedekDosyasıYolu();
-    hasarıİşaretle(veritabanı);
+    HasarBulundu(veritabanı);
     // The program's own connection must not hold the file while it is rebuilt or replaced; the
     // steps still under way find it closed.
     if (Veritabanı) Veritabanı->close();
     const OnarımSonucu onarım = HasarlıVeritabanınıOnar(veritabanı, yedek, parolaBağlantısı(), OnarımAnı::ProgramÇalışırken);
-    if (onarım == OnarımSonucu::Onarıldı) hasarİşaretiniKaldır(veritabanı);
+    if (onarım == OnarımSonucu::BaşkaProgramlardaAçık) return BaşkaMasalardaAçıkOlduğuİçinDüzeltilemediniBildir();
     if (onarım != OnarımSonucu::SatırlarOkunmuyor) return;
     if (!DosyaVarMı(yedek)) {
         MesajGöster(hasarlıMetni() + QStringLiteral("\nLütfen, kontrol edip tekrar deneyiniz."), controls::Icon::Exclamation);
@@ -590,6 +639,7 @@ void HasarlıVeritabanınıBildir()
     YedekDenetimi yedekler(yedek);
     switch (hasarlıVeritabanıYerineYedeğiÖner(veritabanı, yedekler)) {
     case YedekÖnerisi::Hayır: kapanacağınıBildir(); return;
+    case YedekÖnerisi::BaşkaProgramlardaAçık: BaşkaMasalardaAçıkOlduğuİçinDüzeltilemediniBildir(); return;
     case YedekÖnerisi::Olmadı: return;
     case YedekÖnerisi::Yerinde: break;
     }

@@ -45,22 +45,33 @@ void EksikVeritabanınıGeriYükle(const QString& veritabanı, const QString& ye
 // the file kept aside, and the file put in its place hands out no number that the damaged one
 // handed out. No goes on with it, and no backup that passes ends the program after its box. A
 // damaged database that the program cannot open and that is neither rebuilt nor replaced stays
-// where it is, and the program ends, the user told that the next start looks again. The damage is
-// marked as soon as it is found, and the mark goes once a sound file is in its place, or on No: a
-// database marked damaged, by a start cut short, while the program ran or because it did not open,
-// is looked at so whatever the date. One refresh runs at a time: a start while another program
-// refreshes leaves the refresh to it. A refresh cut short earlier leaves nothing behind once this
-// has run.
-void YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
+// where it is, and the program ends, the user told that the next start looks again; so does one
+// that cannot be put right now because other programs have it open, the user told that it is put
+// right once the program is closed at the other desks. The damage is marked as it is found
+// (HasarIsareti.h): a database marked damaged, and a backup marked damaged, is looked at whatever
+// the date. A start that goes on with a damaged database writes into it; the other desks do not.
+// One refresh runs at a time. A refresh cut short earlier leaves nothing behind once this has run.
+// False where another program keeps the refresh from running now: it refreshes itself, or holds
+// the file whole.
+bool YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
 
-// Opens Veritabanı on the file, shared, for reading and writing, with the database password. A
-// password record that no longer reads is reported as the damage it is.
-void VeritabanınıAç(const QString& veritabanı);
+// Opens Veritabanı on the file, shared, for reading and writing, with the database password, its
+// writes checked against the damage mark. A password record that no longer reads is reported as the
+// damage it is. False where another program holds the file whole.
+bool VeritabanınıAç(const QString& veritabanı);
+
+// The start-up's work on the database file, from a missing one restored to the connection opened.
+// While another desk holds the file whole (its repair, its backup question) or refreshes the backup,
+// the start waits for it, the user told so and free to give up, which ends the program; then it
+// looks at the file afresh.
+void VeritabanınaKadarBaşlat(const QString& veritabanı, const QString& yedek);
 
 // What the program does when a step meets a damaged database file: the damage is marked for the
 // next start and the program's own connection closed; a database whose rows all read whole is
 // rebuilt from them in its place; otherwise, with a backup, the user is offered it in the
-// database's place at once, the file held from the question to the swap as at the start, and asked to start the program again once it is there, or told on
-// No that the program closes and the next start looks again; without one, told that the file is
-// damaged. The caller then ends the program.
+// database's place at once, the file held from the question to the swap as at the start, and asked
+// to start the program again once it is there, or told on No that the program closes and the next
+// start looks again; without one, told that the file is damaged. Where other programs have the
+// file open, nothing is done but to tell the user that it is put right at the next start once the
+// program is closed at the other desks. The caller then ends the program.
 void HasarlıVeritabanınıBildir();

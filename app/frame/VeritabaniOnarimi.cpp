@@ -1,5 +1,7 @@
 #include "app/frame/VeritabaniOnarimi.h"
 
+#include "app/frame/BeklemeFormu.h"
+#include "app/frame/HasarIsareti.h"
 #include "app/frame/VeritabaniDosyasi.h"
 #include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
@@ -25,6 +27,27 @@ void onarılamadı(const QString& neden)
 
 }  // namespace
 
+std::unique_ptr<jet::FileHold> VeritabanınıTut(const QString& veritabanı)
+{
+    auto bekleme = std::make_shared<DosyaBeklemesi>(
+        QStringLiteral("Veritabanı dosyanızı okuyan ya da ona yazan başka bir programın işini bitirmesi bekleniyor..."));
+    return jet::FileHold::take(veritabanı, {[bekleme] { return bekleme->Sürsün(); }, [bekleme] { bekleme->Bitti(); }});
+}
+
+bool BaşkaProgramlardaAçık(int hataNumarası)
+{
+    return hataNumarası == jet::errors::kFileInUse || hataNumarası == jet::errors::kExclusivelyLocked;
+}
+
+void BaşkaMasalardaAçıkOlduğuİçinDüzeltilemediniBildir()
+{
+    MesajGöster(tırnaklıAdı(VeritabanıDosyasıYolu()) +
+                    QStringLiteral(" adlı veritabanı dosyanız hasarlı!\nProgram başka bilgisayarlarda da açık olduğu için şimdi "
+                                   "düzeltilemiyor. Lütfen, programı diğer bilgisayarlarda kapatınız; veritabanınız, program yeniden "
+                                   "başlatıldığında düzeltilecek."),
+                controls::Icon::Exclamation);
+}
+
 OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QString& yedek, const QString& bağlantı, OnarımAnı an)
 {
     // Written beside the database under the name a start clears when a rebuild was cut short.
@@ -38,7 +61,7 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
     // was given would be handed out again. A program that has it open keeps the repair from starting.
     std::unique_ptr<jet::FileHold> kimseYok;
     try {
-        kimseYok = jet::FileHold::take(veritabanı);
+        kimseYok = VeritabanınıTut(veritabanı);
         jet::rebuildDatabase(*kimseYok, yeni, bağlantı, yedekler, AnahtarNumarasıTutanAlanlar());
     } catch (const std::exception&) {
         const ÇalışmaHatası hata = HatayıÇöz(std::current_exception());
@@ -49,6 +72,7 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
         // reads: damage, whose rows are not to be had either.
         if (hata.numara == jet::errors::kDatabaseDamaged || hata.numara == jet::errors::kNotValidPassword)
             return OnarımSonucu::SatırlarOkunmuyor;
+        if (BaşkaProgramlardaAçık(hata.numara)) return OnarımSonucu::BaşkaProgramlardaAçık;
         onarılamadı(hata.mesaj);
         return OnarımSonucu::Olmadı;
     }
@@ -61,6 +85,7 @@ OnarımSonucu HasarlıVeritabanınıOnar(const QString& veritabanı, const QStri
         onarılamadı(QStringLiteral("Onarılan dosya yerine konamadı."));
         return OnarımSonucu::Olmadı;
     }
+    SağlamDosyaYerinde(veritabanı);
     QString metin = tırnaklıAdı(veritabanı) + QStringLiteral(" adlı veritabanı dosyanız hasarlıydı; kayıtlarınızdan hiçbiri kaybolmadan "
                                                              "onarıldı. Hasarlı dosya ") +
                     tırnaklıAdı(ad) + QStringLiteral(" adıyla saklandı.");

@@ -64,6 +64,7 @@ void HataMesajıGöster(const ÇalışmaHatası& hata)
     case jet::errors::kDatabaseDamaged:
         if (HasarlıVeritabanıYordamı()) HasarlıVeritabanıYordamı()();
         sys::endProgramNow();
+    case kBaşkaMasadaHasarlıBulundu: MesajGöster(hata.mesaj, controls::Icon::Exclamation); return;
     default:
         break;
     }

@@ -29,9 +29,14 @@ struct ÇalışmaHatası {
 // errors carry theirs; any other error is an invalid procedure call with its own text.
 ÇalışmaHatası HatayıÇöz(std::exception_ptr hata);
 
+// A write that the program refuses itself because another desk found the database damaged; the
+// error carries the words the user is told.
+inline constexpr int kBaşkaMasadaHasarlıBulundu = 30049;
+
 // 3043 and 3044: the network message, then the immediate end. 3051: the file message, then the
 // immediate end. 3049, a damaged database file: what the frame does with it
-// (HasarlıVeritabanıYordamı), then the immediate end. 3356: nothing. Anything else: an export under
+// (HasarlıVeritabanıYordamı), then the immediate end. 3356: nothing. kBaşkaMasadaHasarlıBulundu: its
+// own words, and the procedure goes on without the write. Anything else: an export under
 // way is emptied and shown to the user, then the error box asks whether to go on; Yes returns, No
 // ends the program at once. Before any of its boxes, the program's reads under way let go of the file.
 void HataMesajıGöster(const ÇalışmaHatası& hata);

@@ -179,6 +179,11 @@ void Connection::refreshRelations()
     impl_->handle();
 }
 
+void Connection::setWriteCheck(std::function<void()> check)
+{
+    impl_->writeCheck = std::move(check);
+}
+
 qint64 Connection::lastInsertedKey() const
 {
     return impl_->lastKey;
@@ -265,10 +270,16 @@ void Connection::Impl::releaseReads()
     for (Recordset::Impl* recordset : recordsets) recordset->pauseReading();
 }
 
+void Connection::Impl::beforeWrite()
+{
+    releaseReads();
+    if (writeCheck) writeCheck();
+}
+
 void Connection::Impl::run(const sql::Translation& translation, const std::vector<Value>& parameters)
 {
     sqlite3* connection = handle();
-    if (translation.kind != sql::StatementKind::Select) releaseReads();
+    if (translation.kind != sql::StatementKind::Select) beforeWrite();
     const detail::StatementPtr statement = detail::prepare(connection, translation.sql);
     for (size_t i = 0; i < parameters.size(); ++i) detail::bind(statement.get(), static_cast<int>(i) + 1, parameters[i]);
     while (detail::step(connection, statement.get())) {

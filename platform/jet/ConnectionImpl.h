@@ -73,9 +73,9 @@ struct TemporaryFile {
 // that reads nothing of the file unless asked.
 struct FileHold::Impl {
     ~Impl();
-    // Takes SQLite's locks up to the given level, waiting a moment for other programs' reads and
-    // writes; 3045 when they go on, 3051 when the locks cannot be taken, the locks held before
-    // kept in either case until the hold ends.
+    // Takes SQLite's locks up to the given level, waiting for other programs' reads and writes as
+    // long as a write waits for the file; 3045 when they go on, or the wait is given up, 3051 when
+    // the locks cannot be taken, the locks held before kept in either case until the hold ends.
     void lock(int level);
     int stepUpTo(int level);
     // Lets the connections of this program read the file, while still no other program may write
@@ -89,6 +89,7 @@ struct FileHold::Impl {
     sqlite3* db = nullptr;
     sqlite3_file* file = nullptr;  // SQLite's handle on the file, which carries its locks
     int held = 0;                  // the lock last taken through it: SQLITE_LOCK_NONE, or up to SQLITE_LOCK_EXCLUSIVE
+    FileHold::Waiting waiting;
 };
 
 struct Connection::Impl final : sql::Catalog {
@@ -106,6 +107,8 @@ struct Connection::Impl final : sql::Catalog {
     // since SQLite refuses at once, without waiting, to turn an open read into a write while
     // another connection writes; a write that starts with no read waits its turn.
     void releaseReads();
+    // Before a write: the reads let go of, then the write check.
+    void beforeWrite();
 
     const sql::Table* table(const QString& name) override;
     std::optional<QString> savedQuery(const QString& name) override;
@@ -117,6 +120,7 @@ struct Connection::Impl final : sql::Catalog {
     std::unique_ptr<detail::FileLock> lock;
     qint64 lastKey = 0;
     std::set<Recordset::Impl*> recordsets;  // closed with the connection
+    std::function<void()> writeCheck;
 
 private:
     void loadTables();

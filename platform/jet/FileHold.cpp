@@ -2,6 +2,7 @@
 #include "platform/jet/JetErrors.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <sqlite3.h>
@@ -10,8 +11,6 @@ namespace jet {
 
 namespace {
 
-// A lock refused for this long is held, not merely taken for a moment's read.
-constexpr int kAttempts = 20;
 constexpr int kPauseMilliseconds = 10;
 
 }  // namespace
@@ -46,13 +45,23 @@ void FileHold::Impl::lock(int level)
     // reader's lock just taken is let go of again, since that writer waits for it to go before it
     // writes. Once the writer's lock is held, and from the first read on, a lock refused is waited
     // for keeping what is held, so that no other program writes between: the readers in the file
-    // finish under the pending lock, which no new reader passes.
+    // finish under the pending lock, which no new reader passes. They are waited for as long as a
+    // write of this program waits for the file, and the wait is shown.
     const bool first = held == SQLITE_LOCK_NONE;
-    for (int attempt = 1;; ++attempt) {
+    QElapsedTimer since;
+    since.start();
+    bool waited = false;
+    const auto endWait = [&] {
+        if (waited && waiting.over) waiting.over();
+    };
+    for (;;) {
         const int rc = stepUpTo(level);
-        if (rc == SQLITE_OK) return;
-        if (rc != SQLITE_BUSY) detail::fail(errors::kCannotOpenFile, path);
-        if (attempt == kAttempts) detail::fail(errors::kFileInUse, path);
+        if (rc == SQLITE_OK) return endWait();
+        if (rc != SQLITE_BUSY || since.elapsed() >= kBusyTimeoutMilliseconds || (waiting.goOn && !waiting.goOn())) {
+            endWait();
+            detail::fail(rc == SQLITE_BUSY ? errors::kFileInUse : errors::kCannotOpenFile, path);
+        }
+        waited = true;
         if (first && held < SQLITE_LOCK_RESERVED) {
             file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
             held = SQLITE_LOCK_NONE;
@@ -87,10 +96,11 @@ FileHold::~FileHold()
     detail::registerHeldFile(this, impl_->path, false);
 }
 
-std::unique_ptr<FileHold> FileHold::take(const QString& path)
+std::unique_ptr<FileHold> FileHold::take(const QString& path, Waiting waiting)
 {
     auto impl = std::make_unique<Impl>();
     impl->path = QFileInfo(path).absoluteFilePath();
+    impl->waiting = std::move(waiting);
     impl->sideLock = detail::FileLock::acquire(impl->path, true, false);
     // Opening a SQLite connection reads nothing of the file; only its locks are used.
     if (sqlite3_open_v2(QFile::encodeName(impl->path).constData(), &impl->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
@@ -106,6 +116,11 @@ std::unique_ptr<FileHold> FileHold::take(const QString& path)
     sqlite3_exec(impl->db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     impl->keepEveryoneOut();
     return std::unique_ptr<FileHold>(new FileHold(std::move(impl)));
+}
+
+bool isHeldWhole(const QString& path)
+{
+    return detail::FileLock::heldWhole(QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace jet

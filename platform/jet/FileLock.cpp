@@ -92,6 +92,11 @@ std::unique_ptr<FileLock> FileLock::acquire(const QString& databasePath, bool ex
     }
 }
 
+bool FileLock::heldWhole(const QString& databasePath)
+{
+    return heldExclusively(QFile::encodeName(databasePath + QStringLiteral("-lock")));
+}
+
 FileLock::~FileLock()
 {
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 && sameFile(descriptor_, path_)) unlink(path_.constData());

@@ -15,6 +15,8 @@ public:
     // exclusive open finds the file in use, with 3051 when the lock cannot be made (a read-only
     // open in a folder where nothing can be written goes on without one).
     static std::unique_ptr<FileLock> acquire(const QString& databasePath, bool exclusive, bool readOnly);
+    // Whether some connection or hold has the file exclusively at this moment.
+    static bool heldWhole(const QString& databasePath);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

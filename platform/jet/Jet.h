@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <map>
 #include <optional>
@@ -221,6 +222,11 @@ public:
     // its next row is wanted. A connection that is closed, or inside a transaction, is left as it is.
     void letGoOfReads();
 
+    // A check made before every write through the connection (a statement that changes rows, a
+    // recordset's update, the start of a transaction, within the transaction's lock): a write that
+    // it refuses, by throwing, is not made, and a transaction it refuses is not begun.
+    void setWriteCheck(std::function<void()> check);
+
     struct Impl;
     Impl& impl() { return *impl_; }
 
@@ -239,7 +245,15 @@ private:
 // exclusively, with 3045 when it is otherwise in use, with 3051 when it cannot be locked.
 class FileHold {
 public:
-    static std::unique_ptr<FileHold> take(const QString& path);
+    // What the user is shown while a hold waits for other programs' reads and writes to end, which
+    // it does for as long as a write waits for the file (kBusyTimeoutMilliseconds): goOn is called
+    // every few milliseconds of a wait, and gives the wait up by returning false (3045); over is
+    // called when a wait has ended, either way. Either may be empty.
+    struct Waiting {
+        std::function<bool()> goOn;
+        std::function<void()> over;
+    };
+    static std::unique_ptr<FileHold> take(const QString& path, Waiting waiting = {});
     ~FileHold();
     FileHold(const FileHold&) = delete;
     FileHold& operator=(const FileHold&) = delete;
@@ -290,11 +304,17 @@ void rebuildDatabase(const QString& source, const QString& destination, const QS
                      const QStringList& earlierCopies = {}, const std::map<QString, QStringList>& namingFields = {});
 
 // Makes the counters of the keys in a database file about to take the held file's place no lower
-// than the held file's, where those still read, so that the file that replaces it hands out no
-// number that the held one handed out. The held file is read under the hold, as a rebuild reads it;
-// a held file that does not read as a database, or whose counters no longer read, carries none.
-// 3045 as for a rebuild, when another program's read keeps the hold from closing the file again.
-void carryCounters(FileHold& source, const QString& destination);
+// than the held file's, so that the file that replaces it hands out no number that the held one
+// handed out: its counters where they still read; where they do not, the largest key of each table
+// and any number that a field of another table holds for its keys (namingFields, as for a
+// rebuild), each where it still reads. The held file is read under the hold, as a rebuild reads it;
+// a held file that does not read as a database carries none. 3045 as for a rebuild, when another
+// program's read keeps the hold from closing the file again.
+void carryCounters(FileHold& source, const QString& destination, const std::map<QString, QStringList>& namingFields = {});
+
+// Whether a connection or a hold of this layer, in this program or another, has the file whole at
+// this moment (an exclusive open, a FileHold), so that no other connection opens it.
+bool isHeldWhole(const QString& path);
 
 // Whether SQLite reads the file as a database at all: its head and its list of tables. A file that
 // is empty, of another kind, or whose first page is damaged does not; a database damaged further
@@ -338,6 +358,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
 private:
+    void rollBack();
+
     Connection& connection_;
     bool done_ = false;
     bool nested_ = false;  // inside a transaction already: a savepoint

@@ -134,7 +134,7 @@ void store(Recordset::Impl& r)
     }
     const detail::StatementPtr statement = detail::prepare(db, text);
     for (size_t i = 0; i < values.size(); ++i) detail::bind(statement.get(), static_cast<int>(i) + 1, values[i]);
-    connection.releaseReads();
+    connection.beforeWrite();
     detail::step(db, statement.get());
     if (r.editing == Recordset::Impl::Editing::AddNew) {
         connection.lastKey = sqlite3_last_insert_rowid(db);

@@ -197,24 +197,56 @@ bool countersBelow(sqlite3* db, const QString& schema)
                .toInteger() == 1;
 }
 
-// Makes the counter of a table's keys in the new file no lower than any number that a field of
-// another table ("table.field") names it by. A table or field the file lacks names nothing.
-void raiseToNamedNumbers(sqlite3* db, const QString& table, const QString& namingField)
+// A number read from a file that may be damaged: none where it no longer reads.
+std::optional<qint64> numberWhereItReads(sqlite3* db, const QString& query)
+{
+    try {
+        return detail::queryValue(db, query).toInteger();
+    } catch (const Error& error) {
+        if (error.number() == errors::kDatabaseDamaged) return std::nullopt;
+        throw;
+    }
+}
+
+bool hasTable(sqlite3* db, const QString& schema, const QString& table)
+{
+    return detail::queryValue(db, QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type = 'table' AND name = ?1").arg(schema),
+                              {Value(table)})
+               .toInteger() > 0;
+}
+
+// The largest number that a field of another table ("table.field") holds in the file read under
+// the schema; none where the file lacks the table or the field, or where it no longer reads.
+std::optional<qint64> largestNamed(sqlite3* db, const QString& schema, const QString& namingField)
 {
     const QString holder = namingField.section(u'.', 0, 0);
     const QString field = namingField.section(u'.', 1);
-    const bool present =
-        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE type = 'table' AND name = ?1"), {Value(table)})
-                .toInteger() > 0 &&
-        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM pragma_table_info(?1, 'main') WHERE name = ?2"), {Value(holder), Value(field)})
-                .toInteger() > 0;
-    if (!present) return;
+    if (!hasTable(db, schema, holder) ||
+        detail::queryValue(db, QStringLiteral("SELECT count(*) FROM pragma_table_info(?1, ?2) WHERE name = ?3"), {Value(holder), Value(schema), Value(field)})
+                .toInteger() == 0)
+        return std::nullopt;
+    return numberWhereItReads(db, QStringLiteral("SELECT max(%1) FROM %2.%3").arg(sql::quoteIdentifier(field), schema, sql::quoteIdentifier(holder)));
+}
+
+// Makes the counter of a table's keys in the file opened as main no lower than the number, where
+// there is one and main has the table.
+void raiseCounter(sqlite3* db, const QString& table, std::optional<qint64> number)
+{
+    if (!number || *number <= 0 || !hasTable(db, QStringLiteral("main"), table)) return;
     const QString name = storage::sqliteLiteral(Value(table));
-    const QString named = QStringLiteral("(SELECT max(%1) FROM main.%2)").arg(sql::quoteIdentifier(field), sql::quoteIdentifier(holder));
-    detail::runScript(db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT %1, %2 WHERE %2 > 0 "
-                                         "AND %1 NOT IN (SELECT name FROM main.sqlite_sequence);"
+    detail::runScript(db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT %1, %2 "
+                                         "WHERE %1 NOT IN (SELECT name FROM main.sqlite_sequence);"
                                          "UPDATE main.sqlite_sequence SET seq = %2 WHERE name = %1 AND seq < %2")
-                              .arg(name, named));
+                              .arg(name)
+                              .arg(*number));
+}
+
+// Makes the counters of the keys in the file opened as main no lower than any number that a field
+// of another table names a table's keys by in the file read under the schema.
+void raiseToNamedNumbers(sqlite3* db, const QString& schema, const std::map<QString, QStringList>& namingFields)
+{
+    for (const auto& [table, fields] : namingFields)
+        for (const QString& field : fields) raiseCounter(db, table, largestNamed(db, schema, field));
 }
 
 // Writes the new file from the damaged one: its settings, its tables, their rows, the counters of
@@ -239,9 +271,7 @@ void copyRows(sqlite3* db, const QString& source, const QStringList& earlierCopi
     for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type = 'table'")))) detail::runScript(db, create);
     for (const QString& table : tablesOf(db, kDamaged)) detail::runScript(db, rowCopy(db, table));
     if (counters && hasCounters(db, QStringLiteral("main"))) raiseCountersTo(db, *counters);
-    if (counters != kDamaged && hasCounters(db, QStringLiteral("main")))
-        for (const auto& [table, fields] : namingFields)
-            for (const QString& field : fields) raiseToNamedNumbers(db, table, field);
+    if (counters != kDamaged && hasCounters(db, QStringLiteral("main"))) raiseToNamedNumbers(db, QStringLiteral("main"), namingFields);
     for (const QString& create : textsOf(db, schema.arg(QStringLiteral("type <> 'table'")))) detail::runScript(db, create);
     detail::runScript(db, QStringLiteral("COMMIT"));
     if (counters == kEarlier) detail::runScript(db, QStringLiteral("DETACH %1").arg(kEarlier));
@@ -307,7 +337,7 @@ void rebuildDatabase(FileHold& held, const QString& destination, const QString& 
     copy.path.clear();
 }
 
-void carryCounters(FileHold& held, const QString& destination)
+void carryCounters(FileHold& held, const QString& destination, const std::map<QString, QStringList>& namingFields)
 {
     // The held file is read by a connection of this program, as a rebuild reads it, and closed to
     // every other user again once it is read.
@@ -318,18 +348,31 @@ void carryCounters(FileHold& held, const QString& destination)
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
         if (rc != SQLITE_OK) detail::failSqlite(db, rc);
         detail::configureConnection(db);
-        // A held file that no longer reads as a database, or whose counters no longer read, has
-        // none to carry.
-        bool read = false;
+        // A held file that no longer reads as a database has nothing to carry.
+        bool attached = false;
+        bool countersReadThere = false;
         try {
             attach(db, held.impl().path, kDamaged);
-            read = hasCounters(db, kDamaged) && countersRead(db, kDamaged);
+            attached = true;
+            countersReadThere = hasCounters(db, kDamaged) && countersRead(db, kDamaged);
         } catch (const Error&) {
         }
         // A file whose counters are already as high is left as it is, byte for byte.
-        if (read && hasCounters(db, QStringLiteral("main")) && countersBelow(db, kDamaged)) {
+        if (attached && hasCounters(db, QStringLiteral("main")) && (!countersReadThere || countersBelow(db, kDamaged))) {
             detail::runScript(db, QStringLiteral("BEGIN"));
-            raiseCountersTo(db, kDamaged);
+            if (countersReadThere) {
+                raiseCountersTo(db, kDamaged);
+            } else {
+                // Where the counters no longer read, the numbers handed out are those still standing:
+                // the largest key of each table that counts its keys, and the numbers that other
+                // tables name.
+                for (const QString& table : textsOf(db, QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' "
+                                                                       "AND sql LIKE '%AUTOINCREMENT%'")))
+                    if (hasTable(db, kDamaged, table))
+                        raiseCounter(db, table,
+                                     numberWhereItReads(db, QStringLiteral("SELECT max(rowid) FROM %1.%2").arg(kDamaged, sql::quoteIdentifier(table))));
+                raiseToNamedNumbers(db, kDamaged, namingFields);
+            }
             detail::runScript(db, QStringLiteral("COMMIT"));
         }
     }

@@ -1,6 +1,7 @@
 // The database file and its backups through faults: a damaged file, a full or read-only backup
 // folder, a kill in the middle, a power cut before the rename. Every fault ends in the old state or
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
+#include "app/frame/BeklemeFormu.h"
 #include "platform/jet/JetSchema.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
@@ -11,7 +12,9 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
 #include <array>
 #include <csignal>
 #include <map>
@@ -293,7 +296,8 @@ TEST_F(DamagedDatabase, NeverReplacesTheBackupsAndIsOfferedTheBackupInItsPlaceNo
         EXPECT_EQ(contentOf(backup()), backupBefore) << "the backup stays as it was, byte for byte";
         EXPECT_EQ(folderState(backupFolder()), before);
         EXPECT_EQ(contentOf(database()), damaged) << "No keeps the database as it is";
-        EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList());
+        EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList{QStringLiteral("Qlm.vtb.hasarli")})
+            << "and marked: the next start looks again";
         EXPECT_TRUE(Veritabanı) << "the start-up goes on to open the database";
         Veritabanı.reset();
     }
@@ -311,9 +315,9 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
     } cases[] = {
         {"a sound backup: restored", false, false, QString()},
         {"a damaged backup and none before it: told, nothing written, the end", true, false, kDamagedBackup},
-        {"the database open in another program: the repair, which holds the file from its first read, does not start; told, "
-         "nothing asked, nothing written",
-         false, true, QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.")},
+        {"the database open in another program: the repair, which holds the file from its first read, does not start; told "
+         "that it is put right once the program is closed there, nothing asked, nothing written, the end",
+         false, true, hasar::kBaşkaMasalardaAçık},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,12 +334,13 @@ TEST_F(DamagedDatabase, YesPutsTheBackupInItsPlaceAndKeepsTheDamagedFileAside)
         asked.answer(Answer::Ok).answer(Answer::Yes);
 
         // Without a backup that serves, going on would only meet the damage again.
-        EXPECT_EQ(startUp(), !c.backupDamaged);
+        EXPECT_EQ(startUp(), !c.backupDamaged && !c.openElsewhere);
 
         const QStringList shown = asked.texts();
         EXPECT_EQ(folderState(backupFolder()), backupsBefore) << "the backups stay as they were";
         if (c.openElsewhere) {
-            EXPECT_EQ(shown, QStringList{c.refused.arg(database())});
+            EXPECT_EQ(shown, QStringList{c.refused});
+            EXPECT_FALSE(Veritabanı) << "no start goes on with the damaged database";
             EXPECT_EQ(contentOf(database()), damaged);
             EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("Qlm-hasarli")), QStringList());
             EXPECT_TRUE(QFile::exists(database() + QStringLiteral(".hasarli"))) << "marked: the next start looks again";
@@ -526,12 +531,14 @@ TEST_F(BackupFaults, TheBackupIsRefreshedOnceADayAlsoOnADayOnWhichTheDatabaseIsO
     EXPECT_EQ(warehousesIn(backup()), QStringList{QStringLiteral("MERKEZ")});
 }
 
-TEST_F(BackupFaults, TwoProgramsStartingAtOnceRefreshTheBackupOnceWithoutAWord)
+// The second program waits for the first one's refresh, which may find the database damaged and
+// put it right, then goes on with the database as the refresh left it.
+TEST_F(BackupFaults, TwoProgramsStartingAtOnceRefreshTheBackupOnceWithoutAWordTheSecondWaitingForTheFirst)
 {
     placeDatabaseWith({QStringLiteral("MERKEZ")}, yesterday());
     placeBackup(yesterday().addDays(-2));
     // The first program stops in the middle of its refresh, with its compacted copy written and not
-    // yet in place; the second starts meanwhile.
+    // yet in place; the second starts meanwhile, and the first goes on a while later.
     const pid_t first = fork();
     if (first == 0) {
         calls::stopAtFlushOf(QStringLiteral("Qlm.ydk.yeni"));
@@ -541,12 +548,20 @@ TEST_F(BackupFaults, TwoProgramsStartingAtOnceRefreshTheBackupOnceWithoutAWord)
     int status = 0;
     waitpid(first, &status, WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(status)) << "the first program stopped in its refresh";
+    QString waitShown;
+    QTimer::singleShot(1500, [&] {
+        if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible()) waitShown = wait->Etiket->text();
+        kill(first, SIGCONT);
+    });
+    calls::startLog();
 
     EXPECT_TRUE(startUp());
+
     Veritabanı.reset();
     EXPECT_TRUE(boxes.asked().isEmpty()) << "the second program leaves the refresh to the first";
-
-    kill(first, SIGCONT);
+    EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor) << "and says that it waits";
+    for (const calls::Call& call : calls::takeLog())
+        EXPECT_FALSE(call.kind == calls::Call::Kind::Rename && call.to == backup()) << "the second program refreshes nothing";
     waitpid(first, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first program finished its refresh without a word";
     EXPECT_EQ(namesIn(backupFolder()),
@@ -720,8 +735,7 @@ TEST_F(BackupFaults, WhatKeepsASoundDatabaseFromBeingWrittenOrReadNowIsNamedAndT
     } cases[] = {
         {"a read-only file", Fault::ReadOnlyFile, cannotStart.arg(QStringLiteral("dosyanız salt okunur olduğu")), false},
         {"a read-only folder", Fault::ReadOnlyFolder, cannotStart.arg(QStringLiteral("dosyanızın klasörüne yazılamadığı")), false},
-        {"a file another program holds", Fault::HeldByAnotherProgram,
-         QStringLiteral("'%1' dosyası başka bir kullanıcı tarafından özel olarak açılmış; şu anda kullanılamaz.\n") + kKept, true},
+        {"a file another program holds for a moment: the start waits for it, and says so", Fault::HeldByAnotherProgram, QString(), true},
         {"a journal that a program ended in the middle of a write left: rolled back", Fault::JournalToRollBack, QString(), true},
         {"a full disk, and such a journal: rolled back", Fault::FullDiskAndAJournal, QString(), true},
     };
@@ -759,19 +773,26 @@ TEST_F(BackupFaults, WhatKeepsASoundDatabaseFromBeingWrittenOrReadNowIsNamedAndT
             }
         }
         std::unique_ptr<jet::Connection> holder;
+        QString waitShown;
         if (c.fault == Fault::HeldByAnotherProgram) {
             jet::OpenOptions exclusive = TestDatabase::sharedOptions();
             exclusive.exclusive = true;
             holder = jet::Connection::open(database(), exclusive);
+            QTimer::singleShot(1500, [&] {
+                if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible()) waitShown = wait->Etiket->text();
+                holder.reset();
+            });
         }
         ScriptedMessageBoxes asked;
 
         EXPECT_EQ(startUp(), c.goesOn);
 
         EXPECT_EQ(asked.texts(), c.box.isEmpty() ? QStringList() : QStringList{c.box.contains(u'%') ? c.box.arg(database()) : c.box});
-        EXPECT_EQ(bool(Veritabanı), c.goesOn && !holder) << "the start-up goes on with the database wherever it can";
+        EXPECT_EQ(bool(Veritabanı), c.goesOn) << "the start-up goes on with the database wherever it can";
+        if (c.fault == Fault::HeldByAnotherProgram) {
+            EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor);
+        }
         Veritabanı.reset();
-        holder.reset();
         EXPECT_EQ(contentOf(database()), sound) << "the file stays where it is, as it was written";
         EXPECT_FALSE(QFile::exists(database() + QStringLiteral("-journal")));
         EXPECT_EQ(namesIn(programFolder()).filter(QStringLiteral("hasarli")), QStringList()) << "nothing is kept aside";

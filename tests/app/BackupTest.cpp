@@ -134,11 +134,8 @@ TEST_F(BackupAndRestore, RestoresAMissingDatabaseOnRequestAndRefreshesTheBackupO
          Then::Kept},
         {"database last written yesterday: refreshed", Db::Yesterday, Backup::Yesterday, std::nullopt, false, false, {},
          false, true, Then::Refreshed},
-        {"failed compaction: the refresh's own message with the cause, the old backup kept", Db::HeldExclusively,
-         Backup::Yesterday, std::nullopt, false, false,
-         {refreshFailed(QStringLiteral("'%1' dosyası başka bir kullanıcı tarafından özel olarak açılmış; şu anda kullanılamaz.")
-                            .arg(QFileInfo(database()).absoluteFilePath()))},
-         false, true, Then::Kept},
+        {"database held whole by another program: no word, the old backup kept, the start to wait for it", Db::HeldExclusively,
+         Backup::Yesterday, std::nullopt, false, false, {}, false, true, Then::Kept},
         {"checked copy that cannot take the backup's place keeps the old backup", Db::Yesterday, Backup::Yesterday,
          std::nullopt, true, false, {refreshFailed(QStringLiteral("Yol/dosya erişim hatası: ") + backup())}, false, true,
          Then::Kept},

@@ -27,4 +27,19 @@ inline QString kenaraAlındı(const QString& ad)
     return QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı olduğu için \"%1\" adıyla saklandı.").arg(ad);
 }
 
+// The start waiting while another desk holds the database file whole or refreshes its backup.
+inline const QString kBaşkaMasaBekleniyor =
+    QStringLiteral("Veritabanınız, başka bir bilgisayarda denetleniyor ya da düzeltiliyor; bu iş bitince program açılacak.\n"
+                   "Beklemek istemiyorsanız, Vazgeç düğmesine basınız; program kapanacak.");
+
+// Damage that cannot be put right now, since the program has the file open at other desks.
+inline const QString kBaşkaMasalardaAçık =
+    QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\nProgram başka bilgisayarlarda da açık olduğu için şimdi düzeltilemiyor. "
+                   "Lütfen, programı diğer bilgisayarlarda kapatınız; veritabanınız, program yeniden başlatıldığında düzeltilecek.");
+
+// A write refused at a desk because another desk found the database damaged.
+inline const QString kBaşkaMasadaHasarlı = QStringLiteral(
+    "Veritabanınız, başka bir bilgisayarda hasarlı bulundu; son işleminiz kaydedilmedi.\nLütfen, programı bu bilgisayarda kapatıp "
+    "yeniden başlatınız.");
+
 }  // namespace hasar

@@ -149,9 +149,9 @@ TEST_F(DamageMetWhileRunning, WhereTheFileCannotBeReplacedNowTheNextStartOffersT
     } cases[] = {
         {"the user says No, and is told that the program closes and the next start looks again", Answer::No, false, true,
          QStringLiteral("Program kapanacak. Veritabanınız, program yeniden başlatıldığında tekrar denetlenecek.")},
-        {"another program has the file open: the repair, which holds the file from its first read, does not start", Answer::Ok, true,
-         false,
-         QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.").arg(QFileInfo(database()).absoluteFilePath())},
+        {"another program has the file open: the repair, which holds the file from its first read, does not start, and the user "
+         "is told that the program is to be closed there",
+         Answer::Ok, true, false, hasar::kBaşkaMasalardaAçık},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

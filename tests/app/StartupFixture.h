@@ -57,9 +57,12 @@ protected:
     {
         ProgramKlasörü = programFolder();
         try {
-            EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-            YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
-            if (open) VeritabanınıAç(VeritabanıDosyasıYolu());
+            if (open) {
+                VeritabanınaKadarBaşlat(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+            } else {
+                EksikVeritabanınıGeriYükle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+                YedeğiGüncelle(VeritabanıDosyasıYolu(), YedekDosyasıYolu());
+            }
         } catch (const ProgramEnded&) {
             return false;
         }

@@ -463,10 +463,9 @@ TEST_F(PageDamageMet, ARepairThatCannotBePutInPlaceSaysWhyLeavesEveryFileAsItWas
         const auto otherProgram = jet::Connection::open(database(), TestDatabase::sharedOptions());
         ScriptedMessageBoxes asked;
 
-        EXPECT_TRUE(startUpToTheDatabase(true));
+        EXPECT_FALSE(startUpToTheDatabase(true)) << "no start goes on with the damaged database";
 
-        EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("'%1' kullanılamadı; dosya zaten kullanımda.\nVeritabanınız onarılamadı.")
-                                                 .arg(QFileInfo(database()).absoluteFilePath())});
+        EXPECT_EQ(asked.texts(), QStringList{hasar::kBaşkaMasalardaAçık});
         EXPECT_EQ(contentOf(database()), damaged);
         EXPECT_EQ(contentOf(backup()), backupBefore);
         EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), backupsBefore);
@@ -1095,9 +1094,9 @@ TEST_F(PageDamageMet, NoSaveOfAnotherDeskWhileTheBackupIsOfferedLandsInTheFileKe
     }
 }
 
-// No to the offer goes on with the damaged database, as it always did: the mark, there while the
-// question stands, goes, and the file stays as it was.
-TEST_F(PageDamageMet, NoToTheOfferGoesOnWithTheDamagedDatabaseUnmarked)
+// No to the offer goes on with the damaged database, as it always did, the file as it was; the
+// mark stays, for the other desks and the next start.
+TEST_F(PageDamageMet, NoToTheOfferGoesOnWithTheDamagedDatabaseStillMarked)
 {
     placeDamaged(pageDamages().at(0), yesterday());
     ScriptedMessageBoxes asked;
@@ -1112,7 +1111,7 @@ TEST_F(PageDamageMet, NoToTheOfferGoesOnWithTheDamagedDatabaseUnmarked)
     EXPECT_TRUE(Veritabanı) << "the start-up goes on with the damaged database";
     Veritabanı.reset();
     EXPECT_TRUE(markedWhileAsked);
-    EXPECT_FALSE(marked());
+    EXPECT_TRUE(marked());
     EXPECT_EQ(contentOf(database()), damaged);
     EXPECT_EQ(contentOf(backup()), backupBefore);
 }
