@@ -57,11 +57,15 @@ void FileHold::Impl::lock(int level)
     for (;;) {
         const int rc = stepUpTo(level);
         if (rc == SQLITE_OK) return endWait();
-        if (rc != SQLITE_BUSY || since.elapsed() >= kBusyTimeoutMilliseconds || (waiting.goOn && !waiting.goOn())) {
+        if (rc != SQLITE_BUSY) {
             endWait();
-            detail::fail(rc == SQLITE_BUSY ? errors::kFileInUse : errors::kCannotOpenFile, path);
+            detail::fail(errors::kCannotOpenFile, path);
         }
         waited = true;
+        if (since.elapsed() >= kBusyTimeoutMilliseconds || (waiting.goOn && !waiting.goOn())) {
+            endWait();
+            detail::fail(errors::kFileInUse, path);
+        }
         if (first && held < SQLITE_LOCK_RESERVED) {
             file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
             held = SQLITE_LOCK_NONE;

@@ -7,6 +7,7 @@
 #include "tests/support/StockRows.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -294,8 +296,12 @@ TEST(JetFileHold, KeepsEveryOtherUserOutWithoutReadingTheFileAsADatabase)
             }
         }
 
+        // A hold waits for another program's read or write as long as a write waits for the file;
+        // here it gives up after a moment.
+        QElapsedTimer waited;
+        waited.start();
         std::unique_ptr<jet::FileHold> hold;
-        EXPECT_EQ(errorOf([&] { hold = jet::FileHold::take(db.path()); }), c.error);
+        EXPECT_EQ(errorOf([&] { hold = jet::FileHold::take(db.path(), {[&] { return waited.elapsed() < 300; }, {}}); }), c.error);
 
         if (hold) {
             EXPECT_EQ(errorOf([&] { db.openAnother(); }), jet::errors::kExclusivelyLocked) << "no connection opens while it is held";
@@ -342,6 +348,136 @@ TEST(JetFileHold, WaitsForAReadUnderWayWhileNoNewReadBegins)
     EXPECT_EQ(sqlite3_exec(later, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close_v2(later);
     sqlite3_close_v2(reading);
+}
+
+// Another program that reads the file for half a second at a time, over and over, as a report tool
+// may: a hold waits for its read under way as long as a write waits for the file, while no new
+// read begins, and tells what it does meanwhile; given up, it fails at once.
+TEST(JetFileHold, WaitsForAProgramReadingHalfASecondAtATimeAndShowsItsWait)
+{
+    TestDatabase db;
+    db.close();
+    const QByteArray path = QFile::encodeName(db.path());
+    std::atomic<bool> stopping{false};
+    std::atomic<int> readsMade{0};
+    std::thread reader([&] {
+        while (!stopping) {
+            sqlite3* program = nullptr;
+            sqlite3_open_v2(path.constData(), &program, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* read = nullptr;
+            if (sqlite3_prepare_v2(program, "SELECT name FROM sqlite_schema", -1, &read, nullptr) == SQLITE_OK && sqlite3_step(read) == SQLITE_ROW) {
+                ++readsMade;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            sqlite3_finalize(read);
+            sqlite3_close_v2(program);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const auto inARead = [&] {
+        const int made = readsMade;
+        while (readsMade == made) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+
+    inARead();
+    int moments = 0;
+    int overs = 0;
+    std::unique_ptr<jet::FileHold> hold;
+    EXPECT_EQ(errorOf([&] { hold = jet::FileHold::take(db.path(), {[&] { return ++moments > 0; }, [&] { ++overs; }}); }), 0);
+    EXPECT_TRUE(hold) << "the read under way is waited for";
+    EXPECT_GT(moments, 20) << "the wait is told as it goes";
+    EXPECT_EQ(overs, 1) << "and its end once";
+    hold.reset();
+
+    inARead();
+    QElapsedTimer givenUp;
+    givenUp.start();
+    overs = 0;
+    EXPECT_EQ(errorOf([&] { hold = jet::FileHold::take(db.path(), {[] { return false; }, [&] { ++overs; }}); }), jet::errors::kFileInUse);
+    EXPECT_LT(givenUp.elapsed(), 300) << "a wait given up ends at once";
+    EXPECT_EQ(overs, 1);
+    stopping = true;
+    reader.join();
+}
+
+// Whether a file is held whole, which keeps every other connection out, is seen from outside.
+TEST(JetFileHold, AFileHeldWholeIsSeenSoFromOutside)
+{
+    TestDatabase db;
+    db.close();
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>()> hold;
+        bool whole;
+    } cases[] = {
+        {"nobody", [] { return std::shared_ptr<void>(); }, false},
+        {"a shared connection", [&] { return std::shared_ptr<void>(db.openAnother()); }, false},
+        {"an exclusive connection", [&] { return std::shared_ptr<void>(db.openAnother(withConnect(TestDatabase::connectText(), true))); }, true},
+        {"a hold", [&] { return std::shared_ptr<void>(jet::FileHold::take(db.path())); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<void> holding = c.hold();
+        std::atomic<bool> seen{false};
+        std::thread outside([&] { seen = jet::isHeldWhole(db.path()); });
+        outside.join();
+        EXPECT_EQ(seen.load(), c.whole);
+    }
+    EXPECT_FALSE(jet::isHeldWhole(db.path())) << "once let go";
+}
+
+// A check the program makes before each write through its connection: a write it refuses is not
+// made, whatever its kind, and a transaction it refuses is not left open.
+TEST(JetConnection, AWriteThatTheWriteCheckRefusesIsNotMade)
+{
+    const struct {
+        const char* what;
+        std::function<void(jet::Connection&)> write;
+    } cases[] = {
+        {"a statement", [](jet::Connection& c) { c.execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YENİ')")); }},
+        {"a new row of a recordset",
+         [](jet::Connection& c) {
+             jet::Recordset rows = c.openRecordset(QStringLiteral("SELECT * FROM DepoBilgileriTablosu"));
+             rows.addNew();
+             rows.setField(QStringLiteral("DepoKodu"), Value(QStringLiteral("Y")));
+             rows.setField(QStringLiteral("DepoAdi"), Value(QStringLiteral("YENİ")));
+             rows.update();
+         }},
+        {"a row of a recordset changed",
+         [](jet::Connection& c) {
+             jet::Recordset rows = c.openRecordset(QStringLiteral("SELECT * FROM DepoBilgileriTablosu"));
+             rows.edit();
+             rows.setField(QStringLiteral("DepoAdi"), Value(QStringLiteral("YENİ")));
+             rows.update();
+         }},
+        {"a transaction",
+         [](jet::Connection& c) {
+             jet::Transaction transaction(c);
+             transaction.commit();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db;
+        StockRows(db).warehouse(QStringLiteral("ESKİ"));
+        const QStringList before = damage::rowsOf(db.path());
+        bool refusing = true;
+        int checks = 0;
+        db.connection().setWriteCheck([&] {
+            ++checks;
+            if (refusing) throw jet::Error(9999, QStringLiteral("yazılmaz"));
+        });
+
+        EXPECT_EQ(errorOf([&] { c.write(db.connection()); }), 9999);
+
+        EXPECT_GE(checks, 1);
+        EXPECT_FALSE(db.connection().held().transactionOpen);
+        EXPECT_TRUE(damage::rowsOf(db.path()) == before) << "nothing written";
+        refusing = false;
+        EXPECT_EQ(errorOf([&] { c.write(db.connection()); }), 0) << "a write the check lets pass is made";
+        EXPECT_EQ(errorOf([&] { db.connection().openRecordset(QStringLiteral("SELECT * FROM DepoBilgileriTablosu")).close(); }), 0);
+    }
 }
 
 TEST(JetConnection, ASecondWriterWaitsForTheFirstInsteadOfFailing)

@@ -254,6 +254,62 @@ TEST_F(JetRepair, CountersThatNoLongerReadAreMadeNoLowerThanAnyNumberAnotherTabl
     EXPECT_TRUE(QFile::exists(rebuilt));
 }
 
+// A backup made before the newest rows takes the damaged file's place: it hands out no number that
+// the damaged file handed out, whether the damaged file's counters still read or not, where they
+// no longer read by the largest keys and the numbers other tables still name there.
+TEST_F(JetRepair, TheFileThatTakesADamagedOnesPlaceHandsOutNoNumberItHandedOutEvenWhereItsCountersNoLongerRead)
+{
+    damage::deleteRowsStillNamed(*db.openAnother());
+    // The backup, from before the last 501 entries, the exits and returns, the critical level and
+    // the third warehouse.
+    const QString backup = QDir(earlier.path()).filePath(QStringLiteral("Qlm.ydk"));
+    QFile::remove(backup);
+    ASSERT_TRUE(QFile::copy(db.path(), backup));
+    {
+        sqlite3* older = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(backup).constData(), &older, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(older,
+                               "DELETE FROM IadeBilgileriTablosu; DELETE FROM CikisIslemleriTablosu; DELETE FROM KritikStokBilgileriTablosu; "
+                               "DELETE FROM GirisIslemleriTablosu WHERE IslemNo > 1000; "
+                               "UPDATE sqlite_sequence SET seq = 1000 WHERE name = 'GirisIslemleriTablosu'; "
+                               "UPDATE sqlite_sequence SET seq = 0 WHERE name IN ('CikisIslemleriTablosu', 'IadeBilgileriTablosu'); "
+                               "UPDATE sqlite_sequence SET seq = 2 WHERE name = 'DepoBilgileriTablosu'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close_v2(older);
+    }
+    const QString copy = QDir(earlier.path()).filePath(QStringLiteral("Qlm.vtb.yeni"));
+    const struct {
+        const char* what;
+        bool countersZeroed;
+    } cases[] = {
+        {"the counters read", false},
+        {"the page of the counters zeroed", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.countersZeroed) damage::zeroPage(db.path(), firstLeaf(db.path(), QStringLiteral("sqlite_sequence")));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(backup, copy));
+        {
+            const std::unique_ptr<jet::FileHold> hold = jet::FileHold::take(db.path());
+            jet::carryCounters(*hold, copy, AnahtarNumarasıTutanAlanlar());
+        }
+
+        jet::OpenOptions options;
+        options.connect = TestDatabase::connectText();
+        const auto replaced = jet::Connection::open(copy, options);
+        replaced->execute(QStringLiteral("INSERT INTO GirisIslemleriTablosu (UrunNo, DepoNo, GirisNedeni, IslemTarihi, GirisMiktari) "
+                                         "VALUES (1, 1, 1, #3/4/2024#, '1')"));
+        EXPECT_EQ(replaced->lastInsertedKey(), 1503) << "above the entries the damaged file holds and the one its exit names";
+        replaced->execute(QStringLiteral("INSERT INTO CikisIslemleriTablosu (UrunNo, DepoNo, CikisNedeni, IslemTarihi, CikisMiktari) "
+                                         "VALUES (1, 1, 0, #3/4/2024#, '1')"));
+        EXPECT_EQ(replaced->lastInsertedKey(), 3) << "above the exit its return names";
+        replaced->execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('K', 'KÖŞE DEPO')"));
+        EXPECT_EQ(replaced->lastInsertedKey(), 4) << "above the warehouse its critical level names";
+    }
+}
+
 TEST_F(JetRepair, RowsThatBreakTheirTableOrDisagreeWithAnIndexThatReadsAreNotWhole)
 {
     const struct {
