@@ -16,40 +16,17 @@ const QString kNoDatabase = QStringLiteral(
     "\"Qlm.vtb\" adlı veritabanı dosyanıza ulaşılamadığı için program başlayamıyor! \nLütfen kontrol edip tekrar deneyiniz.");
 
 // The real file system, but its copies or its dates can be made to fail.
-class UnreliableFiles : public sys::Files {
+class UnreliableFiles : public ForwardingFiles {
 public:
-    UnreliableFiles() : real_(sys::files()), previous_(sys::installFiles(this)) {}
-    ~UnreliableFiles() override { sys::installFiles(previous_); }
-    UnreliableFiles(const UnreliableFiles&) = delete;
-    UnreliableFiles& operator=(const UnreliableFiles&) = delete;
-
     bool copiesFail = false;
     bool datesUnreadable = false;
 
-    bool exists(const QString& path) const override { return real_.exists(path); }
     std::optional<QDateTime> lastWriteTime(const QString& path) const override
     {
-        return datesUnreadable ? std::nullopt : real_.lastWriteTime(path);
+        return datesUnreadable ? std::nullopt : next().lastWriteTime(path);
     }
-    bool copyFile(const QString& source, const QString& target) override
-    {
-        return !copiesFail && real_.copyFile(source, target);
-    }
-    bool moveFile(const QString& source, const QString& target) override
-    {
-        return !copiesFail && real_.moveFile(source, target);
-    }
-    bool linkFile(const QString& existing, const QString& newName) override { return real_.linkFile(existing, newName); }
-    QStringList fileNames(const QString& folder, const QStringList& patterns) const override
-    {
-        return real_.fileNames(folder, patterns);
-    }
-    bool createFolder(const QString& path) override { return real_.createFolder(path); }
-    bool removeFile(const QString& path) override { return real_.removeFile(path); }
-
-private:
-    sys::Files& real_;
-    sys::Files* previous_;
+    bool copyFile(const QString& source, const QString& target) override { return !copiesFail && next().copyFile(source, target); }
+    bool moveFile(const QString& source, const QString& target) override { return !copiesFail && next().moveFile(source, target); }
 };
 
 struct FileState {

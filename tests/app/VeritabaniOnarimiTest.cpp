@@ -3,6 +3,7 @@
 // no row is lost; only where rows do not read is the backup offered, and then the user is told
 // what it loses. The damaged file is kept aside in either case, no backup ever holds rows that
 // the database did not have, and a repair killed at any step leaves a database in its place.
+#include "app/frame/BeklemeFormu.h"
 #include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
 #include "tests/app/HasarMetinleri.h"
@@ -11,6 +12,8 @@
 #include "tests/support/WhileAsked.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <atomic>
@@ -111,27 +114,18 @@ struct Killed {};
 // The real file system, but the program is killed before its given change of a file (counted from
 // 1): neither that change nor any later one is made. Without hard links, a second name is refused
 // and changes nothing.
-class FilesKilledAt : public sys::Files {
+class FilesKilledAt : public ForwardingFiles {
 public:
-    explicit FilesKilledAt(int change, bool hardLinks = true)
-        : killedAt_(change), hardLinks_(hardLinks), real_(sys::files()), previous_(sys::installFiles(this))
-    {
-    }
-    ~FilesKilledAt() override { sys::installFiles(previous_); }
-    FilesKilledAt(const FilesKilledAt&) = delete;
-    FilesKilledAt& operator=(const FilesKilledAt&) = delete;
+    explicit FilesKilledAt(int change, bool hardLinks = true) : killedAt_(change), hardLinks_(hardLinks) {}
 
-    bool exists(const QString& path) const override { return real_.exists(path); }
-    std::optional<QDateTime> lastWriteTime(const QString& path) const override { return real_.lastWriteTime(path); }
-    QStringList fileNames(const QString& folder, const QStringList& patterns) const override { return real_.fileNames(folder, patterns); }
-    bool copyFile(const QString& source, const QString& target) override { return change() && real_.copyFile(source, target); }
-    bool moveFile(const QString& source, const QString& target) override { return change() && real_.moveFile(source, target); }
+    bool copyFile(const QString& source, const QString& target) override { return change() && next().copyFile(source, target); }
+    bool moveFile(const QString& source, const QString& target) override { return change() && next().moveFile(source, target); }
     bool linkFile(const QString& existing, const QString& newName) override
     {
-        return hardLinks_ && change() && real_.linkFile(existing, newName);
+        return hardLinks_ && change() && next().linkFile(existing, newName);
     }
-    bool createFolder(const QString& path) override { return change() && real_.createFolder(path); }
-    bool removeFile(const QString& path) override { return change() && real_.removeFile(path); }
+    bool createFolder(const QString& path) override { return change() && next().createFolder(path); }
+    bool removeFile(const QString& path) override { return change() && next().removeFile(path); }
 
 private:
     bool change()
@@ -143,42 +137,25 @@ private:
     int killedAt_;
     bool hardLinks_;
     int changes_ = 0;
-    sys::Files& real_;
-    sys::Files* previous_;
 };
 
 // The moment the start has read when the database was last written: a write by another program
 // before it would make the file one written today, which the start does not look at.
-class DateOfTheDatabaseRead : public sys::Files {
+class DateOfTheDatabaseRead : public ForwardingFiles {
 public:
-    explicit DateOfTheDatabaseRead(QString database)
-        : database_(std::move(database)), real_(sys::files()), previous_(sys::installFiles(this))
-    {
-    }
-    ~DateOfTheDatabaseRead() override { sys::installFiles(previous_); }
-    DateOfTheDatabaseRead(const DateOfTheDatabaseRead&) = delete;
-    DateOfTheDatabaseRead& operator=(const DateOfTheDatabaseRead&) = delete;
+    explicit DateOfTheDatabaseRead(QString database) : database_(std::move(database)) {}
 
-    bool exists(const QString& path) const override { return real_.exists(path); }
     std::optional<QDateTime> lastWriteTime(const QString& path) const override
     {
-        const auto written = real_.lastWriteTime(path);
+        const auto written = next().lastWriteTime(path);
         if (path == database_) read = true;
         return written;
     }
-    QStringList fileNames(const QString& folder, const QStringList& patterns) const override { return real_.fileNames(folder, patterns); }
-    bool copyFile(const QString& source, const QString& target) override { return real_.copyFile(source, target); }
-    bool moveFile(const QString& source, const QString& target) override { return real_.moveFile(source, target); }
-    bool linkFile(const QString& existing, const QString& newName) override { return real_.linkFile(existing, newName); }
-    bool createFolder(const QString& path) override { return real_.createFolder(path); }
-    bool removeFile(const QString& path) override { return real_.removeFile(path); }
 
     mutable std::atomic<bool> read{false};
 
 private:
     QString database_;
-    sys::Files& real_;
-    sys::Files* previous_;
 };
 
 // Another program that follows the layer's locks: over and over it opens the database, writes one
@@ -235,8 +212,8 @@ private:
 // marks it.
 class PlainProgramsWritingAndReading {
 public:
-    explicit PlainProgramsWritingAndReading(const QString& database)
-        : path_(QFile::encodeName(database)), writer_([this] { write(); }), reader_([this] { read(); })
+    explicit PlainProgramsWritingAndReading(const QString& database, std::chrono::milliseconds readFor = std::chrono::milliseconds(8))
+        : path_(QFile::encodeName(database)), readFor_(readFor), writer_([this] { write(); }), reader_([this] { read(); })
     {
     }
     ~PlainProgramsWritingAndReading() { stop(); }
@@ -278,7 +255,7 @@ private:
             if (sqlite3_prepare_v2(db, "SELECT IslemNo FROM GirisIslemleriTablosu", -1, &entries, nullptr) == SQLITE_OK &&
                 sqlite3_step(entries) == SQLITE_ROW) {
                 ++reads_;
-                std::this_thread::sleep_for(std::chrono::milliseconds(8));
+                std::this_thread::sleep_for(readFor_);
             }
             sqlite3_finalize(entries);
             sqlite3_close_v2(db);
@@ -306,6 +283,7 @@ private:
     }
 
     QByteArray path_;
+    std::chrono::milliseconds readFor_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> reads_{0};
     std::vector<std::pair<qint64, int>> committed_;
@@ -596,6 +574,147 @@ TEST_F(PageDamageMet, WhatAPlainSqliteProgramWritesOrReadsWhileTheFirstStartRepa
             ASSERT_FALSE(entry.eof()) << "the committed entry " << number << " is in the database";
             EXPECT_EQ(entry.field(QStringLiteral("GirisMiktari")).toInteger(), quantity) << number;
         }
+    }
+}
+
+// A program that reads the file for a second at a time, from the moment the start looks at the
+// file, keeps no repair from starting: the repair waits for its read as long as a save waits for
+// the file, and the user sees that it waits.
+TEST_F(PageDamageMet, ARepairWaitsForAProgramReadingASecondAtATimeAndShowsItsWait)
+{
+    placeDamaged(pageDamages().at(7), yesterday());
+    ScriptedMessageBoxes asked;
+    QString waitShown;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible()) waitShown = wait->Etiket->text();
+    });
+    looking.start(50);
+    const DateOfTheDatabaseRead startLooks(database());
+    std::atomic<bool> stopping{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        const QByteArray path = QFile::encodeName(database());
+        while (!startLooks.read && !stopping) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!stopping) {
+            sqlite3* program = nullptr;
+            sqlite3_open_v2(path.constData(), &program, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* read = nullptr;
+            if (sqlite3_prepare_v2(program, "SELECT IslemNo FROM GirisIslemleriTablosu", -1, &read, nullptr) == SQLITE_OK &&
+                sqlite3_step(read) == SQLITE_ROW) {
+                ++reads;
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            sqlite3_finalize(read);
+            sqlite3_close_v2(program);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    Veritabanı.reset();
+    stopping = true;
+    reader.join();
+    EXPECT_GT(reads, 0);
+    ASSERT_EQ(asked.texts().size(), 1);
+    EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
+    EXPECT_TRUE(rowsOf(database()) == rows);
+    EXPECT_EQ(waitShown, QStringLiteral("Veritabanı dosyanızı okuyan ya da ona yazan başka bir programın işini bitirmesi bekleniyor..."));
+    EXPECT_EQ(Formlar::Açık<BeklemeFormu>(), nullptr) << "the wait's window goes with it";
+}
+
+// A missing database restored from the newest older backup, Qlm.ydk being damaged: Qlm.ydk is
+// marked damaged before anything is written, so that where the program is killed before it is set
+// aside, or where it cannot be set aside (the user told), a later refresh checks it before it would
+// keep it: no damaged backup is ever kept as an older one.
+TEST_F(PageDamageMet, ADamagedBackupMetWhereAMissingDatabaseIsRestoredIsNeverKeptAsAnOlderOne)
+{
+    // Refuses to set the damaged backup aside.
+    class BackupNotSetAside : public ForwardingFiles {
+    public:
+        explicit BackupNotSetAside(QString backup) : backup_(std::move(backup)) {}
+        bool moveFile(const QString& source, const QString& target) override
+        {
+            return source != backup_ && next().moveFile(source, target);
+        }
+
+    private:
+        QString backup_;
+    };
+    const QString notSetAside = QStringLiteral("\"Qlm.ydk\" adlı yedeğiniz hasarlı olduğu halde kenara alınamadı.\n"
+                                               "Bu dosya, bir sonraki yedeklemede saklanmadan önce yeniden denetlenecek.");
+    QByteArray damagedBackup;
+    const auto missingDatabaseDamagedBackup = [&] {
+        placeDamaged(pageDamages().at(0), yesterday());
+        QFile::remove(database());
+        damage::writeContent(backup(), backupBefore.left(backupBefore.size() / 2));
+        setWritten(backup(), backupMade());
+        damagedBackup = contentOf(backup());
+    };
+    // The next days' starts: the database written the day before each.
+    const auto nextDaysKeepNoDamagedBackup = [&] {
+        for (int day = 1; day <= 2; ++day) {
+            SCOPED_TRACE(day);
+            setWritten(database(), yesterday());
+            if (QFile::exists(backup())) setWritten(backup(), yesterday().addDays(-1));
+            ScriptedMessageBoxes asked;
+            EXPECT_TRUE(startUpToTheDatabase(true));
+            Veritabanı.reset();
+            EXPECT_TRUE(asked.texts().isEmpty()) << asked.texts().join(u'|').toStdString();
+            QStringList backups = ÖncekiYedekler(backup());
+            backups.append(backup());
+            for (const QString& kept : backups) EXPECT_NE(contentOf(kept), damagedBackup) << kept.toStdString() << " is no damaged backup";
+            const QStringList setAside = QDir(backupFolder()).entryList({QStringLiteral("Qlm-hasarli-*.ydk")}, QDir::Files);
+            ASSERT_EQ(setAside.size(), 1) << setAside.join(u'|').toStdString();
+            EXPECT_EQ(contentOf(backupFolder() + setAside[0]), damagedBackup);
+            EXPECT_TRUE(QFile::exists(backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"))) << "the sound older backup stays";
+        }
+    };
+
+    {
+        SCOPED_TRACE("the damaged backup cannot be set aside");
+        missingDatabaseDamagedBackup();
+        {
+            const BackupNotSetAside files(backup());
+            ScriptedMessageBoxes asked;
+            asked.answer(Answer::Yes).answer(Answer::Yes);
+
+            EXPECT_TRUE(startUpToTheDatabase(true));
+
+            Veritabanı.reset();
+            const QStringList shown = asked.texts();
+            ASSERT_GE(shown.size(), 3) << shown.join(u'|').toStdString();
+            EXPECT_EQ(shown[2], notSetAside);
+            EXPECT_EQ(asked.asked()[2].icon, Icon::Exclamation);
+        }
+        EXPECT_TRUE(rowsOf(database()) == backupRows) << "the older backup is the database";
+        nextDaysKeepNoDamagedBackup();
+    }
+    bool killed = true;
+    for (int killedAt = 1; killed; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        missingDatabaseDamagedBackup();
+        {
+            const FilesKilledAt files(killedAt);
+            ScriptedMessageBoxes asked;
+            asked.answer(Answer::Yes).answer(Answer::Yes);
+            try {
+                EXPECT_TRUE(startUpToTheDatabase(true));
+                killed = false;
+            } catch (const Killed&) {
+            }
+            Veritabanı.reset();
+            asked.texts();
+        }
+        if (!QFile::exists(database())) {
+            ScriptedMessageBoxes again;
+            again.answer(Answer::Yes).answer(Answer::Yes);
+            EXPECT_TRUE(startUpToTheDatabase(true));
+            Veritabanı.reset();
+            again.texts();
+        }
+        nextDaysKeepNoDamagedBackup();
     }
 }
 

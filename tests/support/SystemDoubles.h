@@ -54,6 +54,32 @@ private:
     QDate today_;
 };
 
+// The file system installed before it, the real one as a rule, with what a test changes of it: a
+// double derived from it overrides only the calls it changes, each of which may go on to next().
+class ForwardingFiles : public sys::Files {
+public:
+    ForwardingFiles() : next_(sys::files()), previous_(sys::installFiles(this)) {}
+    ~ForwardingFiles() override { sys::installFiles(previous_); }
+    ForwardingFiles(const ForwardingFiles&) = delete;
+    ForwardingFiles& operator=(const ForwardingFiles&) = delete;
+
+    bool exists(const QString& path) const override { return next_.exists(path); }
+    std::optional<QDateTime> lastWriteTime(const QString& path) const override { return next_.lastWriteTime(path); }
+    bool copyFile(const QString& source, const QString& target) override { return next_.copyFile(source, target); }
+    bool moveFile(const QString& source, const QString& target) override { return next_.moveFile(source, target); }
+    bool linkFile(const QString& existing, const QString& newName) override { return next_.linkFile(existing, newName); }
+    QStringList fileNames(const QString& folder, const QStringList& patterns) const override { return next_.fileNames(folder, patterns); }
+    bool createFolder(const QString& path) override { return next_.createFolder(path); }
+    bool removeFile(const QString& path) override { return next_.removeFile(path); }
+
+protected:
+    sys::Files& next() const { return next_; }
+
+private:
+    sys::Files& next_;
+    sys::Files* previous_;
+};
+
 // An in-memory file system: files with their last-write times, and folders.
 class FakeFiles : public InstalledDouble<sys::Files, sys::installFiles> {
 public:
