@@ -303,9 +303,18 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
     if (SayıSınırınıAşanıReddet(KritikStokMiktarıKutusu)) return;
     KaydetDüğmesi->setEnabled(false);
 
-    bool değişmiş = false;
-    DenetimliAdım([&] { değişmiş = !SeviyeyiYaz(miktar); });
-    if (değişmiş) {
+    Kaydetme sonuç = Kaydetme::Yazıldı;
+    DenetimliAdım([&] { sonuç = SeviyeyiYaz(miktar); });
+    switch (sonuç) {
+    case Kaydetme::DepoSilinmiş:
+        SilinmişSeçimiÇıkar(DepoListesi, DepoKaydı());
+        DepoListesi->setFocus();
+        return;
+    case Kaydetme::ÜrünSilinmiş:
+        SilinmişSeçimiÇıkar(ÜrünListesi, ÜrünKaydı());
+        ÜrünListesi->setFocus();
+        return;
+    case Kaydetme::SeviyeDeğişmiş:
         // The level as it stands now, and the warehouse's critical weight that counts it.
         AğırlığıYaz(QStringLiteral("ToplamKritikStokAgirligiBulSorgusu"), ToplamKritikStokAğırlığıKutusu);
         ÜrünListesi_Click();
@@ -313,26 +322,31 @@ void KritikStokBelirlemeFormu::KaydetDüğmesi_Click()
                     controls::Icon::Information);
         KritikStokMiktarıKutusu->setFocus();
         return;
+    case Kaydetme::Yazıldı:
+        DepoListesi_Click();
+        return;
     }
-    DepoListesi_Click();
 }
 
-// The level is read and written under the write lock: one that another user set after the window
-// showed the pair's is not written over (false, nothing written). Run as one step, so that a
+// The warehouse, the product and the level are read and written under the write lock: a level is
+// never stored for a warehouse or a product another user deleted since they were listed, nor over
+// one that another user set after the window showed the pair's. Run as one step, so that a
 // failure rolls it back before the error box waits for the user.
-bool KritikStokBelirlemeFormu::SeviyeyiYaz(const QString& miktar)
+KritikStokBelirlemeFormu::Kaydetme KritikStokBelirlemeFormu::SeviyeyiYaz(const QString& miktar)
 {
     const QString depoNo = QString::number(SeçiliDepoNo());
     const QString ürünNo = QString::number(SeçiliÜrünNo());
     jet::Connection& veritabanı = AçıkVeritabanı();
     jet::Transaction işlem(veritabanı);
+    if (!KayıtVar(DepoKaydı().tablo, DepoKaydı().anahtarAlanı, depoNo)) return Kaydetme::DepoSilinmiş;
+    if (!KayıtVar(ÜrünKaydı().tablo, ÜrünKaydı().anahtarAlanı, ürünNo)) return Kaydetme::ÜrünSilinmiş;
     jet::Recordset kayıt = veritabanı.openRecordset(QStringLiteral("SELECT KritikStokMiktari FROM KritikStokBilgileriTablosu ") +
                                                         QStringLiteral("WHERE DepoNo= ") + depoNo + QStringLiteral(" AND ") +
                                                         QStringLiteral("UrunNo=") + ürünNo,
                                                     jet::RecordsetType::Dynaset);
     if (gösterilen_ && gösterilen_->depoNo == SeçiliDepoNo() && gösterilen_->ürünNo == SeçiliÜrünNo() &&
         seviye(kayıt) != gösterilen_->seviye)
-        return false;
+        return Kaydetme::SeviyeDeğişmiş;
     if (!kayıt.eof()) {
         kayıt.edit();
         kayıt.setField(QStringLiteral("KritikStokMiktari"), miktar);
@@ -346,7 +360,7 @@ bool KritikStokBelirlemeFormu::SeviyeyiYaz(const QString& miktar)
                            QStringLiteral("')"));
     }
     işlem.commit();
-    return true;
+    return Kaydetme::Yazıldı;
 }
 
 void KritikStokBelirlemeFormu::KapatDüğmesi_Click()

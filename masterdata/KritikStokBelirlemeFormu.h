@@ -5,7 +5,9 @@
 // fills its warehouse list before it is shown; another refills that list when the display option
 // changes, a third lists the chosen warehouse's products. The selections live in the two lists'
 // item data; the window keeps only the level it showed for the chosen pair, so that a save never
-// writes over a level that another user set since then: the user is told, and shown it.
+// writes over a level that another user set since then: the user is told, and shown it. A save
+// for a warehouse or a product that another user deleted since it was listed stores nothing: it
+// is told and leaves its list, as a choice of it would.
 #include "app/progress/IlerlemeHedefi.h"
 #include "app/shared/Pencere.h"
 #include "platform/controls/ControlArrays.h"
@@ -64,7 +66,10 @@ private:
     void AğırlığıYaz(const QString& sorguAdı, QLineEdit* kutu);
     int SeçiliDepoNo() const;
     int SeçiliÜrünNo() const;
-    bool SeviyeyiYaz(const QString& miktar);
+    // What a save found where it writes: the level written, or nothing written because of what
+    // another user did since the window showed the choice.
+    enum class Kaydetme { Yazıldı, SeviyeDeğişmiş, DepoSilinmiş, ÜrünSilinmiş };
+    Kaydetme SeviyeyiYaz(const QString& miktar);
 
     // The level of a warehouse and product as the window read it when the product was chosen, in
     // hundredths; none when the pair had no row.

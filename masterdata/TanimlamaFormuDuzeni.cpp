@@ -236,16 +236,18 @@ void TanımlamaFormuDüzeni::Kaydet()
             else yazıldı = DeğişikliğiYaz(şimdiki);
         }))
         return;
-    if (!yazıldı) {
+    if (!yazıldı && şimdiki) {
         BaşkaKullanıcıDeğiştirdi();
-        if (şimdiki) {
-            SeçiliKaydıGöster();
-            OdakVer(d_.ilkKutu);
-            return;
-        }
+        SeçiliKaydıGöster();
+        OdakVer(d_.ilkKutu);
+        return;
+    }
+    if (!yazıldı) {
+        // Gone: told as a pick of it would be, and the window browses what is left of its list.
         İşlemKipi = 0;
         GözatmaDüzeni();
-        SeçiliÖğeyiKaldır();
+        SilinmişSeçimiÇıkar(d_.liste, ListelenenKayıtlar());
+        OdakVer(d_.liste->count() > 0 ? d_.liste : d_.iptalOdağı);
         return;
     }
     KayıttanSonra();

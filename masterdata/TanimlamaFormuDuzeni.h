@@ -20,8 +20,8 @@
 // the save of a change reads them again under the write lock, just before its statement. A record
 // another desk changed meanwhile is not written over: the user is told, and the boxes show the
 // record as it stands now, still in change mode, so that the user can decide again. A record
-// another desk deleted meanwhile is told the same way and leaves the list as a delete would, back
-// in browse mode. Numbers are compared in hundredths.
+// another desk deleted meanwhile is told gone, as a pick of it is, and leaves the list with nothing
+// selected, back in browse mode. Numbers are compared in hundredths.
 //
 // A delete is decided the same way, after the question, under the write lock: the record read
 // again and compared with what was shown, and the blockers asked again. A record another desk
@@ -177,7 +177,8 @@ private:
     void SeçiliÖğeyiKaldır();
     void Kaydet();
     // The change written, in its transaction, only over the record as it was shown; false when
-    // another desk changed or deleted it meanwhile, şimdiki then holding it as it stands now.
+    // another desk changed or deleted it meanwhile, şimdiki then holding it as it stands now (none
+    // when it is gone).
     bool DeğişikliğiYaz(KayıtlıAlanlar& şimdiki);
     // The delete written, in its transaction, only of the record as it was shown and while no
     // blocker finds a row; şimdiki holds the record as it stands now, engel the blocker's message.

@@ -8,8 +8,6 @@
 
 #include <exception>
 
-namespace {
-
 // Told once the read has let the file go, so that no other desk waits on the box.
 void SilinmişSeçimiÇıkar(DoldurulanListe liste, const KayıtTürü& tür)
 {
@@ -25,6 +23,8 @@ void SilinmişSeçimiÇıkar(DoldurulanListe liste, const KayıtTürü& tür)
         },
         liste);
 }
+
+namespace {
 
 QString AnahtarSorgusu(const QString& tablo, const QString& anahtarAlanı, const QString& anahtar)
 {

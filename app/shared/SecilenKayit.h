@@ -43,6 +43,11 @@ bool SeçilenKaydıAç(DoldurulanListe liste, const KayıtTürü& tür, jet::Rec
 // The same for a window that reads nothing of the record itself: true while it stands.
 bool SeçilenKayıtDuruyor(DoldurulanListe liste, const KayıtTürü& tür);
 
+// For a step that found the chosen record gone by its own read (a save that reads it again where
+// it writes): told, and taken out of the list, as SeçilenKaydıAç does; called once the step has
+// let the file go.
+void SilinmişSeçimiÇıkar(DoldurulanListe liste, const KayıtTürü& tür);
+
 // For a list whose choice the window reads nothing of at once: each choice of an item (a click,
 // the keys, its find box) is checked so.
 void SeçimleriDenetle(controls::ListBox* liste, const KayıtTürü& tür);

@@ -243,7 +243,8 @@ TEST_F(DepoPenceresi, ASavedWarehouseIsSearchedAgainSelectedAndShownInBrowseMode
 
 // Another desk on the same file, with a connection of its own, writes to the warehouse between its
 // showing and the save of a change: a warehouse it changed meanwhile is not written over, the user
-// is told and shown it as it stands now, still changing; one it deleted leaves the list.
+// is told and shown it as it stands now, still changing; one it deleted is told gone and leaves the
+// list.
 TEST_F(DepoPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheWarehouseSinceItWasShown)
 {
     const struct {
@@ -278,12 +279,16 @@ TEST_F(DepoPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheWarehouseSi
         if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(depo));
         kaydet();
         EXPECT_EQ(saklanan(), d.sonra);
-        başkaMasaSöylendi(önce, d.söylenir);
         if (d.sonra.isEmpty()) {
+            silinmişSöylendi(önce, QStringLiteral("depo"), QStringLiteral("DEPO A"));
             EXPECT_EQ(sürme::metinler(*p().BulunanDepolarListesi), QStringList{QStringLiteral("DEPO B")});
-            EXPECT_EQ(p().DepoAdıKutusu->text(), QStringLiteral("DEPO B"));
+            EXPECT_EQ(p().BulunanDepolarListesi->listIndex(), -1);
+            EXPECT_EQ(p().DepoAdıKutusu->text(), QString());
             EXPECT_TRUE(gözatmaKipinde());
-        } else if (d.söylenir) {
+            continue;
+        }
+        başkaMasaSöylendi(önce, d.söylenir);
+        if (d.söylenir) {
             EXPECT_TRUE(düzenlemeKipinde());
             EXPECT_EQ((QStringList{p().DepoAdıKutusu->text(), p().DepoYeriKutusu->text()}), d.sonra);
             EXPECT_EQ(p().DepoKoduKutusu->text(),

@@ -199,7 +199,7 @@ TEST_F(FirmaPenceresi, AChangedFirmKeepsItsPlaceAndNumber)
 // Another desk on the same file, with a connection of its own, writes to the firm between its
 // showing and the save of a change: a firm it changed meanwhile is not written over, the user is
 // told and shown it as it stands now, still changing, and a second save typed on that is written;
-// a firm it deleted leaves the list as a delete would.
+// a firm it deleted is told gone and leaves the list.
 TEST_F(FirmaPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheFirmSinceItWasShown)
 {
     const struct {
@@ -241,16 +241,17 @@ TEST_F(FirmaPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheFirmSinceI
         if (d.başkası) masa->execute(QString::fromUtf8(d.başkası).arg(beta));
         kaydet();
         EXPECT_EQ(saklanan(), d.sonra);
-        başkaMasaSöylendi(önce, d.söylenir);
         if (d.sonra.isEmpty()) {
-            // Gone: the list loses it, the firm above is shown, in browse mode.
+            // Gone: told as a pick of it is, the list loses it with nothing selected, in browse mode.
+            silinmişSöylendi(önce, QStringLiteral("satıcı firma"), QStringLiteral("BETA"));
             EXPECT_EQ(sürme::metinler(*p().FirmaListesi), (QStringList{QStringLiteral("ALFA"), QStringLiteral("GAMA")}));
-            EXPECT_EQ(p().FirmaListesi->listIndex(), 0);
-            EXPECT_EQ(p().FirmaAdıKutusu->text(), QStringLiteral("ALFA"));
+            EXPECT_EQ(p().FirmaListesi->listIndex(), -1);
+            EXPECT_EQ(p().FirmaAdıKutusu->text(), QString());
             EXPECT_TRUE(gözatmaKipinde());
             EXPECT_EQ(odak(), p().FirmaListesi);
             continue;
         }
+        başkaMasaSöylendi(önce, d.söylenir);
         if (!d.söylenir) {
             EXPECT_EQ(p().FirmaListesi->text(1), QStringLiteral("BETA YENİ"));
             EXPECT_TRUE(gözatmaKipinde());

@@ -7,6 +7,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/jet/JetSchema.h"
 #include "tests/app/FrameFixture.h"
+#include "tests/masterdata/TanimlamaFixture.h"
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WidgetDriving.h"
@@ -378,6 +379,88 @@ TEST_F(KritikStokPenceresi, ASaveNeverWritesOverALevelAnotherDeskSetSinceTheProd
         Formlar::HepsiniKaldır();
     }
 }
+
+// Another desk, with a connection of its own, deletes the chosen product or warehouse between the
+// typing of a level and "Kaydet", as its windows let it: the movements first, the record then,
+// the record's levels left behind. The save stores nothing, neither over a level left behind nor
+// a new one; it tells the record gone as a pick of it is (the warehouse when both are gone), while
+// the program holds nothing of the file, and the record leaves its list with nothing chosen there.
+struct SilinenKayıt {
+    const char* ad;
+    const char* ürün;  // chosen in the main warehouse: SOMUN has a level there, VİDA none
+    bool depoSilinir;
+    bool ürünSilinir;
+    const char* tür;  // the record told, as its list shows it
+    const char* kayıt;
+    QStringList depolar;  // the lists after the save
+    QStringList ürünler;
+};
+
+const SilinenKayıt kSilinenKayıtlar[] = {
+    {"ProductWithALevel", "SOMUN", false, true, "ürün", "SOMUN", {"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}, {"CIVATA", "ÇİVİ", "VİDA"}},
+    {"ProductWithoutALevel", "VİDA", false, true, "ürün", "VİDA", {"BOŞ DEPO", "ÇARŞI DEPO", "MERKEZ DEPO"}, {"CIVATA", "ÇİVİ", "SOMUN"}},
+    {"Warehouse", "SOMUN", true, false, "depo", "MERKEZ DEPO", {"BOŞ DEPO", "ÇARŞI DEPO"}, {}},
+    {"WarehouseAndProduct", "VİDA", true, true, "depo", "MERKEZ DEPO", {"BOŞ DEPO", "ÇARŞI DEPO"}, {}},
+};
+
+void PrintTo(const SilinenKayıt& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class KritikStokSilinenKayıt : public KritikStokPenceresi, public ::testing::WithParamInterface<SilinenKayıt> {};
+
+TEST_P(KritikStokSilinenKayıt, ASaveForARecordAnotherDeskDeletedTellsItGoneAndStoresNothing)
+{
+    const SilinenKayıt& d = GetParam();
+    const QString ad = QString::fromUtf8(d.ürün);
+    const QList<double> önceki = seviyeler(merkez, ad);
+    auto& p = aç();
+    seç(p.DepoListesi, QStringLiteral("MERKEZ DEPO"));
+    seç(p.ÜrünListesi, ad);
+    miktarYaz(p, QStringLiteral("7"));
+    ASSERT_TRUE(p.KaydetDüğmesi->isEnabled());
+
+    const std::unique_ptr<jet::Connection> masa = db.openAnother();
+    const auto sil = [&](const char* alan, int no, const char* tablo) {
+        for (const QString& t : {QStringLiteral("CikisIslemleriTablosu"), QStringLiteral("GirisIslemleriTablosu"), QString::fromUtf8(tablo)})
+            masa->execute(QStringLiteral("DELETE * FROM %1 WHERE %2= %3").arg(t, QString::fromUtf8(alan)).arg(no));
+    };
+    if (d.ürünSilinir) sil("UrunNo", ürün[ad], "UrunBilgileriTablosu");
+    if (d.depoSilinir) sil("DepoNo", merkez, "DepoBilgileriTablosu");
+
+    const QString söylenen = silinmişSeçimMesajı(QString::fromUtf8(d.tür), QString::fromUtf8(d.kayıt));
+    bool yazdı = false;
+    {
+        // The other desk stores while the box stands: it waits on nothing of this desk's.
+        WhileAsked kutuda(söylenen, [&] {
+            masa->execute(QStringLiteral("UPDATE DepoBilgileriTablosu SET DepoYeri= 'YENİ YER'"));
+            yazdı = true;
+        });
+        sürme::tıkla(p.KaydetDüğmesi);
+    }
+
+    EXPECT_EQ(boxes.texts(), QStringList{söylenen});
+    if (!boxes.asked().isEmpty()) {
+        EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
+    }
+    EXPECT_TRUE(yazdı);
+    EXPECT_EQ(seviyeler(merkez, ad), önceki);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM KritikStokBilgileriTablosu")).toInteger(), 3);
+    EXPECT_EQ(sürme::metinler(*p.DepoListesi), d.depolar);
+    EXPECT_EQ(sürme::metinler(*p.ÜrünListesi), d.ürünler);
+    controls::ListBox* terkedilen = d.depoSilinir ? p.DepoListesi : p.ÜrünListesi;
+    EXPECT_EQ(terkedilen->listIndex(), -1);
+    EXPECT_EQ(QApplication::focusWidget(), terkedilen);
+    if (!d.depoSilinir) {
+        EXPECT_EQ(p.DepoListesi->text(p.DepoListesi->listIndex()), QStringLiteral("MERKEZ DEPO"));
+    }
+    EXPECT_EQ(kutular(p).mid(d.depoSilinir ? 0 : 2), QStringList(d.depoSilinir ? 4 : 2, QString()));
+    EXPECT_FALSE(p.KaydetDüğmesi->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Silinenler, KritikStokSilinenKayıt, ::testing::ValuesIn(kSilinenKayıtlar),
+                         [](const ::testing::TestParamInfo<SilinenKayıt>& bilgi) { return std::string(bilgi.param.ad); });
 
 // A save that the file refuses is rolled back before its error box waits for the user: another
 // desk saves while the box stands, and the pair keeps the level it had.

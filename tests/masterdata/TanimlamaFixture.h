@@ -12,6 +12,15 @@
 
 #include <functional>
 
+// What the user is told of a chosen record that another desk deleted: its kind and its text as
+// the list shows it.
+inline QString silinmişSeçimMesajı(const QString& tür, const QString& ad)
+{
+    return QStringLiteral("Listeden seçtiğiniz %1 (\"%2\"), başka bir kullanıcı tarafından SİLİNMİŞ!\r\n\r\n"
+                          "Bu kayıt, listeden çıkarıldı.")
+        .arg(tür, ad);
+}
+
 class TanımlamaTesti : public FrameTest {
 protected:
     TanımlamaTesti()
@@ -98,8 +107,8 @@ protected:
         return değerler;
     }
 
-    // What a change is told, since the önce-th message box, when another desk changed or deleted
-    // its record since it was shown: that once, with the information icon, or nothing.
+    // What a change is told, since the önce-th message box, when another desk changed its record
+    // since it was shown: that once, with the information icon, or nothing.
     void başkaMasaSöylendi(qsizetype önce, bool söylenir)
     {
         const QString mesaj = QStringLiteral(
@@ -107,6 +116,17 @@ protected:
             "Lütfen, güncel bilgileri kontrol edip tekrar deneyiniz!");
         EXPECT_EQ(boxes.texts().mid(önce), söylenir ? QStringList{mesaj} : QStringList());
         if (söylenir && boxes.asked().size() > önce) {
+            EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
+        }
+    }
+
+    // What a change is told, since the önce-th message box, when another desk deleted its record
+    // since it was shown: the message of a pick of a deleted record, naming it by kind and as the
+    // list showed it, once, with the information icon.
+    void silinmişSöylendi(qsizetype önce, const QString& tür, const QString& ad)
+    {
+        EXPECT_EQ(boxes.texts().mid(önce), QStringList{silinmişSeçimMesajı(tür, ad)});
+        if (boxes.asked().size() > önce) {
             EXPECT_EQ(boxes.asked().last().icon, controls::Icon::Information);
         }
     }

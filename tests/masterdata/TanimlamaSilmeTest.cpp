@@ -31,6 +31,7 @@ struct Pencere {
     const char* ne;
     QString tablo;
     QString anahtar;
+    QString tür;  // what the user calls the record
     QString soru;
     std::function<TanımlamaFormuDüzeni&()> açVeSeç;
     std::function<controls::ListBox*()> liste;
@@ -99,6 +100,7 @@ protected:
             {"the product window",
              QStringLiteral("UrunBilgileriTablosu"),
              QStringLiteral("UrunNo"),
+             QStringLiteral("ürün"),
              QStringLiteral("Seçilen ürünü SİLMEK istediğinizden emin misiniz?"),
              [this]() -> TanımlamaFormuDüzeni& {
                  auto& p = aç<ÜrünİşlemleriFormu>();
@@ -118,6 +120,7 @@ protected:
             {"the warehouse window",
              QStringLiteral("DepoBilgileriTablosu"),
              QStringLiteral("DepoNo"),
+             QStringLiteral("depo"),
              QStringLiteral("Seçilen depoyu SİLMEK istediğinizden emin misiniz?"),
              [this]() -> TanımlamaFormuDüzeni& {
                  auto& p = aç<DepoİşlemleriFormu>();
@@ -144,6 +147,7 @@ protected:
             {"the supplier window",
              QStringLiteral("SaticiFirmaBilgileriTablosu"),
              QStringLiteral("FirmaNo"),
+             QStringLiteral("satıcı firma"),
              QStringLiteral("Seçilen firmayı SİLMEK istediğinizden emin misiniz?"),
              firmaPenceresi(QStringLiteral("Satici")),
              [firma] { return firma()->FirmaListesi; },
@@ -157,6 +161,7 @@ protected:
             {"the customer window",
              QStringLiteral("AliciFirmaBilgileriTablosu"),
              QStringLiteral("FirmaNo"),
+             QStringLiteral("müşteri firma"),
              QStringLiteral("Seçilen firmayı SİLMEK istediğinizden emin misiniz?"),
              firmaPenceresi(QStringLiteral("Alici")),
              [firma] { return firma()->FirmaListesi; },
@@ -271,6 +276,59 @@ TEST_F(TanımlamaSilme, ADeleteDecidesOnTheRecordAndItsMovementsAsTheyStandWhenT
                 EXPECT_EQ(w.liste()->listIndex(), 1);
                 EXPECT_EQ(w.gösterilen(), gösterilenMetin);
                 break;
+            }
+        }
+    }
+}
+
+// Another desk, with a connection of its own, deletes or renames the record between "Değiştir"
+// and "Kaydet". A record gone is told as a pick of it is, naming it as the list showed it, while
+// the program holds nothing of the file; nothing is stored, it leaves the list with nothing
+// selected and the window browses on. A record renamed is still told as changed and shown as it
+// stands now, still changing.
+TEST_F(TanımlamaSilme, ASaveOfAChangeToARecordAnotherDeskDeletedTellsItGoneAndStoresNothing)
+{
+    const std::size_t pencereSayısı = pencereler().size();
+    for (std::size_t i = 0; i < pencereSayısı; ++i) {
+        for (const bool silinir : {true, false}) {
+            hazırla();
+            const Pencere w = pencereler()[i];
+            SCOPED_TRACE(std::string(w.ne) + (silinir ? ", deleted" : ", renamed"));
+            const QString no = QString::number(w.beta);
+            TanımlamaFormuDüzeni& p = w.açVeSeç();
+            const QString gösterilenMetin = w.liste()->text(1);
+            sürme::tıkla(p.DeğiştirDüğmesi);
+            ASSERT_EQ(p.SilKaydetDüğmesi->text(), QStringLiteral("Kaydet"));
+            db.execute(silinir ? QStringLiteral("DELETE * FROM %1 WHERE %2= %3").arg(w.tablo, w.anahtar, no) : w.yeniAdKomutu.arg(no));
+            const QString söylenen = silinir ? silinmişSeçimMesajı(w.tür, gösterilenMetin) : kDeğiştirildi;
+            const qsizetype önce = boxes.asked().size();
+            bool yazdı = false;
+            {
+                // The other desk stores while the box stands: it waits on nothing of this desk's.
+                WhileAsked kutuda(söylenen, [&] {
+                    db.execute(QStringLiteral("INSERT INTO GirisCikisYapanlarTablosu (GirisCikisYapanAdi) VALUES ('VELİ')"));
+                    yazdı = true;
+                });
+                sürme::tıkla(p.SilKaydetDüğmesi);
+            }
+
+            EXPECT_EQ(boxes.texts().mid(önce), QStringList{söylenen});
+            if (boxes.asked().size() > önce) {
+                EXPECT_EQ(boxes.asked().last().icon, Icon::Information);
+            }
+            EXPECT_TRUE(yazdı);
+            EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM %1").arg(w.tablo)), silinir ? 1 : 2);
+            if (silinir) {
+                EXPECT_NE(p.SilKaydetDüğmesi->text(), QStringLiteral("Kaydet"));
+                EXPECT_TRUE(p.EkleDüğmesi->isEnabled()) << "browsing";
+                EXPECT_EQ(sürme::metinler(*w.liste()), QStringList{w.alfaMetni});
+                EXPECT_EQ(w.liste()->listIndex(), -1);
+                EXPECT_EQ(w.gösterilen(), QString());
+                EXPECT_EQ(QApplication::focusWidget(), w.liste());
+            } else {
+                EXPECT_EQ(p.SilKaydetDüğmesi->text(), QStringLiteral("Kaydet"));
+                EXPECT_EQ(sürme::metinler(*w.liste()), (QStringList{w.alfaMetni, gösterilenMetin}));
+                EXPECT_EQ(w.gösterilen(), w.yeniMetin);
             }
         }
     }

@@ -367,7 +367,7 @@ TEST_F(ÜrünPenceresi, AFailedSaveStaysInItsModeWithItsInput)
 // Another desk on the same file, with a connection of its own, writes to the product between its
 // showing and the save of a change: a product it changed meanwhile is not written over, the user
 // is told and shown it as it stands now, still changing, and a second save typed on that is
-// written; a product it deleted leaves the list as a delete would.
+// written; a product it deleted is told gone and leaves the list.
 TEST_F(ÜrünPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheProductSinceItWasShown)
 {
     const struct {
@@ -416,17 +416,18 @@ TEST_F(ÜrünPenceresi, AChangeNeverWritesOverWhatAnotherDeskSavedToTheProductSi
         p().BirimAğırlığıKutusu->setText(QStringLiteral("2,50"));
         if (!d.değiştirmedenÖnce) başkası();
         kaydet();
-        başkaMasaSöylendi(önce, d.söylenir);
         if (!d.ad) {
-            // Gone: the list loses it, the product above or the new first is shown, in browse mode.
+            // Gone: told as a pick of it is, the list loses it with nothing selected, in browse mode.
+            silinmişSöylendi(önce, QStringLiteral("ürün"), QStringLiteral("ALFA"));
             EXPECT_EQ(sayı(QStringLiteral("SELECT Count(*) FROM UrunBilgileriTablosu WHERE UrunKodu= 'A-1'")), 0);
             EXPECT_TRUE(gözatmaKipinde());
             EXPECT_EQ(sürme::metinler(*p().BulunanÜrünlerListesi), QStringList{QStringLiteral("ALFA İKİ")});
-            EXPECT_EQ(p().BulunanÜrünlerListesi->listIndex(), 0);
-            EXPECT_EQ(p().ÜrünKoduKutusu->text(), QStringLiteral("A-2"));
+            EXPECT_EQ(p().BulunanÜrünlerListesi->listIndex(), -1);
+            EXPECT_EQ(p().ÜrünKoduKutusu->text(), QString());
             EXPECT_EQ(odak(), p().BulunanÜrünlerListesi);
             continue;
         }
+        başkaMasaSöylendi(önce, d.söylenir);
         EXPECT_EQ(saklanan(), (QStringList{QString::fromUtf8(d.ad), QString::fromUtf8(d.ağırlık)}));
         if (!d.söylenir) {
             EXPECT_TRUE(gözatmaKipinde());
