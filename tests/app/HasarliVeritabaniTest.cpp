@@ -2,13 +2,23 @@
 // not that it cannot be reached, and offered the backup in its place at once where the file can be
 // replaced, otherwise at the next start, whatever the date. Nothing stored is lost on the way: the
 // damaged file is kept aside.
+#include "app/frame/BeklemeFormu.h"
 #include "app/shared/HataMesaji.h"
+#include "app/shared/OrtakDegiskenlerModulu.h"
+#include "platform/system/FolderLock.h"
 #include "platform/jet/JetSchema.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -246,6 +256,227 @@ TEST_F(DamageMetWhileRunning, WithoutABackupTheUserIsToldThatTheFileIsDamaged)
     EXPECT_EQ(asked.asked()[0].text, QStringLiteral("\"Qlm.vtb\" adlı veritabanı dosyanız hasarlı!\nLütfen, kontrol edip tekrar deneyiniz."));
     EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
     EXPECT_EQ(contentOf(database()), damaged);
+}
+
+// Another desk met the damage and marked the file; it could do no more while this desk has the
+// file open. This desk's next store, of whatever kind, is refused with a word and writes nothing;
+// what it stored before stays, and it reads on.
+TEST_F(DamageMetWhileRunning, OnceAnotherDeskMarkedTheFileDamagedThisDeskStoresNothingIntoItUnseen)
+{
+    ASSERT_TRUE(startUpToTheDatabase(true));
+    ASSERT_TRUE(DenetimliAdım([] {
+        AçıkVeritabanı().execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Ö', 'ÖNCEKİ')"));
+    }));
+    const auto warehouses = [] {
+        return AçıkVeritabanı().openRecordset(QStringLiteral("SELECT Count(DepoNo) AS Sayi FROM DepoBilgileriTablosu"), jet::RecordsetType::Snapshot)
+            .field(QStringLiteral("Sayi"))
+            .toInteger();
+    };
+    const qint64 before = warehouses();
+    QFile(database() + QStringLiteral(".hasarli")).open(QIODevice::WriteOnly);
+    const struct {
+        const char* what;
+        std::function<void()> store;
+    } cases[] = {
+        {"a statement",
+         [] { AçıkVeritabanı().execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YENİ')")); }},
+        {"a new row of a recordset",
+         [] {
+             jet::Recordset rows = AçıkVeritabanı().openRecordset(QStringLiteral("SELECT * FROM DepoBilgileriTablosu"));
+             rows.addNew();
+             rows.setField(QStringLiteral("DepoKodu"), QStringLiteral("Y"));
+             rows.setField(QStringLiteral("DepoAdi"), QStringLiteral("YENİ"));
+             rows.update();
+         }},
+        {"several writes in one transaction",
+         [] {
+             jet::Transaction together(AçıkVeritabanı());
+             AçıkVeritabanı().execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YENİ')"));
+             AçıkVeritabanı().execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Z', 'ZEYTİN')"));
+             together.commit();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessageBoxes asked;
+        bool ended = false;
+        try {
+            EXPECT_FALSE(DenetimliAdım(c.store));
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        EXPECT_FALSE(ended) << "the program goes on, its windows with what was typed";
+        ASSERT_EQ(asked.asked().size(), 1);
+        EXPECT_EQ(asked.asked()[0].text, hasar::kBaşkaMasadaHasarlı);
+        EXPECT_EQ(asked.asked()[0].icon, Icon::Exclamation);
+        EXPECT_EQ(warehouses(), before) << "nothing is written, what was stored before stays";
+    }
+    EXPECT_TRUE(marked());
+    Veritabanı.reset();
+}
+
+// The desk that chose to go on with the damaged database itself stores into it as before; the mark
+// stays, for the other desks and the next start.
+TEST_F(DamageMetWhileRunning, TheDeskThatAnsweredNoGoesOnStoringIntoTheDamagedFile)
+{
+    QFile(database() + QStringLiteral(".hasarli")).open(QIODevice::WriteOnly);
+    ScriptedMessageBoxes asked;
+    asked.answer(Answer::Ok).answer(Answer::No);
+
+    ASSERT_TRUE(startUpToTheDatabase(true));
+
+    const QStringList shown = texts(asked);
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown[0], kFoundByTheRefresh);
+    expectBackupOffered(shown[1]);
+    EXPECT_TRUE(DenetimliAdım([] {
+        AçıkVeritabanı().execute(QStringLiteral("INSERT INTO DepoBilgileriTablosu (DepoKodu, DepoAdi) VALUES ('Y', 'YENİ')"));
+    }));
+    EXPECT_TRUE(marked());
+    Veritabanı.reset();
+}
+
+// Another desk holds the file whole: its backup question stands, the damage it met marked. A
+// program started meanwhile says that it waits, and waits; it then goes on with the file as the
+// other desk left it, or the user gives up. Never the error box, never a main window without its
+// database.
+TEST_F(DamageMetWhileRunning, AStartWhileAnotherDeskHoldsTheFileWholeWaitsForItSayingSo)
+{
+    enum class Then { BackupPutInPlace, NoAndStillRunning, GivenUpHere };
+    const struct {
+        const char* what;
+        Then then;
+        bool goesOn;
+        QStringList boxes;
+    } cases[] = {
+        {"the other desk puts the backup in its place: this one opens it without a word", Then::BackupPutInPlace, true, {}},
+        {"the other desk answers No and goes on: this one finds the damage, which it cannot put right while that desk runs",
+         Then::NoAndStillRunning, false, {hasar::kBaşkaMasalardaAçık}},
+        {"the user gives up the wait: the end, nothing said", Then::GivenUpHere, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        QFile(database() + QStringLiteral(".hasarli")).open(QIODevice::WriteOnly);
+        std::atomic<bool> held{false};
+        std::atomic<bool> answered{false};
+        std::atomic<bool> done{false};
+        std::unique_ptr<jet::Connection> stillRunning;
+        std::thread otherDesk([&] {
+            std::unique_ptr<jet::FileHold> hold = jet::FileHold::take(database());
+            held = true;
+            while (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (c.then == Then::BackupPutInPlace) {
+                QFile::copy(backup(), database() + QStringLiteral(".yeni"));
+                sys::files().moveFile(database() + QStringLiteral(".yeni"), database());
+                QFile::remove(database() + QStringLiteral(".hasarli"));
+            }
+            hold.reset();
+            if (c.then == Then::NoAndStillRunning) stillRunning = jet::Connection::open(database(), TestDatabase::sharedOptions());
+            done = true;
+        });
+        while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QString waitShown;
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, [&] {
+            BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>();
+            if (!wait || !wait->isVisible() || !waitShown.isEmpty()) return;
+            waitShown = wait->Etiket->text();
+            if (c.then == Then::GivenUpHere) wait->VazgeçDüğmesi->click();
+            else answered = true;
+        });
+        looking.start(50);
+        ScriptedMessageBoxes asked;
+
+        EXPECT_EQ(startUpToTheDatabase(true), c.goesOn);
+
+        looking.stop();
+        answered = true;
+        otherDesk.join();
+        EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor);
+        EXPECT_EQ(asked.texts(), c.boxes);
+        EXPECT_EQ(bool(Veritabanı), c.goesOn);
+        Veritabanı.reset();
+        stillRunning.reset();
+        EXPECT_EQ(contentOf(database()), c.then == Then::BackupPutInPlace ? backupBefore : damaged);
+        EXPECT_EQ(marked(), c.then != Then::BackupPutInPlace) << "the mark goes only with a sound file in place";
+    }
+}
+
+// Two desks start together on the first start of a day: the one that takes the backup's refresh
+// may find the damage and put it right, which it can only while no other desk has the file open.
+// The other waits for the refresh, saying so, and opens the file only once it is over.
+TEST_F(DamageMetWhileRunning, AStartWaitsForTheRefreshUnderWayAtAnotherDeskAndLeavesTheFileToIt)
+{
+    std::atomic<bool> locked{false};
+    std::atomic<bool> seen{false};
+    std::atomic<bool> fileFree{false};
+    std::thread otherDesk([&] {
+        std::unique_ptr<sys::FolderLock> refresh = sys::FolderLock::take(backupFolder());
+        locked = true;
+        QElapsedTimer since;
+        since.start();
+        while (!seen && since.elapsed() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            jet::FileHold::take(database());
+            fileFree = true;
+        } catch (const jet::Error&) {
+        }
+    });
+    while (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QString waitShown;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible() && waitShown.isEmpty()) {
+            waitShown = wait->Etiket->text();
+            seen = true;
+        }
+    });
+    looking.start(50);
+    ScriptedMessageBoxes asked;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    otherDesk.join();
+    EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor);
+    EXPECT_TRUE(fileFree) << "the refreshing desk could hold the file whole";
+    EXPECT_TRUE(asked.texts().isEmpty());
+    EXPECT_TRUE(Veritabanı);
+    Veritabanı.reset();
+}
+
+// A refresh that fails for a reason other than damage (here the new backup cannot take the old
+// one's place) tells why and keeps the mark: the next start looks again, and the mark goes once a
+// refresh finds the database sound.
+TEST_F(DamageMetWhileRunning, ARefreshThatFailsForAnotherReasonKeepsTheMark)
+{
+    // Moves no file.
+    class NoMoves : public ForwardingFiles {
+    public:
+        bool moveFile(const QString&, const QString&) override { return false; }
+    };
+    damage::writeContent(database(), backupBefore);
+    setWritten(database(), todayEarly());
+    QFile(database() + QStringLiteral(".hasarli")).open(QIODevice::WriteOnly);
+    {
+        const NoMoves files;
+        ScriptedMessageBoxes asked;
+
+        EXPECT_TRUE(startUpToTheDatabase(true));
+
+        ASSERT_EQ(asked.texts().size(), 1);
+        EXPECT_TRUE(asked.texts()[0].endsWith(QStringLiteral("Veritabanınızın yedeği yenilenemedi; önceki yedek korundu.")))
+            << asked.texts()[0].toStdString();
+        Veritabanı.reset();
+    }
+    EXPECT_TRUE(marked());
+    ScriptedMessageBoxes next;
+
+    EXPECT_TRUE(startUpToTheDatabase(true));
+
+    EXPECT_TRUE(next.texts().isEmpty());
+    EXPECT_FALSE(marked());
+    Veritabanı.reset();
 }
 
 }  // namespace
