@@ -446,11 +446,15 @@ YedekÖnerisi hasarlıVeritabanıYerineYedeğiÖner(const QString& veritabanı, 
 }
 
 // Whether another desk keeps the start from going on: it holds the database file whole (its repair,
-// its backup question, a restore), or it refreshes the backup, which it may end with either.
-bool başkaMasaDosyaylaUğraşıyor(const QString& veritabanı)
+// its backup question, a restore), it refreshes this machine's backup, or its own start looks at the
+// file, which it may put right or replace (held by the lock on the database's folder, which the
+// desks of every machine share). Where none does, that lock is taken for this start.
+bool başkaMasaDosyaylaUğraşıyor(const QString& veritabanı, std::unique_ptr<sys::FolderLock>& başlangıç)
 {
     if (jet::isHeldWhole(veritabanı)) return true;
-    return DosyaVarMı(YedekKlasörü()) && !sys::FolderLock::take(YedekKlasörü());
+    if (DosyaVarMı(YedekKlasörü()) && !sys::FolderLock::take(YedekKlasörü())) return true;
+    başlangıç = sys::FolderLock::take(QFileInfo(veritabanı).absolutePath());
+    return !başlangıç;
 }
 
 }  // namespace
@@ -610,10 +614,11 @@ bool VeritabanınıAç(const QString& veritabanı)
 void VeritabanınaKadarBaşlat(const QString& veritabanı, const QString& yedek)
 {
     for (;;) {
+        std::unique_ptr<sys::FolderLock> başlangıç;
         if (!SerbestKalıncayaKadarBekle(QStringLiteral("Veritabanınız, başka bir bilgisayarda denetleniyor ya da düzeltiliyor; bu iş "
                                                        "bitince program açılacak.\nBeklemek istemiyorsanız, Vazgeç düğmesine "
                                                        "basınız; program kapanacak."),
-                                        [&] { return başkaMasaDosyaylaUğraşıyor(veritabanı); }))
+                                        [&] { return başkaMasaDosyaylaUğraşıyor(veritabanı, başlangıç); }))
             sys::endProgramNow();
         HasarlıVeritabanıylaDevamEdilsin(false);
         EksikVeritabanınıGeriYükle(veritabanı, yedek);

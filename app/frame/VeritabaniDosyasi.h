@@ -60,10 +60,10 @@ bool YedeğiGüncelle(const QString& veritabanı, const QString& yedek);
 // damage it is. False where another program holds the file whole.
 bool VeritabanınıAç(const QString& veritabanı);
 
-// The start-up's work on the database file, from a missing one restored to the connection opened.
-// While another desk holds the file whole (its repair, its backup question) or refreshes the backup,
-// the start waits for it, the user told so and free to give up, which ends the program; then it
-// looks at the file afresh.
+// The start-up's work on the database file, from a missing one restored to the connection opened,
+// one start at a time. While another desk holds the file whole (its repair, its backup question),
+// refreshes the backup or does this same work, the start waits for it, the user told so and free
+// to give up, which ends the program; then it looks at the file afresh.
 void VeritabanınaKadarBaşlat(const QString& veritabanı, const QString& yedek);
 
 // What the program does when a step meets a damaged database file: the damage is marked for the

@@ -403,46 +403,58 @@ TEST_F(DamageMetWhileRunning, AStartWhileAnotherDeskHoldsTheFileWholeWaitsForItS
     }
 }
 
-// Two desks start together on the first start of a day: the one that takes the backup's refresh
-// may find the damage and put it right, which it can only while no other desk has the file open.
-// The other waits for the refresh, saying so, and opens the file only once it is over.
-TEST_F(DamageMetWhileRunning, AStartWaitsForTheRefreshUnderWayAtAnotherDeskAndLeavesTheFileToIt)
+// Two desks start together on the first start of a day: the one that looks at the file first may
+// find the damage and put it right, which it can only while no other desk has the file open. The
+// other waits, saying so, and opens the file only once that desk is done with it: its refresh of
+// the backup, where the two share one, or its start's look at the file, where each desk keeps
+// backups of its own.
+TEST_F(DamageMetWhileRunning, AStartWaitsForAnotherDesksStartOrRefreshUnderWayAndLeavesTheFileToIt)
 {
-    std::atomic<bool> locked{false};
-    std::atomic<bool> seen{false};
-    std::atomic<bool> fileFree{false};
-    std::thread otherDesk([&] {
-        std::unique_ptr<sys::FolderLock> refresh = sys::FolderLock::take(backupFolder());
-        locked = true;
-        QElapsedTimer since;
-        since.start();
-        while (!seen && since.elapsed() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        try {
-            jet::FileHold::take(database());
-            fileFree = true;
-        } catch (const jet::Error&) {
-        }
-    });
-    while (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    QString waitShown;
-    QTimer looking;
-    QObject::connect(&looking, &QTimer::timeout, [&] {
-        if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible() && waitShown.isEmpty()) {
-            waitShown = wait->Etiket->text();
-            seen = true;
-        }
-    });
-    looking.start(50);
-    ScriptedMessageBoxes asked;
+    const struct {
+        const char* what;
+        QString lockedFolder;
+    } cases[] = {
+        {"the refresh of the backup the desks share", backupFolder()},
+        {"the start of a desk that keeps its own backups", programFolder()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> locked{false};
+        std::atomic<bool> seen{false};
+        std::atomic<bool> fileFree{false};
+        std::thread otherDesk([&] {
+            std::unique_ptr<sys::FolderLock> underWay = sys::FolderLock::take(c.lockedFolder);
+            locked = true;
+            QElapsedTimer since;
+            since.start();
+            while (!seen && since.elapsed() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            try {
+                jet::FileHold::take(database());
+                fileFree = true;
+            } catch (const jet::Error&) {
+            }
+        });
+        while (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QString waitShown;
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, [&] {
+            if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible() && waitShown.isEmpty()) {
+                waitShown = wait->Etiket->text();
+                seen = true;
+            }
+        });
+        looking.start(50);
+        ScriptedMessageBoxes asked;
 
-    EXPECT_TRUE(startUpToTheDatabase(true));
+        EXPECT_TRUE(startUpToTheDatabase(true));
 
-    otherDesk.join();
-    EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor);
-    EXPECT_TRUE(fileFree) << "the refreshing desk could hold the file whole";
-    EXPECT_TRUE(asked.texts().isEmpty());
-    EXPECT_TRUE(Veritabanı);
-    Veritabanı.reset();
+        otherDesk.join();
+        EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor);
+        EXPECT_TRUE(fileFree) << "the other desk could hold the file whole";
+        EXPECT_TRUE(asked.texts().isEmpty());
+        EXPECT_TRUE(Veritabanı);
+        Veritabanı.reset();
+    }
 }
 
 // A refresh that fails for a reason other than damage (here the new backup cannot take the old
