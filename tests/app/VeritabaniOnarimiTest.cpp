@@ -212,8 +212,10 @@ private:
 // marks it.
 class PlainProgramsWritingAndReading {
 public:
-    explicit PlainProgramsWritingAndReading(const QString& database, std::chrono::milliseconds readFor = std::chrono::milliseconds(8))
-        : path_(QFile::encodeName(database)), readFor_(readFor), writer_([this] { write(); }), reader_([this] { read(); })
+    // The reader reads for the given time at a time, from the given moment on where one is given.
+    explicit PlainProgramsWritingAndReading(const QString& database, std::chrono::milliseconds readFor = std::chrono::milliseconds(8),
+                                            const std::atomic<bool>* from = nullptr)
+        : path_(QFile::encodeName(database)), readFor_(readFor), from_(from), writer_([this] { write(); }), reader_([this] { read(); })
     {
     }
     ~PlainProgramsWritingAndReading() { stop(); }
@@ -248,6 +250,7 @@ private:
 
     void read()
     {
+        while (from_ && !*from_ && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         while (!stopping_) {
             sqlite3* db = nullptr;
             sqlite3_open_v2(path_.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -284,6 +287,7 @@ private:
 
     QByteArray path_;
     std::chrono::milliseconds readFor_;
+    const std::atomic<bool>* from_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> reads_{0};
     std::vector<std::pair<qint64, int>> committed_;
@@ -591,35 +595,24 @@ TEST_F(PageDamageMet, ARepairWaitsForAProgramReadingASecondAtATimeAndShowsItsWai
     });
     looking.start(50);
     const DateOfTheDatabaseRead startLooks(database());
-    std::atomic<bool> stopping{false};
-    std::atomic<int> reads{0};
-    std::thread reader([&] {
-        const QByteArray path = QFile::encodeName(database());
-        while (!startLooks.read && !stopping) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        while (!stopping) {
-            sqlite3* program = nullptr;
-            sqlite3_open_v2(path.constData(), &program, SQLITE_OPEN_READONLY, nullptr);
-            sqlite3_stmt* read = nullptr;
-            if (sqlite3_prepare_v2(program, "SELECT IslemNo FROM GirisIslemleriTablosu", -1, &read, nullptr) == SQLITE_OK &&
-                sqlite3_step(read) == SQLITE_ROW) {
-                ++reads;
-                std::this_thread::sleep_for(std::chrono::seconds(1));
-            }
-            sqlite3_finalize(read);
-            sqlite3_close_v2(program);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
+    std::vector<std::pair<qint64, int>> committed;
+    {
+        PlainProgramsWritingAndReading others(database(), std::chrono::seconds(1), &startLooks.read);
 
-    EXPECT_TRUE(startUpToTheDatabase(true));
+        EXPECT_TRUE(startUpToTheDatabase(true));
 
-    Veritabanı.reset();
-    stopping = true;
-    reader.join();
-    EXPECT_GT(reads, 0);
+        Veritabanı.reset();
+        committed = others.stop();
+        EXPECT_GT(others.reads(), 0);
+    }
     ASSERT_EQ(asked.texts().size(), 1);
     EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
-    EXPECT_TRUE(rowsOf(database()) == rows);
+    EXPECT_TRUE(keptAsideWhole()) << "nothing was written into the file kept aside";
+    const auto repaired = jet::Connection::open(database(), TestDatabase::sharedOptions());
+    for (const auto& [number, quantity] : committed) {
+        jet::Recordset entry = repaired->openRecordset(QStringLiteral("SELECT GirisMiktari FROM GirisIslemleriTablosu WHERE IslemNo = %1").arg(number));
+        EXPECT_FALSE(entry.eof()) << "the committed entry " << number << " is in the database";
+    }
     EXPECT_EQ(waitShown, QStringLiteral("Veritabanı dosyanızı okuyan ya da ona yazan başka bir programın işini bitirmesi bekleniyor..."));
     EXPECT_EQ(Formlar::Açık<BeklemeFormu>(), nullptr) << "the wait's window goes with it";
 }
