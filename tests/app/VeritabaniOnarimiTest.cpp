@@ -376,6 +376,17 @@ protected:
 
     bool marked() const { return QFile::exists(database() + QStringLiteral(".hasarli")); }
 
+    // A damaged backup is set aside once, whole, and never kept as the backup or an older one.
+    void expectOnlySetAside(const QByteArray& damagedBackup) const
+    {
+        QStringList backups = ÖncekiYedekler(backup());
+        backups.append(backup());
+        for (const QString& kept : backups) EXPECT_NE(contentOf(kept), damagedBackup) << kept.toStdString() << " is no damaged backup";
+        const QStringList setAside = QDir(backupFolder()).entryList({QStringLiteral("Qlm-hasarli-*.ydk")}, QDir::Files);
+        ASSERT_EQ(setAside.size(), 1) << setAside.join(u'|').toStdString();
+        EXPECT_EQ(contentOf(backupFolder() + setAside[0]), damagedBackup);
+    }
+
     // Whether the file holds the backup's rows, with the counters of the keys that the database
     // had: no number that the damaged file handed out is handed out again.
     bool holdsTheBackupsRows(const QString& file) const
@@ -655,12 +666,7 @@ TEST_F(PageDamageMet, ADamagedBackupMetWhereAMissingDatabaseIsRestoredIsNeverKep
             EXPECT_TRUE(startUpToTheDatabase(true));
             Veritabanı.reset();
             EXPECT_TRUE(asked.texts().isEmpty()) << asked.texts().join(u'|').toStdString();
-            QStringList backups = ÖncekiYedekler(backup());
-            backups.append(backup());
-            for (const QString& kept : backups) EXPECT_NE(contentOf(kept), damagedBackup) << kept.toStdString() << " is no damaged backup";
-            const QStringList setAside = QDir(backupFolder()).entryList({QStringLiteral("Qlm-hasarli-*.ydk")}, QDir::Files);
-            ASSERT_EQ(setAside.size(), 1) << setAside.join(u'|').toStdString();
-            EXPECT_EQ(contentOf(backupFolder() + setAside[0]), damagedBackup);
+            expectOnlySetAside(damagedBackup);
             EXPECT_TRUE(QFile::exists(backupFolder() + QStringLiteral("Qlm-2020-01-01.ydk"))) << "the sound older backup stays";
         }
     };
@@ -1101,12 +1107,7 @@ TEST_F(PageDamageMet, AStartCutShortBeforeASoundFileIsInPlaceHasTheNextStartLook
             ScriptedMessageBoxes nextDay;
             EXPECT_TRUE(startUpToTheDatabase(false));
             EXPECT_TRUE(nextDay.texts().isEmpty());
-            QStringList backups = ÖncekiYedekler(backup());
-            backups.append(backup());
-            for (const QString& kept : backups) EXPECT_NE(contentOf(kept), damagedBackup) << kept.toStdString() << " is no damaged backup";
-            const QStringList setAside = QDir(backupFolder()).entryList({QStringLiteral("Qlm-hasarli-*.ydk")}, QDir::Files);
-            ASSERT_EQ(setAside.size(), 1) << setAside.join(u'|').toStdString();
-            EXPECT_EQ(contentOf(backupFolder() + setAside[0]), damagedBackup);
+            expectOnlySetAside(damagedBackup);
         }
     }
 }
