@@ -1,8 +1,8 @@
 // The database file and its backups through faults: a damaged file, a full or read-only backup
 // folder, a kill in the middle, a power cut before the rename. Every fault ends in the old state or
 // the new one, the last good backup stays, and the start-up goes on wherever it can.
-#include "app/frame/BeklemeFormu.h"
 #include "platform/jet/JetSchema.h"
+#include "tests/app/BeklemeGorunce.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/app/SystemCallLog.h"
@@ -12,7 +12,6 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 #include <array>
@@ -549,10 +548,7 @@ TEST_F(BackupFaults, TwoProgramsStartingAtOnceRefreshTheBackupOnceWithoutAWordTh
     waitpid(first, &status, WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(status)) << "the first program stopped in its refresh";
     QString waitShown;
-    QTimer::singleShot(1500, [&] {
-        if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible()) waitShown = wait->Etiket->text();
-        kill(first, SIGCONT);
-    });
+    const auto whenWaiting = beklemeGörününce(waitShown, [&](BeklemeFormu*) { kill(first, SIGCONT); });
     calls::startLog();
 
     EXPECT_TRUE(startUp());
@@ -774,14 +770,12 @@ TEST_F(BackupFaults, WhatKeepsASoundDatabaseFromBeingWrittenOrReadNowIsNamedAndT
         }
         std::unique_ptr<jet::Connection> holder;
         QString waitShown;
+        std::unique_ptr<QTimer> whenWaiting;
         if (c.fault == Fault::HeldByAnotherProgram) {
             jet::OpenOptions exclusive = TestDatabase::sharedOptions();
             exclusive.exclusive = true;
             holder = jet::Connection::open(database(), exclusive);
-            QTimer::singleShot(1500, [&] {
-                if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible()) waitShown = wait->Etiket->text();
-                holder.reset();
-            });
+            whenWaiting = beklemeGörününce(waitShown, [&](BeklemeFormu*) { holder.reset(); });
         }
         ScriptedMessageBoxes asked;
 

@@ -2,20 +2,17 @@
 // not that it cannot be reached, and offered the backup in its place at once where the file can be
 // replaced, otherwise at the next start, whatever the date. Nothing stored is lost on the way: the
 // damaged file is kept aside.
-#include "app/frame/BeklemeFormu.h"
 #include "app/shared/HataMesaji.h"
 #include "app/shared/OrtakDegiskenlerModulu.h"
 #include "platform/system/FolderLock.h"
 #include "platform/jet/JetSchema.h"
+#include "tests/app/BeklemeGorunce.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -377,20 +374,14 @@ TEST_F(DamageMetWhileRunning, AStartWhileAnotherDeskHoldsTheFileWholeWaitsForItS
         });
         while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         QString waitShown;
-        QTimer looking;
-        QObject::connect(&looking, &QTimer::timeout, [&] {
-            BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>();
-            if (!wait || !wait->isVisible() || !waitShown.isEmpty()) return;
-            waitShown = wait->Etiket->text();
-            if (c.then == Then::GivenUpHere) wait->VazgeçDüğmesi->click();
+        const auto whenWaiting = beklemeGörününce(waitShown, [&](BeklemeFormu* wait) {
+            if (wait && c.then == Then::GivenUpHere) wait->VazgeçDüğmesi->click();
             else answered = true;
         });
-        looking.start(50);
         ScriptedMessageBoxes asked;
 
         EXPECT_EQ(startUpToTheDatabase(true), c.goesOn);
 
-        looking.stop();
         answered = true;
         otherDesk.join();
         EXPECT_EQ(waitShown, hasar::kBaşkaMasaBekleniyor);
@@ -425,9 +416,7 @@ TEST_F(DamageMetWhileRunning, AStartWaitsForAnotherDesksStartOrRefreshUnderWayAn
         std::thread otherDesk([&] {
             std::unique_ptr<sys::FolderLock> underWay = sys::FolderLock::take(c.lockedFolder);
             locked = true;
-            QElapsedTimer since;
-            since.start();
-            while (!seen && since.elapsed() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             try {
                 jet::FileHold::take(database());
                 fileFree = true;
@@ -436,14 +425,7 @@ TEST_F(DamageMetWhileRunning, AStartWaitsForAnotherDesksStartOrRefreshUnderWayAn
         });
         while (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         QString waitShown;
-        QTimer looking;
-        QObject::connect(&looking, &QTimer::timeout, [&] {
-            if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible() && waitShown.isEmpty()) {
-                waitShown = wait->Etiket->text();
-                seen = true;
-            }
-        });
-        looking.start(50);
+        const auto whenWaiting = beklemeGörününce(waitShown, [&](BeklemeFormu*) { seen = true; });
         ScriptedMessageBoxes asked;
 
         EXPECT_TRUE(startUpToTheDatabase(true));

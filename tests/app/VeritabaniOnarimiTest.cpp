@@ -3,17 +3,15 @@
 // no row is lost; only where rows do not read is the backup offered, and then the user is told
 // what it loses. The damaged file is kept aside in either case, no backup ever holds rows that
 // the database did not have, and a repair killed at any step leaves a database in its place.
-#include "app/frame/BeklemeFormu.h"
 #include "app/frame/YedekSecimi.h"
 #include "app/shared/HataMesaji.h"
+#include "tests/app/BeklemeGorunce.h"
 #include "tests/app/HasarMetinleri.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/WhileAsked.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <atomic>
@@ -592,29 +590,42 @@ TEST_F(PageDamageMet, WhatAPlainSqliteProgramWritesOrReadsWhileTheFirstStartRepa
     }
 }
 
-// A program that reads the file for a second at a time, from the moment the start looks at the
-// file, keeps no repair from starting: the repair waits for its read as long as a save waits for
-// the file, and the user sees that it waits.
+// A program that reads the file for a second at a time, a read under way as the repair comes to
+// take the file, keeps no repair from starting: the repair waits for its read as long as a save
+// waits for the file, and the user sees that it waits.
 TEST_F(PageDamageMet, ARepairWaitsForAProgramReadingASecondAtATimeAndShowsItsWait)
 {
+    // Runs a step as the repair clears the name its rebuilt file is written under, just before it
+    // takes the file.
+    class AsTheRepairBegins : public ForwardingFiles {
+    public:
+        explicit AsTheRepairBegins(std::function<void()> step) : step_(std::move(step)) {}
+        bool removeFile(const QString& path) override
+        {
+            if (step_ && path.endsWith(QLatin1String("Qlm.vtb.yeni"))) std::exchange(step_, {})();
+            return next().removeFile(path);
+        }
+
+    private:
+        std::function<void()> step_;
+    };
     placeDamaged(pageDamages().at(7), yesterday());
     ScriptedMessageBoxes asked;
     QString waitShown;
-    QTimer looking;
-    QObject::connect(&looking, &QTimer::timeout, [&] {
-        if (const BeklemeFormu* wait = Formlar::Açık<BeklemeFormu>(); wait && wait->isVisible()) waitShown = wait->Etiket->text();
-    });
-    looking.start(50);
-    const DateOfTheDatabaseRead startLooks(database());
+    const auto whenWaiting = beklemeGörününce(waitShown);
+    std::atomic<bool> reading{false};
     std::vector<std::pair<qint64, int>> committed;
     {
-        PlainProgramsWritingAndReading others(database(), std::chrono::seconds(1), &startLooks.read);
+        PlainProgramsWritingAndReading others(database(), std::chrono::seconds(1), &reading);
+        const AsTheRepairBegins repair([&] {
+            reading = true;
+            while (others.reads() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
 
         EXPECT_TRUE(startUpToTheDatabase(true));
 
         Veritabanı.reset();
         committed = others.stop();
-        EXPECT_GT(others.reads(), 0);
     }
     ASSERT_EQ(asked.texts().size(), 1);
     EXPECT_TRUE(hasar::kOnarıldı.match(asked.texts()[0]).hasMatch()) << asked.texts()[0].toStdString();
