@@ -263,8 +263,10 @@ TEST(EntryRules, AOneLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProgra
     EXPECT_EQ(box.text(), "12345");
 }
 
-// A character outside the basic plane is two UTF-16 units: a limit that falls between them keeps
-// neither. Each case pastes into an empty box of five units.
+// A character outside the basic plane is two UTF-16 units, and what the eye sees as one character
+// may be several (a letter and its mark, a flag, a family of emoji): a limit that falls inside one
+// keeps none of it, and counts a letter and its accent that compose as the one letter. Each case
+// pastes into an empty box of five units.
 const struct {
     const char* ne;
     const char* yapıştırılan;
@@ -274,6 +276,13 @@ const struct {
     {"an emoji that fits", "ABC\U0001F600", "ABC\U0001F600"},
     {"emoji only", "\U0001F600\U0001F600\U0001F600", "\U0001F600\U0001F600"},
     {"a letter beyond them", "\U0001F600\U0001F600X\U0001F600", "\U0001F600\U0001F600X"},
+    {"a flag across the limit", "ABC\U0001F1F9\U0001F1F7", "ABC"},
+    {"a flag that fits", "A\U0001F1F9\U0001F1F7", "A\U0001F1F9\U0001F1F7"},
+    {"a family joined by zero-width joiners", "A\U0001F468\u200D\U0001F469\u200D\U0001F467", "A"},
+    {"an emoji and its skin tone", "ABC\U0001F44D\U0001F3FD", "ABC"},
+    {"a letter and its combining tilde across the limit", "ABCDq\u0303", "ABCD"},
+    {"a letter and its combining tilde that fit", "ABCq\u0303", "ABCq\u0303"},
+    {"a letter and its accent that compose within the limit", "ABCDE\u0301", "ABCD\u00C9"},
 };
 
 TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
@@ -292,6 +301,23 @@ TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
         çok.paste();
         EXPECT_EQ(çok.toPlainText(), QString::fromUtf8(d.kalan));
     }
+    // The limit of the windows' boxes: 253 letters and a flag keep the letters, 254 letters and an
+    // E with its accent keep the É.
+    const QString harfler(253, u'A');
+    for (const auto& [yapıştırılan, kalan] : {std::pair{harfler + QString::fromUtf8("\U0001F1F9\U0001F1F7"), harfler},
+                                              std::pair{harfler + QStringLiteral("AE\u0301"), harfler + QStringLiteral("A\u00C9")}}) {
+        QGuiApplication::clipboard()->setText(yapıştırılan);
+        QLineEdit satır;
+        controls::limitTyping(&satır, 255);
+        sürme::etkinGöster(satır);
+        satır.paste();
+        EXPECT_EQ(satır.text(), kalan);
+        QPlainTextEdit çok;
+        controls::limitLength(&çok, 255);
+        sürme::etkinGöster(çok);
+        çok.paste();
+        EXPECT_EQ(çok.toPlainText(), kalan);
+    }
     // Typed over a full box: a cut after the added character's first half takes all of it.
     QLineEdit satır;
     controls::limitTyping(&satır, 5);
@@ -300,6 +326,30 @@ TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
     QGuiApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
     satır.paste();
     EXPECT_EQ(satır.text(), "ABCD");
+}
+
+// A multi-line box keeps its line breaks, takes a letter and its accent as the one letter however
+// they came, and keeps the caret after what was added.
+TEST(EntryRules, AMultiLineBoxTakesTypedAndPastedLettersComposed)
+{
+    QPlainTextEdit box;
+    controls::limitLength(&box, 8);
+    sürme::etkinGöster(box);
+    sürme::yaz(&box, "AB");
+    QGuiApplication::clipboard()->setText(QStringLiteral("\nCDE\u0301"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("AB\nCD\u00C9"));
+    EXPECT_EQ(box.textCursor().position(), 6);
+    // A combining accent typed after its letter, and text after the caret that stays as it was.
+    box.moveCursor(QTextCursor::Start);
+    box.moveCursor(QTextCursor::Right);
+    sürme::yaz(&box, QStringLiteral("\u0301"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("\u00C1B\nCD\u00C9"));
+    EXPECT_EQ(box.textCursor().position(), 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XYZ\u0303"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("\u00C1XYB\nCD\u00C9")) << "Z and its tilde do not fit";
+    EXPECT_EQ(box.textCursor().position(), 3);
 }
 
 // A one-line box is one line of composed letters, however the text came: a pasted line break, tab
