@@ -65,11 +65,32 @@ protected:
     }
 };
 
+// A wheel over a box the user is not in goes on to the window, as over a label.
+class WheelNeedsFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+        event->ignore();
+        return true;
+    }
+};
+
 }  // namespace
 
 void oneTabStop(QWidget* box)
 {
     box->installEventFilter(new TabLeaves(box));
+}
+
+void wheelOnlyWithFocus(QWidget* box)
+{
+    // The wheel would otherwise first give the box the focus, then change it.
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(new WheelNeedsFocus(box));
 }
 
 void selectAllText(QWidget* box)

@@ -40,6 +40,10 @@ void enterMovesFocus(QWidget* box);
 // control of the tab order: the box is one tab stop, and the arrows or typing move between its fields.
 void oneTabStop(QWidget* box);
 
+// The mouse wheel changes the box (a date, a drop-down list's item) only while the box has the
+// focus: over any other box it changes nothing, and it never gives the box the focus.
+void wheelOnlyWithFocus(QWidget* box);
+
 // Typed letters become capitals by Turkish rules (i -> İ, ı -> I, é -> É); capitals, digits,
 // signs and pasted text stay as they are.
 void upperCaseTypedKeys(QWidget* box);

@@ -1,4 +1,7 @@
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
+#include "platform/controls/FileLists.h"
 #include "platform/controls/WindowKeys.h"
 #include "tests/support/WidgetDriving.h"
 
@@ -383,6 +386,51 @@ TEST(EntryRules, AOneLineBoxTakesAPastedTextAsOneLineOfComposedLetters)
     controls::limitTyping(&box, 8);
     box.setText(QStringLiteral("ESKİ\nAD"));
     EXPECT_EQ(box.text(), QStringLiteral("ESKİ\nAD"));
+}
+
+// The wheel changes a date or a drop-down list's item only in the box the user is in: over any
+// other it changes nothing and takes no focus.
+TEST(EntryRules, TheWheelChangesADateOrAListItemOnlyInTheBoxThatHasTheFocus)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new QLineEdit(&window);
+    auto* date = new controls::DateBox(&window);
+    auto* combo = new controls::ComboBox(&window);
+    auto* drives = new controls::DriveList(&window);
+    for (QWidget* box : std::initializer_list<QWidget*>{line, date, combo, drives}) layout->addWidget(box);
+    date->setDate(QDate(2026, 3, 5));
+    for (const char* item : {"SATIŞ", "NUMUNE", "HURDA"}) combo->addItem(QString::fromUtf8(item));
+    combo->setListIndex(1);
+    drives->setDrives({QStringLiteral("/"), QStringLiteral("/media/usb")});
+    QSignalSpy clicks(combo, &controls::ComboBox::clicked);
+    QSignalSpy driveChanges(drives, &controls::DriveList::changed);
+    sürme::etkinGöster(window);
+    sürme::odakla(line);
+
+    for (QWidget* box : std::initializer_list<QWidget*>{date, combo, drives}) {
+        sürme::tekerlekÇevir(box);
+        sürme::tekerlekÇevir(box, -1);
+        sürme::tekerlekÇevir(box, -1);
+    }
+    EXPECT_EQ(date->date(), QDate(2026, 3, 5));
+    EXPECT_EQ(combo->listIndex(), 1);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(drives->drive(), QStringLiteral("/"));
+    EXPECT_EQ(driveChanges.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), line);
+
+    // In the box, each notch moves it one step.
+    date->setFocus(Qt::TabFocusReason);
+    sürme::tekerlekÇevir(date);
+    EXPECT_EQ(date->date(), QDate(2026, 3, 6));
+    sürme::odakla(combo);
+    sürme::tekerlekÇevir(combo, -1);
+    EXPECT_EQ(combo->listIndex(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    sürme::odakla(drives);
+    sürme::tekerlekÇevir(drives, -1);
+    EXPECT_EQ(drives->drive(), QStringLiteral("/media/usb"));
 }
 
 }  // namespace
