@@ -71,8 +71,9 @@ QString SayıSınırıMesajı();
 // When the box holds a number beyond the largest: the message, then the focus to the box; true then.
 bool SayıSınırınıAşanıReddet(QLineEdit* kutu);
 
-// A date box refuses a typed date that does not exist with this message, which names it as typed
-// (31.02.2026), and keeps the date it held.
+// A date box refuses a typed or pasted date that does not exist with this message, which names it
+// as typed (31.02.2026), and a pasted text that gives no date, named as pasted; it keeps the date
+// it held.
 QString TarihMesajı(const QString& yazılan);
 
 // The find box (rule B) whose text change is choosing in its list now, nullptr at any other time.

@@ -1,5 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
+#include "platform/controls/EntryRules.h"
 #include "platform/controls/ItemOrder.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@ constexpr int kDataRole = Qt::UserRole;
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setInsertPolicy(QComboBox::NoInsert);
+    wheelOnlyWithFocus(this);
     connect(this, &QComboBox::activated, this, [this] { emit clicked(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A combo box as the windows use it: Enter never adds the typed text to the list (nor picks an
-// item by it) and an editable box offers no completion of its own; items carry a whole number of
+// item by it), the mouse wheel chooses another item only while the box has the focus, and an
+// editable box offers no completion of its own; items carry a whole number of
 // item data each, the index of the item just added is kept, and an optional sorted order (Turkish,
 // ignoring case) holds whatever order the items arrive in.
 //

@@ -1,10 +1,17 @@
 #include "platform/controls/DateBox.h"
 
 #include "platform/controls/EntryRules.h"
+#include "platform/system/EnteredText.h"
 
+#include <QAction>
+#include <QChildEvent>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
@@ -36,6 +43,11 @@ std::optional<QChar> typedKey(const QKeyEvent& event)
     return std::nullopt;
 }
 
+bool isPaste(const QKeyEvent& event)
+{
+    return event.matches(QKeySequence::Paste);
+}
+
 bool isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
@@ -51,9 +63,15 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
     // The box's own reading of its text, a part at a time, would move a typed day into the month shown.
     setKeyboardTracking(false);
     oneTabStop(this);
+    wheelOnlyWithFocus(this);
+    // A text dragged in would be put in a part at a time; pasted, it is read as typed keys.
+    lineEdit()->setAcceptDrops(false);
     lineEdit()->installEventFilter(this);
-    // A date the program or the calendar sets ends the typing.
-    connect(this, &QDateEdit::dateChanged, this, [this] { typing_ = false; });
+    // A date the program or the calendar sets ends the typing, and leaves no typed date to take back.
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        typing_ = false;
+        taken_.clear();
+    });
 }
 
 bool DateBox::event(QEvent* event)
@@ -63,7 +81,7 @@ bool DateBox::event(QEvent* event)
     if (event->type() == QEvent::ShortcutOverride && typing_) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (key.key() == Qt::Key_Escape) drop();
-        else if (!typedKey(key) && !isModifier(key.key()) && !settleAndReport()) {
+        else if (!typedKey(key) && !isPaste(key) && !isModifier(key.key()) && !settleAndReport()) {
             event->accept();
             return true;
         }
@@ -73,7 +91,15 @@ bool DateBox::event(QEvent* event)
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    if (const std::optional<QChar> key = typedKey(*event)) {
+    if (isPaste(*event)) {
+        pasteClipboard();
+        event->accept();
+        return;
+    }
+    const std::optional<QChar> key = typedKey(*event);
+    // Only Backspace takes back a whole date typed; any other key leaves it taken.
+    if (key != QChar(u'\b') && !isModifier(event->key())) taken_.clear();
+    if (key) {
         if (*key == u'\b') takeBack();
         else type(*key);
         event->accept();
@@ -105,15 +131,37 @@ void DateBox::focusInEvent(QFocusEvent* event)
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
     const std::optional<QString> refusal = settle();
+    taken_.clear();
     QDateEdit::focusOutEvent(event);
     if (refusal) emit refused(*refusal);
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click on another part ends what was typed before the caret moves.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && typing_ && !settleAndReport())
-        return true;
+    if (watched != lineEdit()) return QDateEdit::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A click on another part ends what was typed before the caret moves.
+        taken_.clear();
+        if (typing_ && !settleAndReport()) return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the text selected elsewhere, where it was pressed.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            paste(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
+            return true;
+        }
+        break;
+    case QEvent::ChildPolished:
+        // The box's menu, ready to show: its Paste pastes as Ctrl+V does.
+        if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
+            for (QAction* action : menu->actions())
+                if (disconnect(action, SIGNAL(triggered()), lineEdit(), SLOT(paste())))
+                    connect(action, &QAction::triggered, this, &DateBox::pasteClipboard);
+        break;
+    default: break;
+    }
     return QDateEdit::eventFilter(watched, event);
 }
 
@@ -161,13 +209,19 @@ DateBox::Reading DateBox::reading() const
     return fromStart.beyond ? read(keys_, Day) : fromStart;
 }
 
+void DateBox::begin(int part)
+{
+    typing_ = true;
+    taken_.clear();
+    start_ = part;
+    keys_.clear();
+}
+
 void DateBox::type(QChar key)
 {
     if (!typing_) {
         if (isSeparator(key)) return;
-        typing_ = true;
-        start_ = std::clamp(currentSectionIndex(), 0, kParts - 1);
-        keys_.clear();
+        begin(std::clamp(currentSectionIndex(), 0, kParts - 1));
     }
     keys_ += key;
     const Reading now = reading();
@@ -178,8 +232,29 @@ void DateBox::type(QChar key)
     showTyped(now);
 }
 
+void DateBox::paste(const QString& text, bool whole)
+{
+    const QString keys = entered::oneLine(text).trimmed();
+    if (keys.isEmpty()) return;
+    if (!typing_) begin(whole ? Day : std::clamp(currentSectionIndex(), 0, kParts - 1));
+    keys_ += keys;
+    settleAndReport();
+}
+
+void DateBox::pasteClipboard()
+{
+    paste(QGuiApplication::clipboard()->text(), lineEdit()->selectedText() == lineEdit()->text());
+}
+
 void DateBox::takeBack()
 {
+    if (!typing_ && !taken_.isEmpty()) {
+        // Typing again where the whole date was taken, with its keys.
+        typing_ = true;
+        keys_ = taken_;
+        start_ = takenStart_;
+        taken_.clear();
+    }
     if (!typing_) return;
     while (!keys_.isEmpty() && isSeparator(keys_.back())) keys_.chop(1);
     keys_.chop(1);
@@ -231,20 +306,28 @@ std::optional<QString> DateBox::settle()
 {
     if (!typing_) return std::nullopt;
     const Reading typedParts = reading();
+    const QString keys = keys_;
+    typing_ = false;
+    keys_.clear();
     const QDate shown = date();
+    // Keys beyond a whole date, or none that fills a part (a pasted text), give no date at all.
+    const bool noDate =
+        typedParts.beyond || std::all_of(typedParts.parts.begin(), typedParts.parts.end(), [](const QString& p) { return p.isEmpty(); });
     const std::array<int, kParts> values = {shown.day(), shown.month(), shown.year()};
     std::array<int, kParts> taken{};
     for (std::size_t i = 0; i < kParts; ++i) taken[i] = typedParts.parts[i].isEmpty() ? values[i] : typedParts.parts[i].toInt();
-    const QDate typed(taken[Year], taken[Month], taken[Day]);
-    const QString text = typedText(typedParts);
-    typing_ = false;
-    keys_.clear();
+    const QDate typed = noDate ? QDate() : QDate(taken[Year], taken[Month], taken[Day]);
     const bool ok = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     setDate(ok ? typed : shown);
+    // A whole date taken may still be taken back, a digit at a time.
+    if (ok && typedParts.fromDay && typedParts.part == kParts) {
+        taken_ = keys;
+        takenStart_ = start_;
+    }
     if (ok && typed != shown) emit dateEdited(typed);
     if (hasFocus()) setSelectedSection(QDateTimeEdit::DaySection);
     if (ok) return std::nullopt;
-    return text;
+    return noDate ? keys : typedText(typedParts);
 }
 
 bool DateBox::settleAndReport()

@@ -21,8 +21,18 @@
 // year complete, or else when anything else happens (the box is left or clicked, Enter or another
 // key is pressed); the parts not typed keep what the box showed. A date that does not exist or lies
 // outside the box's range is refused: the box keeps its date and says so by refused(), with the
-// reading of what was typed. Backspace takes back the last digit typed; Escape drops all that was
-// typed, without a word, and goes on to the window.
+// reading of what was typed. Backspace takes back the last digit typed, also right after a whole
+// date was taken (its last digits one by one, the keys going on as before it was whole); Escape
+// drops all that was typed, without a word, and goes on to the window.
+//
+// A pasted text (Ctrl+V, Shift+Insert, the menu's Paste, the middle button) is keys typed at once,
+// read as typed keys are: from the day when it replaces the whole text (Ctrl+A first), else from
+// the part where the caret stands, after any keys typed before it. Blanks and line breaks around
+// it do not count. The box then takes it at once, or refuses it by refused(): a date that does not
+// exist with its reading, a text that gives no date (no digit, or more than one date's keys) as it
+// was pasted. A text dragged onto the box is not taken.
+//
+// The mouse wheel changes the date only while the box has the focus.
 #include <QDateEdit>
 #include <QString>
 #include <array>
@@ -42,7 +52,8 @@ signals:
     // A typed date taken that changed the box's date (dateChanged comes first); unlike
     // dateChanged, never the program's own setDate.
     void dateEdited(const QDate& date);
-    // A typed date that was not taken, as the box showed it (31.02.2026).
+    // A typed date that was not taken, as the box showed it (31.02.2026), or a pasted text that gives
+    // no date, as it was pasted (2026-05-04).
     void refused(const QString& typed);
 
 protected:
@@ -68,7 +79,12 @@ private:
     // From the part where the typing began, or from the day when the keys go beyond it.
     Reading reading() const;
 
+    // Begins the typing at a part.
+    void begin(int part);
     void type(QChar key);
+    // Whole: the text replaces the whole date, read from the day.
+    void paste(const QString& text, bool whole);
+    void pasteClipboard();
     void takeBack();
     // Ends the typing with the box's date shown again.
     void drop();
@@ -83,6 +99,10 @@ private:
     bool typing_ = false;
     int start_ = Day;
     QString keys_;
+    // The keys of the whole date taken last and the part they began at, while Backspace may still
+    // take them back.
+    QString taken_;
+    int takenStart_ = Day;
 };
 
 }  // namespace controls

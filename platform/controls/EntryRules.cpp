@@ -65,11 +65,32 @@ protected:
     }
 };
 
+// A wheel over a box the user is not in goes on to the window, as over a label.
+class WheelNeedsFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+        event->ignore();
+        return true;
+    }
+};
+
 }  // namespace
 
 void oneTabStop(QWidget* box)
 {
     box->installEventFilter(new TabLeaves(box));
+}
+
+void wheelOnlyWithFocus(QWidget* box)
+{
+    // The wheel would otherwise first give the box the focus, then change it.
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(new WheelNeedsFocus(box));
 }
 
 void selectAllText(QWidget* box)
@@ -167,14 +188,32 @@ void limitTyping(QLineEdit* box, int maxLength)
 void limitLength(QPlainTextEdit* box, int maxLength)
 {
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
-        const int excess = box->document()->characterCount() - 1 - maxLength;
+        const int end = box->textCursor().position();
+        // The program's own text leaves the caret at the start: nothing stands before it to mend.
+        if (end == 0) return;
+        const QString edited = box->toPlainText();
+        QString text = entered::composed(edited);
+        qsizetype at = std::min(entered::composed(edited.left(end)).size(), text.size());
+        const qsizetype excess = text.size() - maxLength;
+        if (excess > 0) {
+            const qsizetype from = entered::cutBefore(text, std::max<qsizetype>(0, at - excess));
+            text.remove(from, at - from);
+            at = from;
+        }
+        if (text == edited) return;
+        // Only the stretch that differs is replaced, so the rest of the document keeps its form.
+        qsizetype same = 0;
+        while (same < text.size() && same < edited.size() && text.at(same) == edited.at(same)) ++same;
+        qsizetype sameAtEnd = 0;
+        while (sameAtEnd < text.size() - same && sameAtEnd < edited.size() - same &&
+               text.at(text.size() - 1 - sameAtEnd) == edited.at(edited.size() - 1 - sameAtEnd))
+            ++sameAtEnd;
         QTextCursor cursor = box->textCursor();
-        const int end = cursor.position();
-        // The program's own text leaves the caret at the start: nothing stands before it to cut.
-        if (excess <= 0 || end == 0) return;
-        cursor.setPosition(static_cast<int>(entered::cutBefore(box->toPlainText(), std::max(0, end - excess))));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        cursor.setPosition(static_cast<int>(same));
+        cursor.setPosition(static_cast<int>(edited.size() - sameAtEnd), QTextCursor::KeepAnchor);
+        cursor.insertText(text.mid(same, text.size() - same - sameAtEnd));
+        cursor.setPosition(static_cast<int>(at));
+        box->setTextCursor(cursor);
     });
 }
 

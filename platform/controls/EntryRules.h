@@ -40,23 +40,28 @@ void enterMovesFocus(QWidget* box);
 // control of the tab order: the box is one tab stop, and the arrows or typing move between its fields.
 void oneTabStop(QWidget* box);
 
+// The mouse wheel changes the box (a date, a drop-down list's item) only while the box has the
+// focus: over any other box it changes nothing, and it never gives the box the focus.
+void wheelOnlyWithFocus(QWidget* box);
+
 // Typed letters become capitals by Turkish rules (i -> İ, ı -> I, é -> É); capitals, digits,
 // signs and pasted text stay as they are.
 void upperCaseTypedKeys(QWidget* box);
 
 // A multi-line box takes at most so many characters (UTF-16 units, as the database counts them)
-// from the user: whatever typing or pasting adds beyond them is cut off before the caret, never
-// between the two halves of a character. Text the program puts in stays whole, as it does in a
-// one-line box whose limit bounds typing only.
+// from the user: what typing or pasting adds takes its composed form (entered::composed), and what
+// it adds beyond the limit is cut off before the caret, never inside a character as the eye sees it
+// (entered::cutBefore). Text the program puts in stays whole, as it does in a one-line box whose
+// limit bounds typing only.
 void limitLength(QPlainTextEdit* box, int maxLength);
 
 // What the user types or pastes into a one-line box: a line break, tab or no-break space becomes a
 // blank and the text takes its composed form (entered::oneLine, entered::composed), then at most
 // so many characters (UTF-16 units) are kept: an edit that would make the text longer than that,
-// or than it already is, is cut back, the characters it added going first and never half a
-// character. Text the program puts in (a number written anew on leaving, a stored name) stays
-// whole and as it is, as the box's own maxLength, which would cut a character in two, would not
-// leave it. The edit is mended while the box reports it, so a text-change handler of such a box
+// or than it already is, is cut back, the characters it added going first and never part of a
+// character as the eye sees it (entered::cutBefore). Text the program puts in (a number written
+// anew on leaving, a stored name) stays whole and as it is, as the box's own maxLength, which
+// would cut a character in two, would not leave it. The edit is mended while the box reports it, so a text-change handler of such a box
 // reads the box's text, not the text the signal carries. Every limited one-line box is limited so.
 void limitTyping(QLineEdit* box, int maxLength);
 

@@ -1,5 +1,7 @@
 #include "platform/controls/FileLists.h"
 
+#include "platform/controls/EntryRules.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -31,6 +33,7 @@ bool lies(const QString& path, const QString& root)
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
     setDrives(machineDrives());
+    wheelOnlyWithFocus(this);
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::changed);
 }
 

@@ -10,7 +10,8 @@
 
 namespace controls {
 
-// The drives as a drop-down list, each by its root folder.
+// The drives as a drop-down list, each by its root folder; the mouse wheel changes the drive only
+// while the list has the focus.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:

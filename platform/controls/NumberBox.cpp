@@ -5,6 +5,7 @@
 #include "platform/system/Regional.h"
 
 #include <QLineEdit>
+#include <memory>
 
 namespace controls {
 
@@ -23,8 +24,23 @@ QString numberTextOnLeaving(const QString& text, NumberKind kind)
 void numberBox(QLineEdit* box, NumberKind kind)
 {
     KeyRules* keys = KeyRules::of(box);
-    keys->add([kind](QChar& key) {
+    // Whether the text was a number as the key came: its grouping dots are then the box's own.
+    auto wasNumber = std::make_shared<bool>(false);
+    keys->add([box, kind, wasNumber](QChar& key) {
         if (!key.isNull() && !numberBoxAcceptsKey(key, kind)) key = QChar();
+        *wasNumber = regional::parseNumber(box->text()).has_value();
+    });
+    // A digit typed into a group or taken out of one leaves the box's grouping dots out of place:
+    // they give way, and the number is grouped anew on leaving.
+    keys->addAfterKey([box, wasNumber] {
+        const QString text = box->text();
+        if (!*wasNumber || !text.contains(regional::kGrouping) || regional::parseNumber(text)) return;
+        QString digits = text;
+        digits.remove(regional::kGrouping);
+        if (!regional::parseNumber(digits)) return;
+        const int caret = box->cursorPosition() - static_cast<int>(text.left(box->cursorPosition()).count(regional::kGrouping));
+        box->setText(digits);
+        box->setCursorPosition(caret);
     });
     if (kind == NumberKind::Decimal) {
         // Backspace by Backspace until the text is a number again: the character in front of the

@@ -1,5 +1,8 @@
 #include "platform/system/EnteredText.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace entered {
 
 QString composed(const QString& text)
@@ -18,10 +21,12 @@ QString oneLine(const QString& text)
 
 qsizetype cutBefore(const QString& text, qsizetype position)
 {
-    if (position > 0 && position < text.size() && text.at(position - 1).isHighSurrogate() &&
-        text.at(position).isLowSurrogate())
-        return position - 1;
-    return position;
+    if (position <= 0) return 0;
+    if (position >= text.size()) return text.size();
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    clusters.setPosition(position);
+    if (clusters.isAtBoundary()) return position;
+    return std::max<qsizetype>(0, clusters.toPreviousBoundary());
 }
 
 }  // namespace entered

@@ -14,8 +14,10 @@ QString composed(const QString& text);
 // The text as one line: a line break (CR LF, CR or LF), a tab or a no-break space becomes a blank.
 QString oneLine(const QString& text);
 
-// Where a cut of the text at or before the position may fall: never between the two halves of a
-// character outside the basic plane (a surrogate pair), which alone would stand for no character.
+// Where a cut of the text at or before the position may fall: only between two characters as the
+// eye sees them (grapheme clusters), never inside one: not between a letter and its combining
+// marks (q and a tilde), the two halves of a flag, emoji joined by zero-width joiners, nor the two
+// halves of a character outside the basic plane (a surrogate pair).
 qsizetype cutBefore(const QString& text, qsizetype position);
 
 }  // namespace entered

@@ -66,9 +66,20 @@ std::optional<Decimal> readDecimal(QStringView text)
     }
     d.digits.reserve(static_cast<size_t>(t.size()));
     bool seenDecimal = false;
+    // Digits since the last grouping dot, or -1 before the first one.
+    qsizetype grouped = -1;
     for (const QChar c : t) {
-        if (c == kGrouping && !seenDecimal) continue;
+        if (c == kGrouping) {
+            // A grouping dot stands in the whole part between groups of three digits, the first
+            // group one to three digits that do not begin with a nought.
+            const bool firstGroup = d.digits.size() >= 1 && d.digits.size() <= 3 && d.digits.front() != '0';
+            if (seenDecimal || (grouped < 0 ? !firstGroup : grouped != 3)) return std::nullopt;
+            grouped = 0;
+            continue;
+        }
         if (c == kDecimal) {
+            if (grouped >= 0 && grouped != 3) return std::nullopt;
+            grouped = -1;
             if (seenDecimal) return std::nullopt;
             seenDecimal = true;
             d.point = static_cast<long>(d.digits.size());
@@ -76,8 +87,9 @@ std::optional<Decimal> readDecimal(QStringView text)
         }
         if (c < u'0' || c > u'9') return std::nullopt;
         d.digits += static_cast<char>(c.unicode());
+        if (grouped >= 0) ++grouped;
     }
-    if (d.digits.empty()) return std::nullopt;
+    if (d.digits.empty() || (grouped >= 0 && grouped != 3)) return std::nullopt;
     if (!seenDecimal) d.point = static_cast<long>(d.digits.size());
     return d;
 }

@@ -17,8 +17,13 @@ inline constexpr QChar kGrouping = u'.';
 // value is written whole, however large.
 QString formatNumber(double value, int decimals = 2);
 
-// Reads a number written the regional way: "1.234,50", "1234,5", ",5", "1," and "-5,00" are
-// numbers; "", ",", "1,2,3" and letters are not. Grouping dots are skipped wherever they stand.
+// Reads a number written the regional way: "1.234,50", "1234,5", "1.234.567", ",5", "1," and
+// "-5,00" are numbers; "", ",", "1,2,3" and letters are not. A dot is a grouping dot only where one
+// can stand: in the whole part, after a first group of one to three digits that does not begin
+// with a nought, and before exactly three digits up to the next dot, the decimal comma or the end.
+// A text with any other dot ("1.5", "1234.50", "1234.567", "0.500", "1,5.000") is no number:
+// pasted from elsewhere, its dot may be a decimal point, and a figure ten or a thousand times what
+// was meant would be read.
 std::optional<double> parseNumber(QStringView text);
 
 // A regional number text written anew with so many decimals and the digit grouping, digit by digit

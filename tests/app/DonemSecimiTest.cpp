@@ -11,7 +11,9 @@
 #include "tests/support/WidgetDriving.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <memory>
 
 namespace {
 
@@ -207,7 +209,26 @@ protected:
                        .arg(QString::fromLatin1(tablo), gün(tarih).toString(QStringLiteral("M/d/yyyy"))));
     }
 
+    // A window shown with the custom item chosen, its start picker in the focus.
+    std::unique_ptr<DönemPenceresi> özelTarihlePencere()
+    {
+        auto p = std::make_unique<DönemPenceresi>(DönemSeçimi::Öğeler::Dört);
+        sürme::etkinGöster(*p);
+        p->Dönem->TümTarihleriGösterOnayı->setChecked(false);
+        p->Dönem->DönemSeçKutusu->setListIndex(sırası(DönemÖğesi::TarihBelirle, DönemSeçimi::Öğeler::Dört));
+        return p;
+    }
+
+    // The texts of the boxes asked since it was last asked.
+    QStringList sorulanlar()
+    {
+        const QStringList metinler = boxes.texts().mid(görülen);
+        görülen = boxes.texts().size();
+        return metinler;
+    }
+
     TestDatabase db;
+    qsizetype görülen = 0;
     QDate IlkTarih = gün("1999-01-01");
     QDate SonTarih = gün("1999-12-31");
 };
@@ -323,23 +344,50 @@ TEST_F(DönemAdımıTesti, CustomDatesTypedIntoThePickersAreThePeriodAndADayThat
 
 TEST_F(DönemAdımıTesti, WholeDatesTypedAfterAClickOnAnyPartOfThePickersAreThePeriod)
 {
-    DönemPenceresi p(DönemSeçimi::Öğeler::Dört);
-    sürme::etkinGöster(p);
-    p.Dönem->TümTarihleriGösterOnayı->setChecked(false);
-    p.Dönem->DönemSeçKutusu->setListIndex(sırası(DönemÖğesi::TarihBelirle, DönemSeçimi::Öğeler::Dört));
-    qsizetype görülen = 0;
-    const auto sorulanlar = [&] {
-        const QStringList metinler = boxes.texts().mid(görülen);
-        görülen = boxes.texts().size();
-        return metinler;
-    };
-    sürme::tamTarihleriYaz(p.Dönem->BaşlangıçTarihiKutusu, sorulanlar, TarihMesajı);
+    auto pencere = özelTarihlePencere();
+    DönemPenceresi& p = *pencere;
+    sürme::tamTarihleriYaz(p.Dönem->BaşlangıçTarihiKutusu, [this] { return sorulanlar(); }, TarihMesajı);
     sürme::tarihKutusunaGir(p.Dönem->BitişTarihiKutusu, sürme::TarihGirişi::YılaTıklama, nullptr, nullptr, Qt::Key_unknown);
     sürme::tuşlarıYaz(QStringLiteral("31122026"));
 
     ASSERT_TRUE(p.Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri));
     EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2026-02-28"), gün("2026-12-31")}));
     EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+TEST_F(DönemAdımıTesti, TextsPastedIntoThePickersAreReadAsTypedKeysAndAreThePeriod)
+{
+    auto pencere = özelTarihlePencere();
+    DönemPenceresi& p = *pencere;
+    sürme::yapıştırılanTarihleriDene(p.Dönem->BaşlangıçTarihiKutusu, [this] { return sorulanlar(); }, TarihMesajı);
+    sürme::tarihKutusunaGir(p.Dönem->BitişTarihiKutusu, sürme::TarihGirişi::GüneTıklama, nullptr, nullptr, Qt::Key_unknown);
+    QGuiApplication::clipboard()->setText(QStringLiteral("31.12.2026\n"));
+    QTest::keyClick(p.Dönem->BitişTarihiKutusu, Qt::Key_V, Qt::ControlModifier);
+
+    ASSERT_TRUE(p.Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri));
+    EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2026-02-28"), gün("2026-12-31")}));
+    EXPECT_EQ(sorulanlar(), QStringList());
+}
+
+// A wheel notch over a picker or the preset box changes the period only where the user is in it.
+TEST_F(DönemAdımıTesti, TheWheelChangesAPickerOrThePresetOnlyWhereTheUserIs)
+{
+    auto pencere = özelTarihlePencere();
+    DönemPenceresi& p = *pencere;
+    ASSERT_EQ(QApplication::focusWidget(), p.Dönem->BaşlangıçTarihiKutusu);
+
+    sürme::tekerlekÇevir(p.Dönem->BitişTarihiKutusu);
+    sürme::tekerlekÇevir(p.Dönem->DönemSeçKutusu);
+    EXPECT_EQ(QApplication::focusWidget(), p.Dönem->BaşlangıçTarihiKutusu);
+    EXPECT_TRUE(p.Dönem->TarihBelirleSeçili());
+    ASSERT_TRUE(p.Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri));
+    EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2024-03-06"), gün("2024-03-06")}));
+
+    // In the box, a notch moves the date by a day.
+    sürme::tekerlekÇevir(p.Dönem->BaşlangıçTarihiKutusu, -1);
+    ASSERT_TRUE(p.Dönem->DönemAdımı(IlkTarih, SonTarih, HareketTarihleri));
+    EXPECT_EQ(TarihAralığı({IlkTarih, SonTarih}), TarihAralığı({gün("2024-03-05"), gün("2024-03-06")}));
+    EXPECT_TRUE(boxes.asked().isEmpty());
 }
 
 TEST_F(DönemAdımıTesti, APresetIsTakenAsChosenAndNamedInTheHeading)

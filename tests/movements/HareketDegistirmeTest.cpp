@@ -261,6 +261,39 @@ TEST_F(HareketDeğiştirme, AnEmptyOrNoughtQuantityIsRefusedBeforeTheStockRule)
     EXPECT_EQ(hareket("Cikis", çıkışDört).value(1), QStringLiteral("4"));
 }
 
+// A wheel notch over the date box or the reason list while the user is in another box changes
+// neither, takes no focus and leaves Kaydet waiting; in the box the user is in, it changes it.
+TEST_F(HareketDeğiştirme, TheWheelChangesOnlyTheBoxTheUserIsIn)
+{
+    QDate tarih;
+    int neden = -1;
+    bool kaydet = true;
+    göster<ÇıkışİşlemiDeğiştirFormu>(çıkışDialoğu(çıkışDört), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+        sürme::odakla(d.ÇıkışMiktarıKutusu);
+        sürme::tekerlekÇevir(d.ÇıkışTarihiKutusu);
+        sürme::tekerlekÇevir(d.ÇıkışNedeniKutusu);
+        sürme::tekerlekÇevir(d.ÇıkışNedeniKutusu, -1);
+        tarih = d.ÇıkışTarihiKutusu->date();
+        neden = d.ÇıkışNedeniKutusu->listIndex();
+        kaydet = d.KaydetDüğmesi->isEnabled();
+        EXPECT_EQ(QApplication::focusWidget(), d.ÇıkışMiktarıKutusu);
+
+        sürme::odakla(d.ÇıkışNedeniKutusu);
+        sürme::tekerlekÇevir(d.ÇıkışNedeniKutusu, -1);
+        EXPECT_EQ(d.ÇıkışNedeniKutusu->listIndex(), 4);
+        sürme::odakla(d.ÇıkışTarihiKutusu);
+        sürme::tekerlekÇevir(d.ÇıkışTarihiKutusu);
+        EXPECT_EQ(d.ÇıkışTarihiKutusu->date(), QDate(2026, 3, 3));
+        EXPECT_TRUE(d.KaydetDüğmesi->isEnabled());
+        sürme::tıkla(d.İptalDüğmesi);
+    });
+    EXPECT_EQ(tarih, QDate(2026, 3, 2));
+    EXPECT_EQ(neden, 3);
+    EXPECT_FALSE(kaydet);
+    EXPECT_EQ(sorulanlar(), QStringList());
+    EXPECT_EQ(hareket("Cikis", çıkışDört), QStringList({"02.03.2026", "4", "3"}));
+}
+
 TEST_F(HareketDeğiştirme, AnExitWithoutAReasonIsRefusedAfterTheStockRule)
 {
     auto& d = çıkışDialoğu(çıkışDört);

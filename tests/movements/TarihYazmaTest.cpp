@@ -22,6 +22,87 @@ protected:
         sürme::tuşlarıYaz(QString::fromLatin1(tuşlar));
         sürme::sekmeyeBas();
     }
+
+    // The user's part on the date box of every window, which leaves it at 28.02.2026; then each
+    // window commits, and the dates it stored are read back.
+    void herPenceredeKaydet(const std::function<void(QDateEdit*)>& yaz)
+    {
+        girişYap(1, 1, "50");
+        const qint64 girişNo = giriş(2, 1, "10");
+        const qint64 çıkışNo = çıkış(1, 1, "4");
+        const struct {
+            const char* pencere;
+            std::function<QList<QStringList>()> kaydet;
+        } durumlar[] = {
+            {"entry",
+             [&] {
+                 auto& p = girişPenceresi();
+                 yaz(p.GirişTarihiKutusu);
+                 satırEkle(p, {1, "7", 0});
+                 sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
+                 return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE GirisMiktari=7"));
+             }},
+            {"exit",
+             [&] {
+                 auto& p = çıkışPenceresi();
+                 yaz(p.ÇıkışTarihiKutusu);
+                 satırEkle(p, {1, "2", 0});
+                 sürme::tıkla(p.ListeyiStoktanÇıkDüğmesi);
+                 return satırlar(QStringLiteral("SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE CikisMiktari=2"));
+             }},
+            {"transfer",
+             [&] {
+                 auto& p = transferPenceresi();
+                 yaz(p.TransferTarihiKutusu);
+                 satırEkle(p, {1, "3", 0});
+                 sürme::tıkla(p.ListeyiTransferEtDüğmesi);
+                 return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE GirisNedeni=99 UNION ALL "
+                                                "SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE CikisNedeni=99"));
+             }},
+            {"return",
+             [&] {
+                 listele(true);
+                 satırıSeç(çıkışNo);
+                 göster<StoğaİadeEtFormu>(Formlar::Al<StoğaİadeEtFormu>(), [&](StoğaİadeEtFormu& d) {
+                     yaz(d.İadeTarihiKutusu);
+                     yazVeÇık(d.İadeMiktarıKutusu, "1", d.İadeEtDüğmesi);
+                     sürme::tıkla(d.İadeEtDüğmesi);
+                 });
+                 return satırlar(QStringLiteral("SELECT IadeTarihi FROM IadeBilgileriTablosu"));
+             }},
+            {"exit change",
+             [&] {
+                 listele(true);
+                 satırıSeç(çıkışNo);
+                 göster<ÇıkışİşlemiDeğiştirFormu>(Formlar::Al<ÇıkışİşlemiDeğiştirFormu>(), [&](ÇıkışİşlemiDeğiştirFormu& d) {
+                     d.ÇıkışMiktarıKutusu->setText(QStringLiteral("3,00"));
+                     d.ÇıkışNedeniKutusu->setListIndex(0);
+                     yaz(d.ÇıkışTarihiKutusu);
+                     sürme::tıkla(d.KaydetDüğmesi);
+                 });
+                 return satırlar(QStringLiteral("SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE IslemNo=%1").arg(çıkışNo));
+             }},
+            {"entry change",
+             [&] {
+                 listele(false, 2);
+                 satırıSeç(girişNo);
+                 göster<GirişİşlemiDeğiştirFormu>(Formlar::Al<GirişİşlemiDeğiştirFormu>(), [&](GirişİşlemiDeğiştirFormu& d) {
+                     d.GirişMiktarıKutusu->setText(QStringLiteral("10,00"));
+                     yaz(d.GirişTarihiKutusu);
+                     sürme::tıkla(d.KaydetDüğmesi);
+                 });
+                 return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE IslemNo=%1").arg(girişNo));
+             }},
+        };
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(d.pencere);
+            const QList<QStringList> saklanan = d.kaydet();
+            EXPECT_EQ(sorulanlar(), QStringList());
+            ASSERT_FALSE(saklanan.isEmpty());
+            for (const QStringList& satır : saklanan) EXPECT_EQ(satır, QStringList{"28.02.2026"});
+            Formlar::HepsiniKaldır();
+        }
+    }
 };
 
 TEST_F(TarihYazma, TypedDigitsGiveTheirDateHoweverTheBoxWasEntered)
@@ -79,6 +160,11 @@ TEST_F(TarihYazma, TypedDigitsGiveTheirDateHoweverTheBoxWasEntered)
         {TarihGirişi::YılaTıklama, "2025..", QDate(2025, 2, 28), nullptr},
         {TarihGirişi::YılaTıklama, "25.", QDate(2026, 2, 28), "28.02.25"},
         {TarihGirişi::AyaTıklama, "04.20251", QDate(2026, 2, 28), "04.20.251"},
+        // Backspace after a whole date takes back its last digits one by one, as before it.
+        {TarihGirişi::Sekme, "04052027\b\b26", QDate(2026, 5, 4), nullptr},
+        {TarihGirişi::YılaTıklama, "15.04.2027\b\b\b\b2026", QDate(2026, 4, 15), nullptr},
+        {TarihGirişi::Sekme, "31032026\b", QDate(2026, 3, 31), "31.03.202"},
+        {TarihGirişi::Sekme, "01042026\b\b\b\b\b\b\b\b", QDate(2026, 4, 1), nullptr},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string("typed ") + d.tuşlar + " after entry " + std::to_string(static_cast<int>(d.giriş)));
@@ -155,84 +241,15 @@ TEST_F(TarihYazma, EveryMovementWindowAndDialogReadsTheTypedDateAsOne)
 
 TEST_F(TarihYazma, AWholeDateTypedAfterAClickOnAnyPartIsTheDateEveryWindowStores)
 {
-    girişYap(1, 1, "50");
-    const qint64 girişNo = giriş(2, 1, "10");
-    const qint64 çıkışNo = çıkış(1, 1, "4");
-    const auto yaz = [this](QDateEdit* kutu) { sürme::tamTarihleriYaz(kutu, [this] { return sorulanlar(); }, TarihMesajı); };
-    // Each types the whole dates into its window's date box, commits, and reads back the dates
-    // the commit stored.
-    const struct {
-        const char* pencere;
-        std::function<QList<QStringList>()> kaydet;
-    } durumlar[] = {
-        {"entry",
-         [&] {
-             auto& p = girişPenceresi();
-             yaz(p.GirişTarihiKutusu);
-             satırEkle(p, {1, "7", 0});
-             sürme::tıkla(p.ListeyiStoğaEkleDüğmesi);
-             return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE GirisMiktari=7"));
-         }},
-        {"exit",
-         [&] {
-             auto& p = çıkışPenceresi();
-             yaz(p.ÇıkışTarihiKutusu);
-             satırEkle(p, {1, "2", 0});
-             sürme::tıkla(p.ListeyiStoktanÇıkDüğmesi);
-             return satırlar(QStringLiteral("SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE CikisMiktari=2"));
-         }},
-        {"transfer",
-         [&] {
-             auto& p = transferPenceresi();
-             yaz(p.TransferTarihiKutusu);
-             satırEkle(p, {1, "3", 0});
-             sürme::tıkla(p.ListeyiTransferEtDüğmesi);
-             return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE GirisNedeni=99 UNION ALL "
-                                            "SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE CikisNedeni=99"));
-         }},
-        {"return",
-         [&] {
-             listele(true);
-             satırıSeç(çıkışNo);
-             göster<StoğaİadeEtFormu>(Formlar::Al<StoğaİadeEtFormu>(), [&](StoğaİadeEtFormu& d) {
-                 yaz(d.İadeTarihiKutusu);
-                 yazVeÇık(d.İadeMiktarıKutusu, "1", d.İadeEtDüğmesi);
-                 sürme::tıkla(d.İadeEtDüğmesi);
-             });
-             return satırlar(QStringLiteral("SELECT IadeTarihi FROM IadeBilgileriTablosu"));
-         }},
-        {"exit change",
-         [&] {
-             listele(true);
-             satırıSeç(çıkışNo);
-             göster<ÇıkışİşlemiDeğiştirFormu>(Formlar::Al<ÇıkışİşlemiDeğiştirFormu>(), [&](ÇıkışİşlemiDeğiştirFormu& d) {
-                 d.ÇıkışMiktarıKutusu->setText(QStringLiteral("3,00"));
-                 d.ÇıkışNedeniKutusu->setListIndex(0);
-                 yaz(d.ÇıkışTarihiKutusu);
-                 sürme::tıkla(d.KaydetDüğmesi);
-             });
-             return satırlar(QStringLiteral("SELECT IslemTarihi FROM CikisIslemleriTablosu WHERE IslemNo=%1").arg(çıkışNo));
-         }},
-        {"entry change",
-         [&] {
-             listele(false, 2);
-             satırıSeç(girişNo);
-             göster<GirişİşlemiDeğiştirFormu>(Formlar::Al<GirişİşlemiDeğiştirFormu>(), [&](GirişİşlemiDeğiştirFormu& d) {
-                 d.GirişMiktarıKutusu->setText(QStringLiteral("10,00"));
-                 yaz(d.GirişTarihiKutusu);
-                 sürme::tıkla(d.KaydetDüğmesi);
-             });
-             return satırlar(QStringLiteral("SELECT IslemTarihi FROM GirisIslemleriTablosu WHERE IslemNo=%1").arg(girişNo));
-         }},
-    };
-    for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.pencere);
-        const QList<QStringList> saklanan = d.kaydet();
-        EXPECT_EQ(sorulanlar(), QStringList());
-        ASSERT_FALSE(saklanan.isEmpty());
-        for (const QStringList& satır : saklanan) EXPECT_EQ(satır, QStringList{"28.02.2026"});
-        Formlar::HepsiniKaldır();
-    }
+    herPenceredeKaydet([this](QDateEdit* kutu) { sürme::tamTarihleriYaz(kutu, [this] { return sorulanlar(); }, TarihMesajı); });
+}
+
+// A pasted text is read as typed keys, whatever it was pasted over: a date that does not exist
+// and a text that is no date are refused with a word, never moved to another day nor ignored.
+TEST_F(TarihYazma, APastedDateIsReadAsTypedKeysAndIsTheDateEveryWindowStores)
+{
+    herPenceredeKaydet(
+        [this](QDateEdit* kutu) { sürme::yapıştırılanTarihleriDene(kutu, [this] { return sorulanlar(); }, TarihMesajı); });
 }
 
 // Escape drops what was typed, the box back to its date, and closes the window as it always does,

@@ -4,6 +4,7 @@
 #include "tests/support/QueuedKeys.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
@@ -103,6 +104,9 @@ inline const TamTarih kTamTarihler[] = {
     {TarihGirişi::YılaTıklama, "1\\11\\2025", QDate(2025, 11, 1), nullptr},
     {TarihGirişi::GüneTıklama, "3a12a2025", QDate(2025, 12, 3), nullptr},
     {TarihGirişi::AyaTıklama, "06 2026", QDate(2026, 6, 3), nullptr, TarihSonu::GüneTıklama},
+    // Backspace after a whole date takes back its last digits, and the keys go on as before it.
+    {TarihGirişi::GüneTıklama, "04052027\b\b26", QDate(2026, 5, 4), nullptr},
+    {TarihGirişi::YılaTıklama, "1.4.2026\b5", QDate(2025, 4, 1), nullptr},
     {TarihGirişi::YılaTıklama, "28022026", QDate(2026, 2, 28), nullptr},
 };
 
@@ -132,6 +136,71 @@ inline void tamTarihleriYaz(QDateEdit* kutu, const std::function<QStringList()>&
         EXPECT_EQ(kutu->text(), t.tarih.toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(sorulanlar(), t.reddedilen ? QStringList{mesaj(QString::fromLatin1(t.reddedilen))} : QStringList());
         EXPECT_EQ(QApplication::focusWidget() == kutu, t.son != TarihSonu::Sekme);
+    }
+}
+
+// How a text comes from the clipboard into the box: over its whole text (Ctrl+A, then Ctrl+V or
+// Shift+Insert), or with Ctrl+V after a click on one of its parts.
+enum class Yapıştırma { TümüneCtrlV, TümüneShiftInsert, GüneTıklayıp, AyaTıklayıp, YılaTıklayıp };
+
+// Texts pasted into a box that shows 05.03.2026 before the first, each read as typed keys: taken,
+// or refused with a word and the box back at its date. Blanks and line breaks around a date do not
+// count; a text that gives no date is named as pasted. The last leaves 28.02.2026.
+struct YapıştırılanTarih {
+    Yapıştırma nasıl;
+    const char* yazılan;  // keys typed after the click, before the paste
+    const char* metin;
+    QDate tarih;             // what the box holds afterwards
+    const char* reddedilen;  // what the message names, when it is refused
+};
+inline const YapıştırılanTarih kYapıştırılanTarihler[] = {
+    {Yapıştırma::TümüneCtrlV, "", "31.04.2026", QDate(2026, 3, 5), "31.04.2026"},
+    {Yapıştırma::TümüneCtrlV, "", "29.02.2025", QDate(2026, 3, 5), "29.02.2025"},
+    {Yapıştırma::TümüneCtrlV, "", "04.05.2026", QDate(2026, 5, 4), nullptr},
+    {Yapıştırma::TümüneCtrlV, "", " 15.01.2025", QDate(2025, 1, 15), nullptr},
+    {Yapıştırma::TümüneCtrlV, "", "16.01.2025\n", QDate(2025, 1, 16), nullptr},
+    {Yapıştırma::TümüneShiftInsert, "", "\t17.01.2025\r\n", QDate(2025, 1, 17), nullptr},
+    {Yapıştırma::TümüneCtrlV, "", "31.4.2025 ", QDate(2025, 1, 17), "31.4.2025"},
+    {Yapıştırma::TümüneCtrlV, "", "2026-05-04", QDate(2025, 1, 17), "2026-05-04"},
+    {Yapıştırma::TümüneCtrlV, "", "abc", QDate(2025, 1, 17), "abc"},
+    {Yapıştırma::TümüneShiftInsert, "", "04.05.2026\tMERKEZ 12", QDate(2025, 1, 17), "04.05.2026 MERKEZ 12"},
+    {Yapıştırma::GüneTıklayıp, "", "18012025", QDate(2025, 1, 18), nullptr},
+    {Yapıştırma::YılaTıklayıp, "", "2024", QDate(2024, 1, 18), nullptr},
+    {Yapıştırma::AyaTıklayıp, "", "2", QDate(2024, 2, 18), nullptr},
+    {Yapıştırma::GüneTıklayıp, "", "30", QDate(2024, 2, 18), "30.02.2024"},
+    {Yapıştırma::YılaTıklayıp, "", "1.6.2025", QDate(2025, 6, 1), nullptr},
+    {Yapıştırma::AyaTıklayıp, "", "01.12.2025", QDate(2025, 12, 1), nullptr},
+    {Yapıştırma::GüneTıklayıp, "04", "052026", QDate(2026, 5, 4), nullptr},
+    {Yapıştırma::YılaTıklayıp, "", "2025\n", QDate(2025, 5, 4), nullptr},
+    {Yapıştırma::TümüneCtrlV, "", "28.02.2026", QDate(2026, 2, 28), nullptr},
+};
+
+// Pastes kYapıştırılanTarihler into the box, as tamTarihleriYaz types its dates.
+inline void yapıştırılanTarihleriDene(QDateEdit* kutu, const std::function<QStringList()>& sorulanlar,
+                                      QString (*mesaj)(const QString&))
+{
+    kutu->setDate(QDate(2026, 3, 5));
+    for (const YapıştırılanTarih& y : kYapıştırılanTarihler) {
+        SCOPED_TRACE(std::string("pasted \"") + y.metin + "\" after \"" + y.yazılan + "\"");
+        switch (y.nasıl) {
+        case Yapıştırma::TümüneCtrlV:
+        case Yapıştırma::TümüneShiftInsert:
+            tarihKısmınaTıkla(kutu, 1);
+            QTest::keyClick(kutu, Qt::Key_A, Qt::ControlModifier);
+            break;
+        case Yapıştırma::GüneTıklayıp: tarihKısmınaTıkla(kutu, 0); break;
+        case Yapıştırma::AyaTıklayıp: tarihKısmınaTıkla(kutu, 1); break;
+        case Yapıştırma::YılaTıklayıp: tarihKısmınaTıkla(kutu, 2); break;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), kutu);
+        tuşlarıYaz(QString::fromLatin1(y.yazılan));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(y.metin));
+        if (y.nasıl == Yapıştırma::TümüneShiftInsert) QTest::keyClick(kutu, Qt::Key_Insert, Qt::ShiftModifier);
+        else QTest::keyClick(kutu, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(kutu->date(), y.tarih);
+        EXPECT_EQ(kutu->text(), y.tarih.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(sorulanlar(), y.reddedilen ? QStringList{mesaj(QString::fromLatin1(y.reddedilen))} : QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), kutu);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -83,6 +84,17 @@ inline void odakla(QWidget* alan)
 {
     alan->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
+}
+
+// One notch of the mouse wheel over the middle of a control (away from the user, or towards with a
+// negative count), as the control gets it from its child there that passes it on. (Qt passes a
+// wheel event made by the program to no parent.)
+inline void tekerlekÇevir(QWidget* alan, int çentik = 1)
+{
+    const QPointF orta = alan->rect().center();
+    QWheelEvent olay(orta, alan->mapToGlobal(orta), QPoint(), QPoint(0, 120 * çentik), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(alan, &olay);
 }
 
 // A mouse click: the button takes the focus first.

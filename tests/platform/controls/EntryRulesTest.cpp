@@ -1,4 +1,7 @@
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/DateBox.h"
 #include "platform/controls/EntryRules.h"
+#include "platform/controls/FileLists.h"
 #include "platform/controls/WindowKeys.h"
 #include "tests/support/WidgetDriving.h"
 
@@ -263,8 +266,10 @@ TEST(EntryRules, AOneLineBoxTakesTypedAndPastedTextUpToItsLimitButKeepsTheProgra
     EXPECT_EQ(box.text(), "12345");
 }
 
-// A character outside the basic plane is two UTF-16 units: a limit that falls between them keeps
-// neither. Each case pastes into an empty box of five units.
+// A character outside the basic plane is two UTF-16 units, and what the eye sees as one character
+// may be several (a letter and its mark, a flag, a family of emoji): a limit that falls inside one
+// keeps none of it, and counts a letter and its accent that compose as the one letter. Each case
+// pastes into an empty box of five units.
 const struct {
     const char* ne;
     const char* yapıştırılan;
@@ -274,6 +279,13 @@ const struct {
     {"an emoji that fits", "ABC\U0001F600", "ABC\U0001F600"},
     {"emoji only", "\U0001F600\U0001F600\U0001F600", "\U0001F600\U0001F600"},
     {"a letter beyond them", "\U0001F600\U0001F600X\U0001F600", "\U0001F600\U0001F600X"},
+    {"a flag across the limit", "ABC\U0001F1F9\U0001F1F7", "ABC"},
+    {"a flag that fits", "A\U0001F1F9\U0001F1F7", "A\U0001F1F9\U0001F1F7"},
+    {"a family joined by zero-width joiners", "A\U0001F468\u200D\U0001F469\u200D\U0001F467", "A"},
+    {"an emoji and its skin tone", "ABC\U0001F44D\U0001F3FD", "ABC"},
+    {"a letter and its combining tilde across the limit", "ABCDq\u0303", "ABCD"},
+    {"a letter and its combining tilde that fit", "ABCq\u0303", "ABCq\u0303"},
+    {"a letter and its accent that compose within the limit", "ABCDE\u0301", "ABCD\u00C9"},
 };
 
 TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
@@ -292,6 +304,23 @@ TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
         çok.paste();
         EXPECT_EQ(çok.toPlainText(), QString::fromUtf8(d.kalan));
     }
+    // The limit of the windows' boxes: 253 letters and a flag keep the letters, 254 letters and an
+    // E with its accent keep the É.
+    const QString harfler(253, u'A');
+    for (const auto& [yapıştırılan, kalan] : {std::pair{harfler + QString::fromUtf8("\U0001F1F9\U0001F1F7"), harfler},
+                                              std::pair{harfler + QStringLiteral("AE\u0301"), harfler + QStringLiteral("A\u00C9")}}) {
+        QGuiApplication::clipboard()->setText(yapıştırılan);
+        QLineEdit satır;
+        controls::limitTyping(&satır, 255);
+        sürme::etkinGöster(satır);
+        satır.paste();
+        EXPECT_EQ(satır.text(), kalan);
+        QPlainTextEdit çok;
+        controls::limitLength(&çok, 255);
+        sürme::etkinGöster(çok);
+        çok.paste();
+        EXPECT_EQ(çok.toPlainText(), kalan);
+    }
     // Typed over a full box: a cut after the added character's first half takes all of it.
     QLineEdit satır;
     controls::limitTyping(&satır, 5);
@@ -300,6 +329,30 @@ TEST(EntryRules, ALimitNeverKeepsHalfACharacterInEitherKindOfBox)
     QGuiApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
     satır.paste();
     EXPECT_EQ(satır.text(), "ABCD");
+}
+
+// A multi-line box keeps its line breaks, takes a letter and its accent as the one letter however
+// they came, and keeps the caret after what was added.
+TEST(EntryRules, AMultiLineBoxTakesTypedAndPastedLettersComposed)
+{
+    QPlainTextEdit box;
+    controls::limitLength(&box, 8);
+    sürme::etkinGöster(box);
+    sürme::yaz(&box, "AB");
+    QGuiApplication::clipboard()->setText(QStringLiteral("\nCDE\u0301"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("AB\nCD\u00C9"));
+    EXPECT_EQ(box.textCursor().position(), 6);
+    // A combining accent typed after its letter, and text after the caret that stays as it was.
+    box.moveCursor(QTextCursor::Start);
+    box.moveCursor(QTextCursor::Right);
+    sürme::yaz(&box, QStringLiteral("\u0301"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("\u00C1B\nCD\u00C9"));
+    EXPECT_EQ(box.textCursor().position(), 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XYZ\u0303"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("\u00C1XYB\nCD\u00C9")) << "Z and its tilde do not fit";
+    EXPECT_EQ(box.textCursor().position(), 3);
 }
 
 // A one-line box is one line of composed letters, however the text came: a pasted line break, tab
@@ -333,6 +386,51 @@ TEST(EntryRules, AOneLineBoxTakesAPastedTextAsOneLineOfComposedLetters)
     controls::limitTyping(&box, 8);
     box.setText(QStringLiteral("ESKİ\nAD"));
     EXPECT_EQ(box.text(), QStringLiteral("ESKİ\nAD"));
+}
+
+// The wheel changes a date or a drop-down list's item only in the box the user is in: over any
+// other it changes nothing and takes no focus.
+TEST(EntryRules, TheWheelChangesADateOrAListItemOnlyInTheBoxThatHasTheFocus)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new QLineEdit(&window);
+    auto* date = new controls::DateBox(&window);
+    auto* combo = new controls::ComboBox(&window);
+    auto* drives = new controls::DriveList(&window);
+    for (QWidget* box : std::initializer_list<QWidget*>{line, date, combo, drives}) layout->addWidget(box);
+    date->setDate(QDate(2026, 3, 5));
+    for (const char* item : {"SATIŞ", "NUMUNE", "HURDA"}) combo->addItem(QString::fromUtf8(item));
+    combo->setListIndex(1);
+    drives->setDrives({QStringLiteral("/"), QStringLiteral("/media/usb")});
+    QSignalSpy clicks(combo, &controls::ComboBox::clicked);
+    QSignalSpy driveChanges(drives, &controls::DriveList::changed);
+    sürme::etkinGöster(window);
+    sürme::odakla(line);
+
+    for (QWidget* box : std::initializer_list<QWidget*>{date, combo, drives}) {
+        sürme::tekerlekÇevir(box);
+        sürme::tekerlekÇevir(box, -1);
+        sürme::tekerlekÇevir(box, -1);
+    }
+    EXPECT_EQ(date->date(), QDate(2026, 3, 5));
+    EXPECT_EQ(combo->listIndex(), 1);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(drives->drive(), QStringLiteral("/"));
+    EXPECT_EQ(driveChanges.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), line);
+
+    // In the box, each notch moves it one step.
+    date->setFocus(Qt::TabFocusReason);
+    sürme::tekerlekÇevir(date);
+    EXPECT_EQ(date->date(), QDate(2026, 3, 6));
+    sürme::odakla(combo);
+    sürme::tekerlekÇevir(combo, -1);
+    EXPECT_EQ(combo->listIndex(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    sürme::odakla(drives);
+    sürme::tekerlekÇevir(drives, -1);
+    EXPECT_EQ(drives->drive(), QStringLiteral("/media/usb"));
 }
 
 }  // namespace

@@ -143,13 +143,65 @@ TEST(NumberBox, BackspaceEditsAndEnterMovesOn)
     EXPECT_EQ(window.box->text(), "1,00");
 }
 
+// A pasted text that is no number, a dot that cannot group digits among them, is never written
+// anew as a figure; a grouped figure is.
 TEST(NumberBox, ATextThatIsNoNumberStaysForTheWindowsOwnChecks)
 {
-    NumberWindow window(NumberKind::Decimal);
-    QGuiApplication::clipboard()->setText("12 kg");
-    window.box->paste();
-    window.next->setFocus();
-    EXPECT_EQ(window.box->text(), "12 kg");
+    const struct {
+        NumberKind kind;
+        const char* pasted;
+        const char* left;
+    } cases[] = {
+        {NumberKind::Decimal, "12 kg", "12 kg"},         {NumberKind::Decimal, "1.5", "1.5"},
+        {NumberKind::Decimal, "1234.50", "1234.50"},     {NumberKind::Decimal, "1,50.000", "1,50.000"},
+        {NumberKind::Count, "1.5", "1.5"},               {NumberKind::Count, "12.34", "12.34"},
+        {NumberKind::Decimal, "1.234,5", "1.234,50"},    {NumberKind::Decimal, "1.234.567", "1.234.567,00"},
+        {NumberKind::Count, "1.234.567", "1.234.567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        NumberWindow window(c.kind);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        window.box->paste();
+        window.next->setFocus();
+        EXPECT_EQ(window.box->text(), QString::fromUtf8(c.left));
+    }
+}
+
+// A digit typed into a number the box has grouped, or taken out of one of its groups, keeps every
+// other digit: the grouping dots give way until the box is left, and the number is grouped anew.
+TEST(NumberBox, AKeyTypedIntoAGroupedNumberKeepsItsOtherDigits)
+{
+    const struct {
+        NumberKind kind;
+        const char* shown;
+        int caret;
+        const char* keys;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {NumberKind::Decimal, "1.234,50", 5, "\b", "123,50", "123,50"},
+        {NumberKind::Decimal, "1.234,50", 3, "9", "12934,50", "12.934,50"},
+        {NumberKind::Decimal, "1.234,50", 1, "9", "19.234,50", "19.234,50"},
+        {NumberKind::Decimal, "1.234,50", 2, "\b", "1234,50", "1.234,50"},
+        {NumberKind::Decimal, "1.234,50", 8, "\b", "1.234,5", "1.234,50"},
+        {NumberKind::Decimal, "12.345.678,00", 6, "\b\b", "123678,00", "123.678,00"},
+        {NumberKind::Count, "1.234", 5, "\b", "123", "123"},
+        {NumberKind::Count, "1.234.567", 3, "0", "12034567", "12.034.567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " keys " + c.keys + " at " + std::to_string(c.caret));
+        NumberWindow window(c.kind);
+        window.box->setText(QString::fromUtf8(c.shown));
+        window.box->setCursorPosition(c.caret);
+        for (const char key : std::string(c.keys)) {
+            if (key == '\b') QTest::keyClick(window.box, Qt::Key_Backspace);
+            else sürme::yaz(window.box, QString(QLatin1Char(key)));
+        }
+        EXPECT_EQ(window.box->text(), QString::fromUtf8(c.typed));
+        window.next->setFocus();
+        EXPECT_EQ(window.box->text(), QString::fromUtf8(c.left));
+    }
 }
 
 TEST(NumberBox, AcceptsDigitsBackspaceAndInDecimalBoxesTheComma)

@@ -27,6 +27,43 @@ TEST(Regional, ParsesRegionalNumbersAndRefusesTheRest)
         EXPECT_EQ(regional::parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+// A dot is a grouping dot only where one can stand, between groups of three digits of the whole
+// part: any other dot (a decimal point pasted from elsewhere) makes the text no number, never a
+// figure ten or a thousand times what it meant. Every reading of a text agrees.
+TEST(Regional, ADotThatCannotGroupDigitsMakesTheTextNoNumber)
+{
+    const struct { const char* text; std::optional<qint64> hundredths; const char* written; } cases[] = {
+        {"1.234,50", 123450, "1.234,50"},
+        {"1.234.567", 123456700, "1.234.567,00"},
+        {"12.345.678,9", 1234567890, "12.345.678,90"},
+        {"-1.234", -123400, "-1.234,00"},
+        {"999.999", 99999900, "999.999,00"},
+        {"1.5", std::nullopt, nullptr},
+        {"1234.50", std::nullopt, nullptr},
+        {"1234.567", std::nullopt, nullptr},
+        {"12.34", std::nullopt, nullptr},
+        {"1.2345", std::nullopt, nullptr},
+        {"1.23,50", std::nullopt, nullptr},
+        {"1,5.000", std::nullopt, nullptr},
+        {"1.234,567.890", std::nullopt, nullptr},
+        {"1..234", std::nullopt, nullptr},
+        {"1.234.", std::nullopt, nullptr},
+        {"1.234.56", std::nullopt, nullptr},
+        {".500", std::nullopt, nullptr},
+        {"0.500", std::nullopt, nullptr},
+        {"-.500", std::nullopt, nullptr},
+        {".", std::nullopt, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(regional::parseCents(text), c.hundredths) << c.text;
+        EXPECT_EQ(regional::parseNumber(text).has_value(), c.hundredths.has_value()) << c.text;
+        EXPECT_EQ(regional::rewriteNumber(text, 2), c.written ? std::optional<QString>(QString::fromUtf8(c.written)) : std::nullopt)
+            << c.text;
+        EXPECT_FALSE(regional::beyondLargest(text)) << c.text;
+    }
+}
+
 // Figures made of binary fractions compare as the hundredths they show.
 TEST(Regional, FiguresCompareInTheHundredthsTheyShow)
 {
