@@ -1,8 +1,8 @@
 #include "platform/jet/ConnectionImpl.h"
 #include "platform/jet/JetErrors.h"
 
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <sqlite3.h>
